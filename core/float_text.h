@@ -1,0 +1,23 @@
+// Writing an extended real as the text of a report line.
+#pragma once
+
+#include <string>
+
+#include "extended.h"
+
+namespace dotacalc {
+
+// At most 15 significant digits, without an exponent when the rounded
+// magnitude lies from 0.0001 up to below 10^15, else in exponent form
+// ("1.5E20", "9.999E-5"). Infinities are "INF"/"-INF", a NaN "NAN".
+// GeneralFloatText(2.5) is "2.5"; GeneralFloatText(1e15) is "1E15".
+std::string GeneralFloatText(Extended x);
+
+// Exactly `decimals` digits after the separator, rounded half away from zero
+// after a first rounding to 18 significant digits; a value that rounds to
+// zero has no sign; 10^18 and beyond in exponent form. Padded on the left
+// with spaces up to `minWidth` characters.
+// FixedFloatText(2.25, 1, 2) is "2.3"; FixedFloatText(-0.04, 1, 2) is "0.0".
+std::string FixedFloatText(Extended x, int decimals, int minWidth);
+
+}  // namespace dotacalc

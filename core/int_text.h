@@ -1,0 +1,14 @@
+// Writing an integer as plain decimal text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace dotacalc {
+
+// Decimal digits without leading zeros, "-" before a negative value; no
+// grouping or padding. IntText(-5) is "-5"; IntText(INT64_MIN) is
+// "-9223372036854775808".
+std::string IntText(int64_t value);
+
+}  // namespace dotacalc

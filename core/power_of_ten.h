@@ -1,0 +1,27 @@
+// Scaling of an extended real by an integral power of ten, in the fixed
+// sequence of steps that both the reader and the writer of reals rely on.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "extended.h"
+
+namespace dotacalc {
+
+// The factors, each the extended value nearest to its power of ten.
+// kSmallPowersOfTen[i] is 10^i, kMediumPowersOfTen[i] is 10^(32 i) and
+// kLargePowersOfTen[i] is 10^(512 i); the unused index 0 of the last two
+// holds 1.
+extern const std::array<Extended, 32> kSmallPowersOfTen;
+extern const std::array<Extended, 16> kMediumPowersOfTen;
+extern const std::array<Extended, 10> kLargePowersOfTen;
+
+// x scaled by 10^n. With m = |n|, x is multiplied (n > 0) or divided (n < 0)
+// by 10^(m mod 32), then 10^(32 ((m div 32) mod 16)), then 10^(512 (m div 512)),
+// skipping factors of 1, each step rounded to extended. n = 0 gives x;
+// n <= -5120 gives 0 of the sign of x. n must stay below 5120.
+// ScaleByPowerOfTen(15, -1) is the extended value nearest to 1.5.
+Extended ScaleByPowerOfTen(Extended x, int64_t n);
+
+}  // namespace dotacalc

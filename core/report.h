@@ -1,0 +1,57 @@
+// The statistics report: from the input texts of one calculation to the
+// fifteen lines the player reads, or the two error lines.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "extended.h"
+#include "hero_inputs.h"
+
+namespace dotacalc {
+
+// Where a calculation writes: one line at a time, at the end.
+class TReportSink {
+ public:
+  virtual ~TReportSink() = default;
+  virtual void AddLine(const std::string& line) = 0;
+};
+
+// The line that opens every report, every error report and the About text.
+inline constexpr std::string_view ReportSeparator = "-------------------------------";
+
+// The line that follows ReportSeparator when a calculation fails.
+inline constexpr std::string_view ReportErrorMessage = "出错，请检查输入数值";
+
+// The statistics derived from one THeroInputs, filled in as the report goes.
+struct THeroStats {
+  int32_t StrAtLevel = 0;
+  int32_t AgiAtLevel = 0;
+  int32_t IntAtLevel = 0;
+  int32_t DamageMin = 0;
+  int32_t DamageMax = 0;
+  int64_t DamageBonus = 0;
+  int32_t Hp = 0;
+  int32_t Mp = 0;
+  double ArmorBase = 0;
+  Extended ArmorBonus = 0;
+  double ArmorTotal = 0;
+  Extended ArmorReductionPct = 0;
+  Extended AttackInterval = 0;
+  int64_t MoveSpeed = 0;
+  Extended HpRegen = 0;
+  Extended MpRegen = 0;
+  Extended MagicResistPct = 0;
+};
+
+// Reads the inputs, computes the statistics and appends the fifteen report
+// lines to `sink`. On any failure (a text that does not convert, a
+// floating-point fault) it stops, appends ReportSeparator and
+// ReportErrorMessage, restores the floating-point environment and returns;
+// lines already appended stay. Only a failure of the sink while it takes
+// those two error lines leaves the function.
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    TReportSink& sink);
+
+}  // namespace dotacalc
