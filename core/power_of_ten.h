@@ -20,7 +20,8 @@ extern const std::array<Extended, 10> kLargePowersOfTen;
 // x scaled by 10^n. With m = |n|, x is multiplied (n > 0) or divided (n < 0)
 // by 10^(m mod 32), then 10^(32 ((m div 32) mod 16)), then 10^(512 (m div 512)),
 // skipping factors of 1, each step rounded to extended. n = 0 gives x;
-// n <= -5120 gives 0 of the sign of x. n must stay below 5120.
+// n <= -5120 gives 0 of the sign of x; n >= 5120 gives x overflowed to an
+// infinity (0 stays 0).
 // ScaleByPowerOfTen(15, -1) is the extended value nearest to 1.5.
 Extended ScaleByPowerOfTen(Extended x, int64_t n);
 

@@ -1,0 +1,83 @@
+// The digit generation behind every real shown in a report: scale to 18
+// digits, round, then round again to the places asked for.
+#include "decimal_digits.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "power_of_ten.h"
+
+namespace dotacalc {
+namespace {
+
+constexpr int kDigitCount = 18;
+constexpr Extended kTenToThe18 = 1e18L;
+
+// floor(b * log10(2)) + 1 for the binary exponent b, with log10(2) taken
+// as 19728 / 2^16. It is at times one too high for tiny magnitudes, and
+// the digits then start with a "0"; that is part of the result.
+int EstimateDecimalExponent(int binaryExponent) {
+  return ((binaryExponent * 19728) >> 16) + 1;  // >> on a negative value floors
+}
+
+// N, an integer below 10^18, as exactly 18 digits with leading zeros.
+std::string EighteenDigits(Extended n) {
+  auto value = static_cast<uint64_t>(n);
+  std::string digits(kDigitCount, '0');
+  for (int i = kDigitCount - 1; i >= 0; --i) {
+    digits[i] = static_cast<char>('0' + value % 10);
+    value /= 10;
+  }
+  return digits;
+}
+
+// Keeps the first `kept` digits, rounding half away from zero on the next
+// one. Returns false when the carry ran out of every kept digit.
+bool RoundToKeptDigits(std::string& digits, int kept) {
+  const bool roundUp = digits[kept] >= '5';
+  digits.resize(kept);
+  if (!roundUp) return true;
+  for (int i = kept - 1; i >= 0; --i) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      return true;
+    }
+    digits[i] = '0';
+  }
+  return false;
+}
+
+}  // namespace
+
+DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
+  DecimalDigits result;
+  const Extended magnitude = std::fabs(x);
+  if (magnitude < std::numeric_limits<Extended>::min()) return result;  // zero, subnormal
+
+  int exponent = EstimateDecimalExponent(std::ilogb(magnitude));
+  Extended n = std::nearbyint(ScaleByPowerOfTen(magnitude, kDigitCount - exponent));
+  if (n >= kTenToThe18) {
+    n = n / 10.0L;
+    ++exponent;
+  }
+  std::string digits = EighteenDigits(std::nearbyint(n));
+
+  int kept = exponent + decimals;
+  if (kept < 0) return result;
+  if (kept > precision) kept = precision;
+  if (kept < kDigitCount && !RoundToKeptDigits(digits, kept)) {
+    digits = "1";
+    ++exponent;
+  }
+
+  const size_t last = digits.find_last_not_of('0');
+  if (last == std::string::npos) return result;
+  digits.resize(last + 1);
+  result.digits = std::move(digits);
+  result.exponent = exponent;
+  result.negative = std::signbit(x);
+  return result;
+}
+
+}  // namespace dotacalc

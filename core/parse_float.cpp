@@ -1,0 +1,117 @@
+// ParseFloat: reals as typed in a box, with the user's decimal separator.
+#include "parse_float.h"
+
+#include <cmath>
+#include <string>
+
+#include "decimal_separator.h"
+#include "failures.h"
+#include "power_of_ten.h"
+
+namespace dotacalc {
+namespace {
+
+// The exponent's digits are taken while the value read so far is below
+// this; one digit more fails the text, so no exponent above 4999 passes.
+constexpr int64_t kExponentDigitLimit = 500;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[noreturn]] void FailNotReal(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is not a real number");
+}
+
+// A cursor over the text being read.
+struct Reader {
+  std::string_view text;
+  size_t pos = 0;
+
+  bool AtEnd() const { return pos >= text.size(); }
+  bool Take(char c) {
+    if (AtEnd() || text[pos] != c) return false;
+    ++pos;
+    return true;
+  }
+  bool Take(std::string_view s) {
+    if (text.substr(pos, s.size()) != s) return false;
+    pos += s.size();
+    return true;
+  }
+  void SkipSpaces() {
+    while (Take(' ')) {
+    }
+  }
+};
+
+// The mantissa's digits as one integer D, built left to right as
+// D * 10 + digit with each step rounded to extended.
+struct Mantissa {
+  Extended digits = 0;
+  int64_t fractionDigits = 0;
+  bool present = false;
+};
+
+void AccumulateDigits(Reader& reader, Mantissa& mantissa, bool fraction) {
+  while (!reader.AtEnd() && IsDigit(reader.text[reader.pos])) {
+    mantissa.digits = mantissa.digits * 10.0L;
+    mantissa.digits = mantissa.digits + static_cast<Extended>(reader.text[reader.pos] - '0');
+    if (fraction) ++mantissa.fractionDigits;
+    mantissa.present = true;
+    ++reader.pos;
+  }
+}
+
+Mantissa ReadMantissa(Reader& reader) {
+  Mantissa mantissa;
+  AccumulateDigits(reader, mantissa, false);
+  if (reader.Take(DecimalSeparator())) {
+    mantissa.present = true;
+    AccumulateDigits(reader, mantissa, true);
+  }
+  if (!mantissa.present) FailNotReal(reader.text);
+  return mantissa;
+}
+
+// The optional exponent; "e" with no digits is exponent 0.
+int64_t ReadExponent(Reader& reader) {
+  if (!reader.Take('E') && !reader.Take('e')) return 0;
+  bool negative = false;
+  if (reader.Take('-')) {
+    negative = true;
+  } else {
+    reader.Take('+');
+  }
+  int64_t value = 0;
+  while (!reader.AtEnd() && IsDigit(reader.text[reader.pos])) {
+    if (value >= kExponentDigitLimit) FailNotReal(reader.text);
+    value = value * 10 + (reader.text[reader.pos] - '0');
+    ++reader.pos;
+  }
+  return negative ? -value : value;
+}
+
+}  // namespace
+
+Extended ParseFloat(std::string_view text) {
+  Reader reader{text};
+  reader.SkipSpaces();
+  bool negative = false;
+  if (reader.Take('-')) {
+    negative = true;
+  } else {
+    reader.Take('+');
+  }
+  const Mantissa mantissa = ReadMantissa(reader);
+  const int64_t exponent = ReadExponent(reader);
+  reader.SkipSpaces();
+  if (!reader.AtEnd()) FailNotReal(text);
+
+  Extended value = ScaleByPowerOfTen(mantissa.digits, exponent - mantissa.fractionDigits);
+  if (std::isinf(value)) {
+    throw ConversionError("'" + std::string(text) + "' is too large for a real number");
+  }
+  if (negative) value = -value;
+  return value;
+}
+
+}  // namespace dotacalc

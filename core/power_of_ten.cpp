@@ -1,0 +1,56 @@
+// Scaling by powers of ten: the factor tables and the three-step product.
+#include "power_of_ten.h"
+
+#include <cmath>
+#include <limits>
+
+namespace dotacalc {
+
+// The compiler rounds each decimal literal to the nearest extended value;
+// a test checks every entry against exact arithmetic.
+const std::array<Extended, 32> kSmallPowersOfTen = {
+    1e0L, 1e1L, 1e2L, 1e3L, 1e4L, 1e5L, 1e6L, 1e7L,
+    1e8L, 1e9L, 1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L,
+    1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L,
+    1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L,
+};
+
+const std::array<Extended, 16> kMediumPowersOfTen = {
+    1e0L, 1e32L, 1e64L, 1e96L, 1e128L, 1e160L, 1e192L, 1e224L,
+    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L,
+};
+
+const std::array<Extended, 10> kLargePowersOfTen = {
+    1e0L, 1e512L, 1e1024L, 1e1536L, 1e2048L,
+    1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L,
+};
+
+namespace {
+
+constexpr int64_t kScaleLimit = 5120;
+
+// Multiplies or divides by one factor, skipping a factor of exactly 1 so
+// that the steps are those of the three-step product and no others.
+Extended ApplyFactor(Extended x, Extended factor, bool multiply) {
+  if (factor == 1.0L) return x;
+  return multiply ? x * factor : x / factor;
+}
+
+}  // namespace
+
+Extended ScaleByPowerOfTen(Extended x, int64_t n) {
+  if (n == 0) return x;
+  if (n <= -kScaleLimit) return std::copysign(0.0L, x);
+  if (n >= kScaleLimit) {
+    // Beyond the tables every nonzero value overflows; keep the sign.
+    return x == 0 ? x : std::copysign(std::numeric_limits<Extended>::infinity(), x);
+  }
+  const bool multiply = n > 0;
+  const int64_t m = multiply ? n : -n;
+  x = ApplyFactor(x, kSmallPowersOfTen[m % 32], multiply);
+  x = ApplyFactor(x, kMediumPowersOfTen[(m / 32) % 16], multiply);
+  x = ApplyFactor(x, kLargePowersOfTen[m / 512], multiply);
+  return x;
+}
+
+}  // namespace dotacalc

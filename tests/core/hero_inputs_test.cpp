@@ -1,0 +1,91 @@
+// ReadHeroInputs: the initial texts, the kinds of box, the reading order.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/failures.h"
+#include "core/hero_inputs.h"
+
+namespace dotacalc {
+namespace {
+
+THeroInputs ReadWith(std::initializer_list<std::pair<int, const char*>> edits, int32_t level = 1) {
+  THeroInputTexts texts = InitialHeroInputTexts();
+  for (const auto& [edit, text] : edits) texts.Edit(edit) = text;
+  return ReadHeroInputs(texts, level, PrimaryAttribute::Intelligence);
+}
+
+TEST(ReadHeroInputs, InitialTextsGiveTheDefaultHero) {
+  const THeroInputs in = ReadWith({});
+  EXPECT_EQ(in.InitialStr, 15);
+  EXPECT_EQ(in.InitialAgi, 17);
+  EXPECT_EQ(in.InitialInt, 22);
+  EXPECT_EQ(in.StrGrowth, 2.5);
+  EXPECT_EQ(in.AgiGrowth, 1.4);  // the double nearest to 1.4, below it
+  EXPECT_LT(static_cast<long double>(in.AgiGrowth), 1.4L);
+  EXPECT_EQ(in.IntGrowth, 2.6);
+  EXPECT_GT(static_cast<long double>(in.IntGrowth), 2.6L);
+  EXPECT_EQ(in.Level, 1);
+  EXPECT_EQ(in.Primary, PrimaryAttribute::Intelligence);
+  EXPECT_EQ(in.InitialDamageMin, 44);
+  EXPECT_EQ(in.InitialDamageMax, 56);
+  EXPECT_EQ(in.InitialDefense, 0);
+  EXPECT_EQ(in.InitialMoveSpeed, 295);
+  EXPECT_EQ(in.BaseHp, 150);
+  EXPECT_EQ(in.BaseAttackInterval, 1.5);
+  for (auto field : {&THeroInputs::BonusStr, &THeroInputs::BonusAgi, &THeroInputs::BonusInt,
+                     &THeroInputs::BonusHp, &THeroInputs::BonusMp, &THeroInputs::BonusBaseDamagePct,
+                     &THeroInputs::BonusDamage, &THeroInputs::BonusMoveSpeedPct,
+                     &THeroInputs::BonusMoveSpeed, &THeroInputs::BonusAttackSpeedPct,
+                     &THeroInputs::BonusHpRegen, &THeroInputs::BonusMpRegenPct,
+                     &THeroInputs::ItemMagicResistPct, &THeroInputs::SkillMagicResistPct}) {
+    EXPECT_EQ(in.*field, 0);
+  }
+  EXPECT_EQ(in.BonusArmor, 0);
+  EXPECT_EQ(in.BonusMpRegen, 0);
+}
+
+TEST(ReadHeroInputs, EveryBoxFeedsItsOwnField) {
+  std::set<int> edits;
+  std::set<std::string> options;
+  for (const HeroInputField& field : kHeroInputFields) {
+    edits.insert(field.edit);
+    options.insert(field.option);
+    EXPECT_NE(field.integerField == nullptr, field.realField == nullptr) << field.name;
+  }
+  EXPECT_EQ(edits.size(), 28u);
+  EXPECT_EQ(*edits.begin(), 1);
+  EXPECT_EQ(*edits.rbegin(), 28);
+  EXPECT_EQ(options.size(), 28u);
+}
+
+TEST(ReadHeroInputs, RealBoxesTakeWholeNumbersIntegerBoxesRejectFractions) {
+  EXPECT_EQ(ReadWith({{4, "3"}}).StrGrowth, 3.0);
+  EXPECT_EQ(ReadWith({{27, "1.5"}}).BonusMpRegen, 1.5);
+  EXPECT_THROW(ReadWith({{25, "1.5"}}), ConversionError);
+  EXPECT_EQ(ReadWith({{14, "-5"}}).BonusStr, -5);
+  EXPECT_EQ(ReadWith({{8, "0"}}).BaseAttackInterval, 0.0);
+  EXPECT_EQ(ReadWith({{12, "1e-400"}}).InitialDefense, 0.0);
+  EXPECT_EQ(ReadWith({{12, "4e-320"}}).InitialDefense, 4e-320);  // subnormal double
+  EXPECT_EQ(ReadWith({}, 25).Level, 25);
+}
+
+TEST(ReadHeroInputs, RealTooLargeForADoubleIsAnOverflow) {
+  for (int edit : {4, 5, 6, 8, 12, 21, 27}) {
+    EXPECT_THROW(ReadWith({{edit, "1e309"}}), FloatingPointFault) << "Edit" << edit;
+  }
+  EXPECT_EQ(ReadWith({{12, "1.7976931348623158e308"}}).InitialDefense, 1.7976931348623157e308);
+}
+
+TEST(ReadHeroInputs, StopsAtTheFirstBadTextInReadingOrder) {
+  // Edit14 is read before Edit7, though it sits further down the window.
+  try {
+    ReadWith({{7, "a7"}, {14, "a14"}});
+    FAIL();
+  } catch (const ConversionError& e) {
+    EXPECT_STREQ(e.what(), "'a14' is not an integer");
+  }
+}
+
+}  // namespace
+}  // namespace dotacalc
