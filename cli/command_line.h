@@ -1,0 +1,29 @@
+// Turns the arguments of dotacalc-cli into a request, the help text, or the
+// one-line message of a usage error.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/cli_request.h"
+
+namespace dotacalc::cli {
+
+struct THelpText {
+  std::string text;  // several lines, ending in "\n"
+};
+
+struct TUsageError {
+  std::string message;  // one line naming the problem, without "\n"
+};
+
+using TCommandLineOutcome = std::variant<TCliRequest, THelpText, TUsageError>;
+
+// Parses `args` (program name excluded, in command-line order).
+// {"--level=6"} gives a TCliRequest at level 6 with the initial texts;
+// {"--help"} gives THelpText; {"--level=26"} gives a TUsageError whose
+// message names --level.
+TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace dotacalc::cli

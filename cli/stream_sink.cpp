@@ -1,0 +1,12 @@
+// Writes report lines to a stream as they come, so a partial report shows
+// up to its error lines exactly as the window's pane would hold it.
+#include "cli/stream_sink.h"
+
+namespace dotacalc::cli {
+
+void TStreamSink::AddLine(const std::string& line) {
+  out_ << line << '\n';
+  endedInErrorLines_ = (line == ReportErrorMessage);
+}
+
+}  // namespace dotacalc::cli
