@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs with apt-get every Debian package the hero calculator needs to be
+# built, tested and run: compiler, CMake, GoogleTest, CLI11, Qt 6, fonts,
+# sanitizer and fuzzing runtimes. Installs only what is missing; quick and
+# silent when everything is there. Run as root (or a user with sudo).
+set -euo pipefail
+
+# ---- The project's packages: keep every package the project needs here. ----
+PACKAGES=(
+  build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libmpfr-dev libgmp-dev nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk xvfb xauth clang libclang-rt-14-dev python3 valgrind locales
+)
+# ----------------------------------------------------------------------------
+
+missing_packages() {
+  local package status
+  for package in "${PACKAGES[@]}"; do
+    status=$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true)
+    if [[ "$status" != "installed" ]]; then
+      echo "$package"
+    fi
+  done
+}
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "setup.sh: packages are missing and this is neither root nor a user with sudo: $*" >&2
+    exit 1
+  fi
+}
+
+mapfile -t missing < <(missing_packages)
+if [[ ${#missing[@]} -eq 0 ]]; then
+  exit 0
+fi
+
+echo "setup.sh: installing ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"

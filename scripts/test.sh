@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Builds the whole project and runs every test: first the full build in
+# build/ (core, window, command-line tool, their tests, benchmarks), then the
+# core and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer
+# in build-asan/. Installs missing packages first. Exits non-zero on any failure.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/build_dir.sh
+
+bash scripts/setup.sh
+
+echo "== test.sh: full build and tests (build/)"
+export QT_QPA_PLATFORM=offscreen
+configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j2
+ctest --test-dir build --output-on-failure -j2 --no-tests=error
+
+echo "== test.sh: sanitizer pass, core only (build-asan/)"
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export ASAN_OPTIONS=detect_leaks=1
+configure_build_dir build-asan -DDOTACALC_CORE_ONLY=ON -DDOTACALC_SANITIZE=ON
+cmake --build build-asan -j2
+ctest --test-dir build-asan --output-on-failure -j2 --no-tests=error
+
+# ---- Fuzz pass: to be added here (clang, -DDOTACALC_FUZZ=ON, build-fuzz/). ----
+
+echo "== test.sh: every test passed"
