@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
 
-bash scripts/setup.sh
+bash scripts/setup.sh >&2
 
 configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # Lists the targets ("name: phony" with Ninja, "... name" with Makefiles);
@@ -19,7 +19,7 @@ targets=(dotacalc-cli)
 if has_target dotacalc; then
   targets+=(dotacalc)
 fi
-cmake --build build -j2 --target "${targets[@]}"
+cmake --build build -j2 --target "${targets[@]}" >&2  # the program alone writes to stdout
 
 if [[ ! -x build/bin/dotacalc ]]; then
   exec build/bin/dotacalc-cli "$@"
