@@ -33,17 +33,24 @@ void AddBoxOptions(CLI::App& app, TCliRequest& request) {
   }
 }
 
+// A check whose failure message quotes the refused text:
+// the level must be a whole number from 1 to 25, not "26".
+CLI::Validator RefusingCheck(bool (*accepts)(const std::string&), std::string rule) {
+  return CLI::Validator(
+      [accepts, rule](std::string& text) {
+        return accepts(text) ? std::string() : rule + ", not \"" + text + "\"";
+      },
+      "");
+}
+
 void AddLevelOption(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
          "--level",
          [&request](const std::string& text) { request.level = *LevelFromText(text); },
          "英雄等级, hero level, a whole number from 1 to 25" + DefaultNote("1"))
       ->option_text("N")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            return LevelFromText(text) ? std::string() : "the level must be a whole number from 1 to 25, not \"" + text + "\"";
-          },
-          "", "level"));
+      ->check(RefusingCheck([](const std::string& text) { return LevelFromText(text).has_value(); },
+                            "the level must be a whole number from 1 to 25"));
 }
 
 void AddPrimaryOption(CLI::App& app, TCliRequest& request) {
@@ -52,12 +59,9 @@ void AddPrimaryOption(CLI::App& app, TCliRequest& request) {
          [&request](const std::string& text) { request.primary = *PrimaryFromText(text); },
          "英雄属性, primary attribute: str (力量), agi (敏捷) or int (智力)" + DefaultNote("int"))
       ->option_text("str|agi|int")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            return PrimaryFromText(text) ? std::string()
-                                         : "the primary attribute must be str, agi or int, not \"" + text + "\"";
-          },
-          "", "primary"));
+      ->check(RefusingCheck(
+          [](const std::string& text) { return PrimaryFromText(text).has_value(); },
+          "the primary attribute must be str, agi or int"));
 }
 
 void AddDecimalSeparatorOption(CLI::App& app, TCliRequest& request) {
@@ -67,13 +71,8 @@ void AddDecimalSeparatorOption(CLI::App& app, TCliRequest& request) {
          "the decimal separator of the real boxes and of the report, one character"
          " (default: the locale's, or \".\")")
       ->option_text("C")
-      ->check(CLI::Validator(
-          [](std::string& text) {
-            return IsSingleUtf8Character(text)
-                       ? std::string()
-                       : "the decimal separator must be exactly one character, not \"" + text + "\"";
-          },
-          "", "separator"));
+      ->check(RefusingCheck([](const std::string& text) { return IsSingleUtf8Character(text); },
+                            "the decimal separator must be exactly one character"));
 }
 
 }  // namespace
