@@ -1,0 +1,29 @@
+// Looking for a display before starting Qt.
+#include "display_check.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+bool IsSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+bool NamesPlatform(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "-platform" || argument == "--platform") {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool HasDisplay(int argc, const char* const* argv) {
+  return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
+         NamesPlatform(argc, argv);
+}

@@ -1,0 +1,36 @@
+// The exclusive radio button's tab stop, keyboard check and check signal.
+#include "exclusive_radio_button.h"
+
+#include <QFocusEvent>
+
+namespace {
+
+bool CameFromKeyboard(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+         reason == Qt::ShortcutFocusReason;
+}
+
+}  // namespace
+
+ExclusiveRadioButton::ExclusiveRadioButton(QWidget* parent) : QRadioButton(parent) {
+  followCheckedState(isChecked());
+  connect(this, &QAbstractButton::toggled, this, &ExclusiveRadioButton::followCheckedState);
+}
+
+void ExclusiveRadioButton::focusInEvent(QFocusEvent* event) {
+  QRadioButton::focusInEvent(event);
+  // The arrow keys check the next button before moving the focus onto it, so
+  // this only acts when the focus arrives on a button that is still unchecked.
+  if (!isChecked() && CameFromKeyboard(event->reason())) {
+    click();
+  }
+}
+
+// Qt unchecks the previous button (announcing its toggled(false)) before it
+// announces this one's toggled(true), so the group always has one Tab stop.
+void ExclusiveRadioButton::followCheckedState(bool checked) {
+  setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  if (checked) {
+    emit becameChecked();
+  }
+}

@@ -1,0 +1,34 @@
+// A radio button that keeps the classic desktop rules for a group of
+// exclusive choices, which Qt's own radio button does not:
+// - only the checked button of the group is a Tab stop (the others still take
+//   the focus from a mouse press or the arrow keys);
+// - the keyboard moving the focus onto an unchecked button checks it;
+// - becameChecked() is announced once each time the button turns from
+//   unchecked to checked, whatever caused it, and never otherwise.
+#pragma once
+
+#include <QRadioButton>
+
+class QFocusEvent;
+
+// Used in the form as a promoted QRadioButton. Example: with RadioButton3
+// checked, a click on RadioButton1 unchecks RadioButton3 (no signal), checks
+// RadioButton1 and emits RadioButton1's becameChecked() once; a second click
+// on RadioButton1 emits nothing.
+class ExclusiveRadioButton : public QRadioButton {
+  Q_OBJECT
+
+ public:
+  explicit ExclusiveRadioButton(QWidget* parent = nullptr);
+
+ signals:
+  // The button has just turned from unchecked to checked; the other buttons
+  // of the group are already unchecked.
+  void becameChecked();
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  void followCheckedState(bool checked);
+};

@@ -1,0 +1,91 @@
+// The window's handlers and the glue around the form.
+#include "form1.h"
+
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+
+#include <array>
+
+#include "about_text.h"
+#include "caption_sized_labels.h"
+#include "core/int_text.h"
+#include "core/report.h"
+#include "failure_box.h"
+#include "outer_geometry.h"
+#include "pane_append.h"
+#include "pane_report_sink.h"
+#include "primary_attribute_state.h"
+#include "window_fonts.h"
+
+namespace {
+
+// Where the window opens, frame and title bar included.
+const QRect kOuterGeometry(209, 126, 857, 507);
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent) {
+  setupUi(this);
+  setFont(WindowFont());
+  Memo1->setFont(PaneFont());
+  FitCaptionSizedLabels(*this);
+  PlaceWindowOuterRect(*this, kOuterGeometry);
+  // The first activation puts the focus here; Qt's activation does not
+  // select a line edit's text itself.
+  Edit1->setFocus();
+  Edit1->selectAll();
+}
+
+void TForm1::Button1Click() {
+  RunShowingFailures(this, [this] {
+    PaneReportSink sink(*Memo1);
+    dotacalc::RunCalculation(InputTexts(), ScrollBar1->value(), CurrentPrimaryAttribute(), sink);
+  });
+}
+
+void TForm1::ScrollBar1Change() {
+  Label12->setText(QStringLiteral("当前等级") +
+                   QString::fromStdString(dotacalc::IntText(ScrollBar1->value())));
+}
+
+void TForm1::RadioButton1Click() {
+  if (RadioButton1->isChecked()) {
+    SetCurrentPrimaryAttribute(dotacalc::PrimaryAttribute::Strength);
+  }
+}
+
+void TForm1::RadioButton2Click() {
+  if (RadioButton2->isChecked()) {
+    SetCurrentPrimaryAttribute(dotacalc::PrimaryAttribute::Agility);
+  }
+}
+
+void TForm1::RadioButton3Click() {
+  if (RadioButton3->isChecked()) {
+    SetCurrentPrimaryAttribute(dotacalc::PrimaryAttribute::Intelligence);
+  }
+}
+
+void TForm1::Button2Click() {
+  Memo1->clear();
+}
+
+void TForm1::Button3Click() {
+  for (const QString& line : AboutLines()) {
+    AppendPaneLine(*Memo1, line);
+  }
+}
+
+// Box n's whole text, as UTF-8, is element n.
+dotacalc::THeroInputTexts TForm1::InputTexts() const {
+  const std::array<const QLineEdit*, dotacalc::kHeroInputTextCount> boxes = {
+      Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
+      Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
+      Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28};
+  dotacalc::THeroInputTexts texts;
+  for (int n = 1; n <= dotacalc::kHeroInputTextCount; ++n) {
+    texts.Edit(n) = boxes[n - 1]->text().toStdString();
+  }
+  return texts;
+}

@@ -1,0 +1,15 @@
+// Placing the main window by its outer rectangle, frame and title bar
+// included, the way the form gives it. Qt places a window's frame but sizes
+// only its inside, and the frame is known only once the window is shown.
+#pragma once
+
+class QRect;
+class QWidget;
+
+// Moves `window`'s frame to `outer`'s top-left corner and sizes its inside to
+// `outer`'s size; when the window is first activated and its frame is known,
+// shrinks the inside by the frame so that the outer size is `outer`'s.
+// Example: PlaceWindowOuterRect(form, QRect(209, 126, 857, 507)) under a
+// window manager with a 30-pixel title bar and 1-pixel borders leaves an
+// inside of 855 × 476 whose frame spans 857 × 507 from 209, 126.
+void PlaceWindowOuterRect(QWidget& window, const QRect& outer);

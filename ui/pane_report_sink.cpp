@@ -1,0 +1,10 @@
+// Report lines into the output pane.
+#include "pane_report_sink.h"
+
+#include <QString>
+
+#include "pane_append.h"
+
+void PaneReportSink::AddLine(const std::string& line) {
+  AppendPaneLine(pane_, QString::fromStdString(line));  // UTF-8 in Qt 6
+}
