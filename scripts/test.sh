@@ -23,5 +23,3 @@ cmake --build build-asan -j2
 ctest --test-dir build-asan --output-on-failure -j2 --no-tests=error
 
 # ---- Fuzz pass: to be added here (clang, -DDOTACALC_FUZZ=ON, build-fuzz/). ----
-
-echo "== test.sh: every test passed"
