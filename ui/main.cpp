@@ -1,27 +1,14 @@
 // dotacalc: the hero calculator's window. Start-up runs in a fixed order:
-// the floating-point environment first, then Qt, the style (Fusion), the decimal
-// separator of the user's locale, and last the window.
+// the floating-point environment first, then Qt's application object, its
+// style and the decimal separator of the user's locale, and last the window.
 #include <QApplication>
-#include <QCoreApplication>
-#include <QIcon>
 
 #include <cstdio>
 
+#include "application_setup.h"
 #include "core/fp_environment.h"
 #include "display_check.h"
 #include "form1.h"
-#include "system_decimal_separator.h"
-#include "window_style.h"
-
-namespace {
-
-void DescribeApplication() {
-  QCoreApplication::setOrganizationName(QStringLiteral("Tolvaris"));
-  QCoreApplication::setApplicationVersion(QStringLiteral(DOTACALC_VERSION));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dotacalc.png")));
-}
-
-}  // namespace
 
 int main(int argc, char* argv[]) {
   dotacalc::InitFloatingPointEnvironment();
@@ -32,11 +19,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   QApplication application(argc, argv);
-  UseWindowStyle();
-  UseSystemDecimalSeparator();
-  LocaleChangeFollower localeFollower;
-  application.installEventFilter(&localeFollower);
-  DescribeApplication();
+  PrepareApplication(application);
 
   TForm1 form;
   form.show();

@@ -1,0 +1,58 @@
+// Shared ground for the window tests: the window started as the program
+// starts it, its controls found by their names, and the pane read back.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <memory>
+
+#include "form1.h"
+
+class QLineEdit;
+class QPlainTextEdit;
+class QWidget;
+
+// Prepares the test application as main() prepares the program's; call from
+// initTestCase().
+void PrepareTestApplication();
+
+// One started window. The primary attribute belongs to the program, not to a
+// window, so each start sets it back to what the program starts with.
+class StartedForm {
+ public:
+  StartedForm();
+  ~StartedForm();
+
+  TForm1& form() { return *form_; }
+
+  // The control named `name`; fails the test when there is none of type T.
+  template <typename T>
+  T* control(const char* name) const {
+    T* found = form_->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+      qFatal("no control %s of the expected kind", name);
+    }
+    return found;
+  }
+
+  QWidget* widget(const char* name) const { return control<QWidget>(name); }
+  QPlainTextEdit* pane() const;
+  QString paneText() const;
+
+  // Clicks `name` with the left button at its centre (or at `position`).
+  void click(const char* name, QPoint position = QPoint()) const;
+  // Replaces an edit box's text the way a user does: click, select all, type.
+  void retype(const char* editName, const QString& text) const;
+
+ private:
+  std::unique_ptr<TForm1> form_;
+};
+
+// `lines` joined by line breaks, each one ended by a line break.
+QString Lines(const QStringList& lines);
+
+// The fifteen lines that Start calculation appends for the untouched inputs.
+QStringList DefaultLevel1Report();

@@ -1,0 +1,25 @@
+// Application-wide settings of the window program.
+#include "application_setup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QString>
+
+#include "system_decimal_separator.h"
+#include "window_style.h"
+
+// The icon lives in a resource of the window library; a static library's
+// resources register only when asked to.
+static void RegisterWindowResources() {
+  Q_INIT_RESOURCE(dotacalc);
+}
+
+void PrepareApplication(QApplication& application) {
+  RegisterWindowResources();
+  UseWindowStyle();
+  UseSystemDecimalSeparator();
+  application.installEventFilter(new LocaleChangeFollower(&application));
+  QApplication::setOrganizationName(QStringLiteral("Tolvaris"));
+  QApplication::setApplicationVersion(QStringLiteral(DOTACALC_VERSION));
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dotacalc.png")));
+}
