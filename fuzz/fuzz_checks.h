@@ -1,0 +1,30 @@
+// The checks every fuzz target applies to what the core gives back. A
+// violated property stops the run with a message and abort(), which
+// libFuzzer reports as a crash and keeps the input that caused it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace dotacalc::fuzz {
+
+// Stops the run with `what` when `holds` is false.
+// Require(text.size() >= 3, "a fixed text is at least three characters").
+void Require(bool holds, std::string_view what);
+
+// Stops the run with `what` and the offending `text`, shown escaped.
+[[noreturn]] void Fail(std::string_view what, std::string_view text);
+
+// True when `text` is well-formed UTF-8: no stray continuation bytes, no
+// overlong forms, no surrogates, nothing above U+10FFFF.
+// IsValidUtf8("攻击力") is true; IsValidUtf8("\xC0\xAF") is false.
+bool IsValidUtf8(std::string_view text);
+
+// Stops the run unless `line` is valid UTF-8 with no control character
+// (so no line break) inside. `what` names the line in the message.
+void RequireCleanLine(std::string_view line, std::string_view what);
+
+// `text` with every byte outside printable ASCII written as \xNN.
+std::string Escaped(std::string_view text);
+
+}  // namespace dotacalc::fuzz
