@@ -67,7 +67,7 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
   if (kept < 0) return result;
   if (kept > precision) kept = precision;
   if (kept < kDigitCount && !RoundToKeptDigits(digits, kept)) {
-    digits = "1";
+    digits.assign(1, '1');
     ++exponent;
   }
 
