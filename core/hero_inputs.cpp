@@ -5,6 +5,7 @@
 
 #include "extended.h"
 #include "double_store.h"
+#include "failures.h"
 #include "parse_float.h"
 #include "parse_int.h"
 
@@ -21,6 +22,15 @@ constexpr HeroInputField Real(int edit, const char* name, const char* option,
                               const char* caption, const char* initialText,
                               double THeroInputs::*field) {
   return {edit, name, option, caption, initialText, nullptr, field};
+}
+
+// Converts one box's text into its field of `inputs`.
+void ReadField(const HeroInputField& field, const std::string& text, THeroInputs& inputs) {
+  if (field.integerField != nullptr) {
+    inputs.*field.integerField = ParseInt(text);
+  } else {
+    inputs.*field.realField = StoreAsDouble(ParseFloat(text));
+  }
 }
 
 }  // namespace
@@ -84,17 +94,25 @@ THeroInputTexts InitialHeroInputTexts() {
 THeroInputs ReadHeroInputs(const THeroInputTexts& texts, int32_t level,
                            PrimaryAttribute primary) {
   THeroInputs inputs;
-  for (const HeroInputField& field : kHeroInputFields) {
-    const std::string& text = texts.Edit(field.edit);
-    if (field.integerField != nullptr) {
-      inputs.*field.integerField = ParseInt(text);
-    } else {
-      inputs.*field.realField = StoreAsDouble(ParseFloat(text));
-    }
-  }
+  for (const HeroInputField& field : kHeroInputFields) ReadField(field, texts.Edit(field.edit), inputs);
   inputs.Level = level;
   inputs.Primary = primary;
   return inputs;
+}
+
+std::optional<HeroInputFailure> FindHeroInputFailure(const THeroInputTexts& texts) {
+  THeroInputs scratch;
+  for (const HeroInputField& field : kHeroInputFields) {
+    const std::string& text = texts.Edit(field.edit);
+    try {
+      ReadField(field, text, scratch);
+    } catch (const ConversionError& error) {
+      return HeroInputFailure{&field, error.what()};
+    } catch (const FloatingPointFault&) {
+      return HeroInputFailure{&field, "'" + text + "' is too large for a double"};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace dotacalc

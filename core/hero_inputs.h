@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace dotacalc {
@@ -86,5 +87,17 @@ THeroInputTexts InitialHeroInputTexts();
 // the texts after it are not read.
 THeroInputs ReadHeroInputs(const THeroInputTexts& texts, int32_t level,
                            PrimaryAttribute primary);
+
+// Why a calculation's inputs cannot be read: the first box in reading order
+// whose text fails, and the reason ("'' is not an integer").
+struct HeroInputFailure {
+  const HeroInputField* field;
+  std::string reason;
+};
+
+// The failure ReadHeroInputs would meet on these texts, or nullopt when
+// every text converts. FindHeroInputFailure with box 14 empty names
+// "BonusStr" with the reason "'' is not an integer".
+std::optional<HeroInputFailure> FindHeroInputFailure(const THeroInputTexts& texts);
 
 }  // namespace dotacalc

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "core/failures.h"
 #include "core/hero_inputs.h"
@@ -84,6 +85,31 @@ TEST(ReadHeroInputs, StopsAtTheFirstBadTextInReadingOrder) {
     FAIL();
   } catch (const ConversionError& e) {
     EXPECT_STREQ(e.what(), "'a14' is not an integer");
+  }
+}
+
+TEST(FindHeroInputFailure, NamesTheFirstFailingBoxAndWhy) {
+  EXPECT_FALSE(FindHeroInputFailure(InitialHeroInputTexts()).has_value());
+  struct Case {
+    std::vector<std::pair<int, const char*>> edits;
+    const char* field;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{{14, ""}}, "BonusStr", "'' is not an integer"},
+      {{{7, "a"}, {14, "b"}}, "BonusStr", "'b' is not an integer"},
+      {{{1, "2147483648"}}, "InitialStr", "'2147483648' is outside the 32-bit integer range"},
+      {{{8, "1,5"}}, "BaseAttackInterval", "'1,5' is not a real number"},
+      {{{4, "1e4933"}}, "StrGrowth", "'1e4933' is too large for a real number"},
+      {{{21, "1e309"}}, "BonusArmor", "'1e309' is too large for a double"},
+  };
+  for (const Case& c : cases) {
+    THeroInputTexts texts = InitialHeroInputTexts();
+    for (const auto& [edit, text] : c.edits) texts.Edit(edit) = text;
+    const auto failure = FindHeroInputFailure(texts);
+    ASSERT_TRUE(failure.has_value()) << c.reason;
+    EXPECT_STREQ(failure->field->name, c.field);
+    EXPECT_EQ(failure->reason, c.reason);
   }
 }
 
