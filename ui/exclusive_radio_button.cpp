@@ -13,12 +13,13 @@ bool CameFromKeyboard(Qt::FocusReason reason) {
 }  // namespace
 
 ExclusiveRadioButton::ExclusiveRadioButton(QWidget* parent) : QRadioButton(parent) {
-  followCheckedState(isChecked());
+  applyTabStop();
   connect(this, &QAbstractButton::toggled, this, &ExclusiveRadioButton::followCheckedState);
 }
 
 void ExclusiveRadioButton::focusInEvent(QFocusEvent* event) {
-  QRadioButton::focusInEvent(event);
+  QRadioButton::focusInEvent(event);  // makes this button the group's Tab stop
+  makeCheckedSiblingTheTabStop();
   // The arrow keys check the next button before moving the focus onto it, so
   // this only acts when the focus arrives on a button that is still unchecked.
   if (!isChecked() && CameFromKeyboard(event->reason())) {
@@ -26,11 +27,27 @@ void ExclusiveRadioButton::focusInEvent(QFocusEvent* event) {
   }
 }
 
+// Auto-exclusive buttons form a group with their siblings.
+void ExclusiveRadioButton::makeCheckedSiblingTheTabStop() {
+  if (parentWidget() == nullptr) {
+    applyTabStop();
+    return;
+  }
+  for (auto* sibling : parentWidget()->findChildren<ExclusiveRadioButton*>(
+           QString(), Qt::FindDirectChildrenOnly)) {
+    sibling->applyTabStop();
+  }
+}
+
 // Qt unchecks the previous button (announcing its toggled(false)) before it
 // announces this one's toggled(true), so the group always has one Tab stop.
 void ExclusiveRadioButton::followCheckedState(bool checked) {
-  setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+  applyTabStop();
   if (checked) {
     emit becameChecked();
   }
+}
+
+void ExclusiveRadioButton::applyTabStop() {
+  setFocusPolicy(isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }

@@ -1,7 +1,8 @@
 // A radio button that keeps the classic desktop rules for a group of
 // exclusive choices, which Qt's own radio button does not:
 // - only the checked button of the group is a Tab stop (the others still take
-//   the focus from a mouse press or the arrow keys);
+//   the focus from a mouse press or the arrow keys); Qt's own rule makes the
+//   button that last had the focus the Tab stop, checked or not;
 // - the keyboard moving the focus onto an unchecked button checks it;
 // - becameChecked() is announced once each time the button turns from
 //   unchecked to checked, whatever caused it, and never otherwise.
@@ -31,4 +32,6 @@ class ExclusiveRadioButton : public QRadioButton {
 
  private:
   void followCheckedState(bool checked);
+  void makeCheckedSiblingTheTabStop();
+  void applyTabStop();
 };

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
+#include <QStyle>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -13,6 +15,7 @@
 
 class QLineEdit;
 class QPlainTextEdit;
+class QScrollBar;
 class QWidget;
 
 // Prepares the test application as main() prepares the program's; call from
@@ -50,6 +53,10 @@ class StartedForm {
  private:
   std::unique_ptr<TForm1> form_;
 };
+
+// The centre of one part of a horizontal scroll bar (an arrow, the track on
+// either side of the thumb, or the thumb), where a user would click it.
+QPoint ScrollBarPartCentre(const QScrollBar& bar, QStyle::SubControl part);
 
 // `lines` joined by line breaks, each one ended by a line break.
 QString Lines(const QStringList& lines);
