@@ -50,7 +50,7 @@ class PaneAppendTest : public QObject {
       AppendPaneLine(pane, QString::number(i));
     }
     QTextCursor start = pane.textCursor();
-    start.setPosition(3);
+    start.setPosition(0);
     pane.setTextCursor(start);
     QCOMPARE(pane.verticalScrollBar()->value(), 0);
     AppendPaneLine(pane, QStringLiteral("last"));
