@@ -3,11 +3,14 @@
 // ConversionError and nothing else, leave the floating-point settings as it
 // found them, and every text written of its value must be a clean line.
 // For a finite, nonzero, normal value, GeneralFloatText's 15 digits must
-// read back within 1 part in 10^14 of the value.
+// read back within 1 part in 10^14 of the value; and a text whose digits
+// spell a magnitude well inside the range must read as a value of that
+// magnitude (never as 0, whatever its count of digits).
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,6 +29,54 @@ using dotacalc::Extended;
 // general text rounds up to a number ParseFloat rightly rejects.
 constexpr Extended kLargestPrintable = 1.18973149535723e4932L;
 constexpr Extended kReadBackTolerance = 1e-14L;
+
+// Decimal magnitudes the extended range holds with room to spare.
+constexpr int64_t kSafeMagnitude = 4900;
+
+// For a text ParseFloat accepted: the decimal exponent k of its first
+// nonzero digit, so that its value lies in [10^k, 10^(k+1)); none when every
+// digit is 0. " 12.5e3" gives 4; "0.05" gives -2.
+std::optional<int64_t> SpelledMagnitude(std::string_view text, std::string_view separator) {
+  size_t pos = text.find_first_not_of(' ');
+  if (pos != std::string_view::npos && (text[pos] == '+' || text[pos] == '-')) ++pos;
+  int64_t integerDigits = 0, digitIndex = 0;
+  std::optional<int64_t> firstNonzero;
+  bool inFraction = false;
+  for (; pos < text.size(); ++pos) {
+    if (!inFraction && text.substr(pos, separator.size()) == separator) {
+      inFraction = true;
+      pos += separator.size() - 1;
+    } else if (text[pos] >= '0' && text[pos] <= '9') {
+      if (!firstNonzero && text[pos] != '0') firstNonzero = digitIndex;
+      if (!inFraction) ++integerDigits;
+      ++digitIndex;
+    } else {
+      break;
+    }
+  }
+  if (!firstNonzero) return std::nullopt;
+  int64_t exponent = 0;
+  if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
+    ++pos;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (pos < text.size() && (text[pos] == '-' || text[pos] == '+')) ++pos;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
+      exponent = exponent * 10 + (text[pos] - '0');
+    }
+    if (negative) exponent = -exponent;
+  }
+  return integerDigits - 1 - *firstNonzero + exponent;
+}
+
+void CheckMagnitude(std::string_view text, Extended value) {
+  const std::optional<int64_t> k = SpelledMagnitude(text, dotacalc::DecimalSeparator());
+  if (!k || *k < -kSafeMagnitude || *k > kSafeMagnitude) return;
+  if (value == 0) dotacalc::fuzz::Fail("a text of a nonzero magnitude in range read as 0", text);
+  const auto magnitude = static_cast<int64_t>(std::floor(std::log10(std::fabs(value))));
+  if (magnitude < *k - 1 || magnitude > *k + 1) {
+    dotacalc::fuzz::Fail("ParseFloat gave a value of another magnitude than the text spells", text);
+  }
+}
 
 void CheckTexts(Extended value) {
   using namespace dotacalc;
@@ -78,6 +129,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Require(FloatingPointEnvironmentIsSet(), "ParseFloat changed the floating-point settings");
   fuzz::Require(!std::isnan(value) && !std::isinf(value), "ParseFloat gave a value that is not finite");
+  CheckMagnitude(text, value);
   CheckTexts(value);
   CheckReadBack(value);
   return 0;

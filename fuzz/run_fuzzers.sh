@@ -59,5 +59,11 @@ for entry in "${targets[@]}"; do
   fi
 done
 
-echo "fuzz: $passed passed, $failed failed"
-[[ $failed -eq 0 ]]
+# Not in the "N passed, N failed" form: the last such line of a test run
+# stays ctest's.
+if [[ $failed -eq 0 ]]; then
+  echo "run_fuzzers.sh: all $passed targets ran clean for ${seconds}s each"
+else
+  echo "run_fuzzers.sh: $failed of $((passed + failed)) targets FAILED (findings in $findings)"
+  exit 1
+fi
