@@ -8,6 +8,8 @@
 
 #include "core/decimal_separator.h"
 #include "cli/level_and_primary.h"
+#include "cli/level_range.h"
+#include "cli/output_format.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -43,14 +45,59 @@ CLI::Validator RefusingCheck(bool (*accepts)(const std::string&), std::string ru
       "");
 }
 
-void AddLevelOption(CLI::App& app, TCliRequest& request) {
-  app.add_option_function<std::string>(
+CLI::Option* AddLevelOption(CLI::App& app, TCliRequest& request) {
+  return app.add_option_function<std::string>(
          "--level",
          [&request](const std::string& text) { request.level = *LevelFromText(text); },
          "英雄等级, hero level, a whole number from 1 to 25" + DefaultNote("1"))
       ->option_text("N")
       ->check(RefusingCheck([](const std::string& text) { return LevelFromText(text).has_value(); },
                             "the level must be a whole number from 1 to 25"));
+}
+
+CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
+  const auto problem = [](std::string& text) {
+    auto range = ReadLevelRange(text);
+    const std::string* reason = std::get_if<std::string>(&range);
+    return reason != nullptr ? *reason : std::string();
+  };
+  return app.add_option_function<std::string>(
+             "--levels",
+             [&request](const std::string& text) {
+               request.levels = std::get<TLevelRange>(ReadLevelRange(text));
+             },
+             "several levels, one calculation each: A-B for the levels A to B, or N"
+             " for N alone, within 1 to 25")
+      ->option_text("A-B|N")
+      ->check(CLI::Validator(problem, ""));
+}
+
+CLI::Option* AddAllLevelsOption(CLI::App& app, TCliRequest& request) {
+  return app.add_flag_callback(
+      "--all-levels", [&request]() { request.levels = kAllLevels; },
+      "every level from 1 to 25, as --levels=1-25");
+}
+
+void AddFormatOption(CLI::App& app, TCliRequest& request) {
+  app.add_option_function<std::string>(
+         "--format",
+         [&request](const std::string& text) { request.format = *FormatFromText(text); },
+         "report: the window's reports one after the other (default); table: one"
+         " aligned row per level; csv, json: one record per level, always with \".\""
+         " as decimal separator")
+      ->option_text("report|table|csv|json")
+      ->check(RefusingCheck([](const std::string& text) { return FormatFromText(text).has_value(); },
+                            "the format must be report, table, csv or json"));
+}
+
+// One of --level, --levels and --all-levels at most: each names the levels.
+void AddLevelOptions(CLI::App& app, TCliRequest& request) {
+  CLI::Option* level = AddLevelOption(app, request);
+  CLI::Option* levels = AddLevelsOption(app, request);
+  CLI::Option* allLevels = AddAllLevelsOption(app, request);
+  levels->excludes(level);
+  allLevels->excludes(level);
+  allLevels->excludes(levels);
 }
 
 void AddPrimaryOption(CLI::App& app, TCliRequest& request) {
@@ -83,8 +130,9 @@ std::string BoxOptionName(const HeroInputField& field) {
 
 void AddCliOptions(CLI::App& app, TCliRequest& request) {
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-  AddLevelOption(app, request);
+  AddLevelOptions(app, request);
   AddPrimaryOption(app, request);
+  AddFormatOption(app, request);
   AddDecimalSeparatorOption(app, request);
   AddBoxOptions(app, request);
 }

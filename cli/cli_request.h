@@ -1,11 +1,14 @@
 // What one run of dotacalc-cli is asked to compute: the 28 box texts, the
-// level, the primary attribute and, when given, the decimal separator.
+// level or levels, the primary attribute, the output format and, when
+// given, the decimal separator.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "cli/level_range.h"
+#include "cli/output_format.h"
 #include "core/hero_inputs.h"
 
 namespace dotacalc::cli {
@@ -13,9 +16,15 @@ namespace dotacalc::cli {
 struct TCliRequest {
   THeroInputTexts texts = InitialHeroInputTexts();
   int32_t level = kMinLevel;
+  // Set by --levels or --all-levels; without them the one level above.
+  std::optional<TLevelRange> levels;
   PrimaryAttribute primary = PrimaryAttribute::Intelligence;
+  TOutputFormat format = TOutputFormat::Report;
   // Empty when --decimal-separator was not given: the locale decides then.
   std::optional<std::string> decimalSeparator;
+
+  // The levels to compute: --levels or --all-levels when given, else --level alone.
+  TLevelRange Levels() const { return levels.value_or(TLevelRange{level, level}); }
 };
 
 }  // namespace dotacalc::cli

@@ -8,6 +8,7 @@
 
 #include "cli/cli_options.h"
 #include "cli/empty_option_values.h"
+#include "cli/help_example.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -15,15 +16,29 @@ namespace {
 constexpr const char* kProgramName = "dotacalc-cli";
 
 constexpr const char* kDescription =
-    "Computes a hero's statistics at a level and prints the report the calculator\n"
-    "window appends to its pane, one UTF-8 line at a time. Each box option takes\n"
-    "the box's text exactly as the box would hold it; write --name=TEXT for a text\n"
-    "that is empty or starts with \"-\".";
+    "Computes a hero's statistics at one level or at several and prints the report\n"
+    "the calculator window appends to its pane, one UTF-8 line at a time, or a\n"
+    "table, CSV or JSON of the same values. Each box option takes the box's text\n"
+    "exactly as the box would hold it; write --name=TEXT for a text that is empty\n"
+    "or starts with \"-\".";
+
+// Said after the options, before the example table.
+constexpr const char* kLevelsNote =
+    "Several levels: --levels=A-B, --levels=N or --all-levels (1 to 25) compute one\n"
+    "report per level. --format=table prints one row per level under the report's\n"
+    "labels; --format=csv and --format=json write the same values for other\n"
+    "programs, always with \".\" as decimal separator. Every value is the text of\n"
+    "its report line. Without --levels the formats take the one --level. Example:\n\n";
 
 constexpr const char* kFooter =
-    "Exit status: 0 after a full report; 1 after the two error lines (a box text\n"
-    "that is not a number of its kind, or an arithmetic fault); 2 for a usage\n"
-    "error; 3 when the report could not be written.";
+    "\nExit status: 0 when every report is complete; 1 when a box text is not a\n"
+    "number of its kind (standard error names the box; the report format prints\n"
+    "the two error lines, the others nothing) or a level met an arithmetic fault\n"
+    "(its report ends in the two error lines, its row is marked 出错 or error); 2\n"
+    "for a usage error; 3 when the output could not be written.";
+
+// The help's closing text, with a table the program itself has just made.
+std::string HelpFooter() { return kLevelsNote + TableExampleText() + kFooter; }
 
 // CLI11 messages are one line already; this keeps it so whatever an
 // argument held.
@@ -66,7 +81,7 @@ std::vector<std::string> ReversedForParse(const CLI::App& app,
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   TCliRequest request;
   CLI::App app(kDescription, kProgramName);
-  app.footer(kFooter);
+  app.footer(HelpFooter);
   app.get_formatter()->column_width(34);
   AddCliOptions(app, request);
   std::vector<std::string> reversed = ReversedForParse(app, args);

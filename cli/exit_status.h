@@ -4,10 +4,12 @@
 namespace dotacalc::cli {
 
 enum class ExitStatus : int {
-  FullReport = 0,     // the fifteen report lines were printed
-  ErrorLines = 1,     // the report ended in the two error lines
+  FullReport = 0,     // every level's fifteen report lines were printed
+  ErrorLines = 1,     // a box text did not convert, or a level's report ended
+                      // in the two error lines
   UsageError = 2,     // bad arguments: one line on standard error, no report
-  OutputFailed = 3,   // standard output could not take the report
+  OutputFailed = 3,   // standard output could not take the output, or the
+                      // output could not be made (one line on standard error)
 };
 
 inline int ToInt(ExitStatus status) { return static_cast<int>(status); }

@@ -1,5 +1,7 @@
 // dotacalc-cli: the hero calculation from a terminal. Parses the options,
-// runs one calculation and prints its report; see --help.
+// runs one calculation per level asked for and prints the reports, or a
+// table, CSV or JSON of their values; see --help.
+#include <exception>
 #include <iostream>
 #include <string>
 #include <variant>
@@ -7,12 +9,23 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
-#include "cli/run_report.h"
+#include "cli/run_request.h"
 #include "core/fp_environment.h"
 
 namespace {
 
 using namespace dotacalc::cli;
+
+// A request that could not be carried out (the table's locale missing, or a
+// report line this program cannot read) is said on one line, never as a crash.
+ExitStatus RunRequestOrSayWhy(const TCliRequest& request) {
+  try {
+    return RunRequest(request, std::cout, std::cerr);
+  } catch (const std::exception& error) {
+    std::cerr << "dotacalc-cli: " << error.what() << '\n';
+    return ExitStatus::OutputFailed;
+  }
+}
 
 // Carries out what the command line asked for and returns the exit status.
 ExitStatus Carry(const TCommandLineOutcome& outcome) {
@@ -25,9 +38,9 @@ ExitStatus Carry(const TCommandLineOutcome& outcome) {
     std::cout << help->text << std::flush;
     if (!std::cout) status = ExitStatus::OutputFailed;
   } else {
-    status = RunReport(std::get<TCliRequest>(outcome), std::cout);
+    status = RunRequestOrSayWhy(std::get<TCliRequest>(outcome));
   }
-  if (status == ExitStatus::OutputFailed) {
+  if (status == ExitStatus::OutputFailed && !std::cout) {
     std::cerr << "dotacalc-cli: standard output could not be written\n";
   }
   return status;

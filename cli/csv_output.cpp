@@ -1,0 +1,53 @@
+// Writing CSV records. The values never need quoting today; the quoting
+// rule is kept whole so that no value text could ever break a record.
+#include "cli/csv_output.h"
+
+#include "cli/report_columns.h"
+
+namespace dotacalc::cli {
+namespace {
+
+constexpr const char* kLineEnd = "\r\n";
+
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+  std::string record;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    record += CsvField(fields[i]);
+  }
+  return record + kLineEnd;
+}
+
+std::vector<std::string> HeaderFields() {
+  std::vector<std::string> fields;
+  for (const TReportColumn& column : ReportColumns()) fields.emplace_back(column.name);
+  fields.emplace_back("error");
+  return fields;
+}
+
+std::vector<std::string> RowFields(const TLevelRow& row) {
+  std::vector<std::string> fields = row.values;
+  fields.resize(ReportColumns().size());
+  fields.emplace_back(row.failed ? "true" : "false");
+  return fields;
+}
+
+}  // namespace
+
+std::string CsvText(const std::vector<TLevelRow>& rows) {
+  std::string text = CsvRecord(HeaderFields());
+  for (const TLevelRow& row : rows) text += CsvRecord(RowFields(row));
+  return text;
+}
+
+}  // namespace dotacalc::cli

@@ -1,0 +1,26 @@
+// The rows of a level range as JSON: an array with one object per level,
+// keyed by the columns' English names, numbers written with the report's
+// own digits.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/report_values.h"
+
+namespace dotacalc::cli {
+
+// True when `text` is a number by JSON's grammar: "-0.13", "1E15" and
+// "0.999E-205" are; "INF", "NAN", "1.", ".5", "+1" and "" are not.
+bool IsJsonNumber(std::string_view text);
+
+// "[", one line per level, "]": each object holds every column, a value
+// that is a JSON number written as it stands (no reformatting, so "25.0"
+// stays 25.0 and "1E15" stays 1E15), any other value text as a JSON string,
+// a value a failed level lacks as null, and "error": true or false last.
+// The values are written as given: the caller has put "." in them. The
+// default hero at level 1 gives {"level": 1, "str": 15, ..., "error": false}.
+std::string JsonText(const std::vector<TLevelRow>& rows);
+
+}  // namespace dotacalc::cli

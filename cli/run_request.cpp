@@ -1,0 +1,86 @@
+// Runs the calculations of one request and writes them in its format. Every
+// value comes from a run of RunCalculation; nothing here computes a statistic.
+#include "cli/run_request.h"
+
+#include <string>
+
+#include "cli/csv_output.h"
+#include "cli/input_failure_line.h"
+#include "cli/json_output.h"
+#include "cli/level_rows.h"
+#include "cli/locale_separator.h"
+#include "cli/separator_in_values.h"
+#include "cli/stream_sink.h"
+#include "cli/table_output.h"
+#include "core/decimal_separator.h"
+#include "core/report.h"
+
+namespace dotacalc::cli {
+namespace {
+
+ExitStatus Flushed(std::ostream& out, ExitStatus status) {
+  out.flush();
+  return out ? status : ExitStatus::OutputFailed;
+}
+
+// The reports one after the other, each written as it is appended.
+ExitStatus WriteReports(const TCliRequest& request, std::ostream& out) {
+  const TLevelRange levels = request.Levels();
+  bool anyFailed = false;
+  for (int32_t level = levels.first; level <= levels.last; ++level) {
+    TStreamSink sink(out);
+    RunCalculation(request.texts, level, request.primary, sink);
+    anyFailed = anyFailed || sink.EndedInErrorLines();
+  }
+  return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
+}
+
+// The table in the user's separator; CSV and JSON with "." in its place.
+std::string RowsText(TOutputFormat format, std::vector<TLevelRow> rows,
+                     const std::string& separator) {
+  if (format == TOutputFormat::Table) return TableText(rows);
+  for (TLevelRow& row : rows) row = WithFullStop(row, separator);
+  return format == TOutputFormat::Csv ? CsvText(rows) : JsonText(rows);
+}
+
+ExitStatus WriteRows(const TCliRequest& request, const std::string& separator,
+                     std::ostream& out) {
+  std::vector<TLevelRow> rows =
+      CalculateLevelRows(request.texts, request.Levels(), request.primary);
+  bool anyFailed = false;
+  for (const TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
+  out << RowsText(request.format, std::move(rows), separator);
+  return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
+}
+
+// A bad box stops the run before any level is computed; the report format
+// shows what the window shows for it, the two error lines.
+ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure& failure,
+                             std::ostream& out, std::ostream& err) {
+  err << InputFailureLine(failure) << '\n';
+  if (request.format == TOutputFormat::Report) {
+    TStreamSink sink(out);
+    RunCalculation(request.texts, request.Levels().first, request.primary, sink);
+  }
+  return Flushed(out, ExitStatus::ErrorLines);
+}
+
+}  // namespace
+
+ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err) {
+  const std::string separator = request.decimalSeparator.value_or(DecimalSeparatorFromLocale());
+  if (request.format != TOutputFormat::Report && SeparatorClashesWithReportMarks(separator)) {
+    err << "dotacalc-cli: the table, csv and json formats need a decimal separator that is"
+           " not a digit, \"-\", \"+\", \"E\", \"%\", \"～\" or a letter of INF and NAN, not \""
+        << separator << "\" (see dotacalc-cli --help)\n";
+    return ExitStatus::UsageError;
+  }
+  SetDecimalSeparator(separator);
+  if (const auto failure = FindHeroInputFailure(request.texts)) {
+    return WriteInputFailure(request, *failure, out, err);
+  }
+  if (request.format == TOutputFormat::Report) return WriteReports(request, out);
+  return WriteRows(request, separator, out);
+}
+
+}  // namespace dotacalc::cli

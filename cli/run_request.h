@@ -1,0 +1,26 @@
+// Carries out a parsed request: the calculations of its levels, written to
+// a stream in the format asked for.
+#pragma once
+
+#include <ostream>
+
+#include "cli/cli_request.h"
+#include "cli/exit_status.h"
+
+namespace dotacalc::cli {
+
+// Sets the decimal separator (the request's, else the locale's) and, when
+// every box text converts, runs one calculation per level and writes the
+// result to `out` in the request's format. A box text that does not convert
+// is named on `err` before anything is computed; then `out` gets the two
+// error lines for the report format and nothing for the others, and the
+// status is ErrorLines. A level whose report ends in the error lines makes
+// the status ErrorLines too, the other levels being written in full.
+// Returns FullReport, ErrorLines, UsageError (one line on `err`: a separator
+// the table, CSV and JSON cannot tell from the report's marks) or
+// OutputFailed when `out` failed. The default request writes the level 1
+// report and returns FullReport; with box 14 empty and the table format it
+// writes "--bonus-str (额外力量): '' is not an integer" to `err` alone.
+ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace dotacalc::cli

@@ -1,0 +1,64 @@
+// Laying out the table: cells first, then the width of each column, then
+// the padded lines.
+#include "cli/table_output.h"
+
+#include <algorithm>
+
+#include "cli/display_width.h"
+#include "cli/report_columns.h"
+#include "core/report.h"
+
+namespace dotacalc::cli {
+namespace {
+
+using TCells = std::vector<std::string>;
+
+bool AnyFailed(const std::vector<TLevelRow>& rows) {
+  return std::any_of(rows.begin(), rows.end(), [](const TLevelRow& row) { return row.failed; });
+}
+
+TCells HeadingCells(bool withErrorColumn) {
+  TCells cells;
+  for (const TReportColumn& column : ReportColumns()) cells.emplace_back(column.heading);
+  if (withErrorColumn) cells.emplace_back();
+  return cells;
+}
+
+TCells RowCells(const TLevelRow& row, bool withErrorColumn) {
+  TCells cells = row.values;
+  cells.resize(ReportColumns().size(), std::string(kMissingValueMarker));
+  if (withErrorColumn) cells.emplace_back(row.failed ? ReportErrorMessage : "");
+  return cells;
+}
+
+std::vector<size_t> ColumnWidths(const std::vector<TCells>& lines) {
+  std::vector<size_t> widths(lines.front().size(), 0);
+  for (const TCells& cells : lines) {
+    for (size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+  }
+  return widths;
+}
+
+std::string PaddedLine(const TCells& cells, const std::vector<size_t>& widths) {
+  std::string line;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) line += "  ";
+    line.append(widths[i] - DisplayWidth(cells[i]), ' ');
+    line += cells[i];
+  }
+  return line + "\n";
+}
+
+}  // namespace
+
+std::string TableText(const std::vector<TLevelRow>& rows) {
+  const bool withErrorColumn = AnyFailed(rows);
+  std::vector<TCells> lines = {HeadingCells(withErrorColumn)};
+  for (const TLevelRow& row : rows) lines.push_back(RowCells(row, withErrorColumn));
+  const std::vector<size_t> widths = ColumnWidths(lines);
+  std::string text;
+  for (const TCells& cells : lines) text += PaddedLine(cells, widths);
+  return text;
+}
+
+}  // namespace dotacalc::cli

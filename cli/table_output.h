@@ -1,0 +1,25 @@
+// The table of a level range for the terminal: a heading row of the
+// report's own labels, then one row per level, columns aligned by display
+// width so that CJK headings and numbers line up.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/report_values.h"
+
+namespace dotacalc::cli {
+
+// The marker in each cell a failed level has no value for.
+inline constexpr std::string_view kMissingValueMarker = "出错";
+
+// The table's lines, each ending in "\n", every line of the same display
+// width: cells right-aligned, two spaces between columns. When some level
+// failed, its missing cells hold kMissingValueMarker and a last column
+// holds the window's error message on that row alone. The default hero at
+// level 1 gives a row beginning "   1    15         0" under
+// "等级  力量  额外力量".
+std::string TableText(const std::vector<TLevelRow>& rows);
+
+}  // namespace dotacalc::cli
