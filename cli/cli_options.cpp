@@ -73,9 +73,11 @@ CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
 }
 
 CLI::Option* AddAllLevelsOption(CLI::App& app, TCliRequest& request) {
-  return app.add_flag_callback(
-      "--all-levels", [&request]() { request.levels = kAllLevels; },
-      "every level from 1 to 25, as --levels=1-25");
+  // A flag takes no value: "--all-levels=0" would otherwise be read as "not given".
+  return app
+      .add_flag_callback("--all-levels", [&request]() { request.levels = kAllLevels; },
+                         "every level from 1 to 25, as --levels=1-25")
+      ->disable_flag_override();
 }
 
 void AddFormatOption(CLI::App& app, TCliRequest& request) {

@@ -8,59 +8,12 @@ Usage: cli_end_to_end_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
 
 import os
 import subprocess
-import sys
 import tempfile
-import unittest
 
-CLI = None  # set from the command line in main()
-
-SEPARATOR = "-" * 31
-ERROR_MESSAGE = "出错，请检查输入数值"
-ERROR_LINES = [SEPARATOR, ERROR_MESSAGE]
-
-# The default inputs with primary attribute intelligence, by level.
-DEFAULT_REPORTS = {
-    1: [SEPARATOR, "1等级时英雄", "力量:15+0", "敏捷:17+0", "智力:22+0",
-        "攻击力:44～56+0", "Hp:435", "Mp:286", "护甲:1.38+0", "护甲减少伤害:7.6%",
-        "攻击速度:1.28", "移动速度:295", "生命回复速度:0.7", "魔法回复速度:0.89",
-        "魔法抗性:25.0%"],
-    6: [SEPARATOR, "6等级时英雄", "力量:27+0", "敏捷:23+0", "智力:35+0",
-        "攻击力:57～69+0", "Hp:663", "Mp:455", "护甲:2.22+0", "护甲减少伤害:11.8%",
-        "攻击速度:1.22", "移动速度:295", "生命回复速度:1.06", "魔法回复速度:1.41",
-        "魔法抗性:25.0%"],
-    25: [SEPARATOR, "25等级时英雄", "力量:75+0", "敏捷:50+0", "智力:84+0",
-         "攻击力:106～118+0", "Hp:1575", "Mp:1092", "护甲:6+0", "护甲减少伤害:26.5%",
-         "攻击速度:1.00", "移动速度:295", "生命回复速度:2.5", "魔法回复速度:3.37",
-         "魔法抗性:25.0%"],
-}
-
-# A level 10 agility hero with something in every bonus box.
-EQUIPPED_HERO_ARGS = [
-    "--level=10", "--primary=agi", "--bonus-str=6", "--bonus-agi=10", "--bonus-int=6",
-    "--bonus-hp=100", "--bonus-mp=50", "--bonus-base-damage-pct=20", "--bonus-damage=12",
-    "--bonus-armor=3.5", "--bonus-move-speed-pct=10", "--bonus-move-speed=45",
-    "--bonus-attack-speed-pct=30", "--bonus-hp-regen=2", "--bonus-mp-regen-pct=50",
-    "--bonus-mp-regen=0.6", "--item-magic-resist-pct=15", "--skill-magic-resist-pct=20",
-]
-EQUIPPED_HERO_REPORT = [
-    SEPARATOR, "10等级时英雄", "力量:37+6", "敏捷:29+10", "智力:45+6", "攻击力:56～68+36",
-    "Hp:1067", "Mp:713", "护甲:3.06+4.9", "护甲减少伤害:32.3%", "攻击速度:0.89",
-    "移动速度:374", "生命回复速度:3.54", "魔法回复速度:3.67", "魔法抗性:49.0%",
-]
-
-# The default level 1 report with another decimal separator in its reals.
-def level1_report_with_separator(separator):
-    return [line.replace(".", separator) for line in DEFAULT_REPORTS[1]]
-
-def with_line(report, line_number, text):
-    """The report with line `line_number` (1-based) replaced by `text`."""
-    changed = list(report)
-    changed[line_number - 1] = text
-    return changed
-
-# Every real box given with "," instead of ".".
-COMMA_REAL_BOXES = ["--str-growth=2,5", "--agi-growth=1,4", "--int-growth=2,6",
-                    "--base-attack-interval=1,50"]
+import cli_harness
+from cli_harness import (COMMA_REAL_BOXES, CSV_HEADER, DEFAULT_REPORTS, EQUIPPED_HERO_ARGS,
+                         EQUIPPED_HERO_REPORT, ERROR_LINES, CliTestCase, as_output,
+                         level1_report_with_separator, main, run_cli, with_line)
 
 # Every box option the command-line interface promises, with the box's
 # caption and initial text.
@@ -80,32 +33,6 @@ BOX_OPTIONS = {
     "--bonus-hp-regen": ("额外回血速度", "0"), "--bonus-mp-regen-pct": ("额外回魔速度", "0"),
     "--bonus-mp-regen": ("额外回魔速度", "0"), "--skill-magic-resist-pct": ("技能提供魔抗", "0"),
 }
-
-
-def run_cli(args, locale="C", locale_path=None):
-    env = dict(os.environ)
-    for name in ("LANG", "LANGUAGE", "LC_NUMERIC", "LOCPATH"):
-        env.pop(name, None)
-    env["LC_ALL"] = locale
-    if locale_path is not None:
-        env["LOCPATH"] = locale_path
-    completed = subprocess.run([CLI] + list(args), capture_output=True, env=env,
-                               timeout=60, check=False)
-    return completed.returncode, completed.stdout.decode("utf-8"), completed.stderr.decode("utf-8")
-
-
-def as_output(lines):
-    return "".join(line + "\n" for line in lines)
-
-
-class CliTestCase(unittest.TestCase):
-    maxDiff = None
-
-    def assertPrints(self, args, lines, status, locale="C", locale_path=None):
-        code, out, err = run_cli(args, locale, locale_path)
-        self.assertEqual(out, as_output(lines))
-        self.assertEqual(err, "")
-        self.assertEqual(code, status)
 
 
 class FullReports(CliTestCase):
@@ -153,26 +80,49 @@ class FullReports(CliTestCase):
 
 class ErrorReports(CliTestCase):
     """Texts the calculation refuses: the report ends in the two error
-    lines, exit status 1, and nothing on standard error."""
+    lines and exit status 1. Standard error names the box whose text does
+    not convert, which the error lines do not; an arithmetic fault has no
+    box to name and leaves it empty."""
 
-    CASES = [
-        ("an empty box", ["--bonus-str="], ERROR_LINES),
-        ("an empty real box", ["--str-growth="], ERROR_LINES),
-        ("an empty box followed by another option", ["--bonus-str=", "--level=6"], ERROR_LINES),
-        ("an empty box given as a separate argument", ["--initial-agi", ""], ERROR_LINES),
-        ("a trailing space the integer box refuses", ["--initial-str=12 "], ERROR_LINES),
-        ("a decimal part in an integer box", ["--bonus-hp-regen=1.5"], ERROR_LINES),
-        ("a space inside the number", ["--bonus-mp=1 0"], ERROR_LINES),
+    BAD_BOXES = [
+        ("an empty box", ["--bonus-str="], "--bonus-str (额外力量): '' is not an integer"),
+        ("an empty real box", ["--str-growth="], "--str-growth (力量成长): '' is not a real number"),
+        ("an empty box followed by another option", ["--bonus-str=", "--level=6"],
+         "--bonus-str (额外力量): '' is not an integer"),
+        ("an empty box given as a separate argument", ["--initial-agi", ""],
+         "--initial-agi (初始敏捷): '' is not an integer"),
+        ("a trailing space the integer box refuses", ["--initial-str=12 "],
+         "--initial-str (初始力量): '12 ' is not an integer"),
+        ("a decimal part in an integer box", ["--bonus-hp-regen=1.5"],
+         "--bonus-hp-regen (额外回血速度): '1.5' is not an integer"),
+        ("a space inside the number", ["--bonus-mp=1 0"], "--bonus-mp (额外Mp): '1 0' is not an integer"),
+        ("an integer beyond 32 bits", ["--bonus-mp=2147483648"],
+         "--bonus-mp (额外Mp): '2147483648' is outside the 32-bit integer range"),
+        ("a real too large for a double", ["--bonus-armor=1e309"],
+         "--bonus-armor (额外护甲): '1e309' is too large for a double"),
         ("the default real texts under a comma separator", ["--decimal-separator=,"],
-         ERROR_LINES),
+         "--str-growth (力量成长): '2.5' is not a real number"),
+        ("of two bad boxes the first read is named, not the lower number",
+         ["--base-hp=x", "--bonus-str="], "--bonus-str (额外力量): '' is not an integer"),
+        ("a line break in the text stays on one line", ["--bonus-str=1\n2"],
+         "--bonus-str (额外力量): '1 2' is not an integer"),
+    ]
+
+    FAULTS = [
         ("an attribute beyond the wide integer range", ["--level=2", "--str-growth=1e19"],
          ERROR_LINES),
         ("a zero attack-speed divisor stops after the armour lines",
          ["--bonus-attack-speed-pct=-117"], DEFAULT_REPORTS[1][:10] + ERROR_LINES),
     ]
 
-    def test_cases(self):
-        for name, args, lines in self.CASES:
+    def test_a_bad_box_is_named(self):
+        for name, args, named in self.BAD_BOXES:
+            with self.subTest(name, args=args):
+                code, out, err = run_cli(args)
+                self.assertEqual((code, out, err), (1, as_output(ERROR_LINES), named + "\n"))
+
+    def test_an_arithmetic_fault_names_nothing(self):
+        for name, args, lines in self.FAULTS:
             with self.subTest(name, args=args):
                 self.assertPrints(args, lines, 1)
 
@@ -217,9 +167,11 @@ class OutputFailure(CliTestCase):
     def test_a_full_device_gives_status_3(self):
         if not os.path.exists("/dev/full"):
             self.skipTest("no /dev/full")
-        for name, args in [("report", []), ("help", ["--help"])]:
+        for name, args in [("report", []), ("help", ["--help"]),
+                           ("table", ["--all-levels", "--format=table"]),
+                           ("csv", ["--format=csv"]), ("json", ["--levels=1-3", "--format=json"])]:
             with self.subTest(name), open("/dev/full", "wb") as full:
-                completed = subprocess.run([CLI] + args, stdout=full, stderr=subprocess.PIPE,
+                completed = subprocess.run([cli_harness.CLI] + args, stdout=full, stderr=subprocess.PIPE,
                                            env=dict(os.environ, LC_ALL="C"), timeout=60,
                                            check=False)
                 self.assertEqual(completed.returncode, 3)
@@ -277,10 +229,10 @@ class LocaleSeparator(CliTestCase):
     def tearDownClass(cls):
         cls.locale_dir.cleanup()
 
-    def assertPrintsInCommaLocale(self, args, lines, status):
+    def assertPrintsInCommaLocale(self, args, lines, status, err_lines=()):
         if self.comma_locale is None:
             self.skipTest("localedef could not build de_DE.UTF-8 (package locales missing)")
-        self.assertPrints(args, lines, status, self.comma_locale, self.locale_dir.name)
+        self.assertPrints(args, lines, status, self.comma_locale, self.locale_dir.name, err_lines)
 
     def test_c_locales_use_the_full_stop(self):
         for locale in ["C", "C.UTF-8", "POSIX", "xx_NOWHERE.UTF-8"]:
@@ -291,19 +243,18 @@ class LocaleSeparator(CliTestCase):
         self.assertPrintsInCommaLocale(COMMA_REAL_BOXES, level1_report_with_separator(","), 0)
 
     def test_a_comma_locale_refuses_the_full_stop_texts(self):
-        self.assertPrintsInCommaLocale([], ERROR_LINES, 1)
+        self.assertPrintsInCommaLocale([], ERROR_LINES, 1,
+                                       ["--str-growth (力量成长): '2.5' is not a real number"])
+
+    def test_csv_keeps_the_full_stop_in_a_comma_locale(self):
+        self.assertPrintsInCommaLocale(
+            COMMA_REAL_BOXES + ["--format=csv"],
+            [CSV_HEADER + "\r",
+             "1,15,0,17,0,22,0,44,56,0,435,286,1.38,0,7.6,1.28,295,0.7,0.89,25.0,false\r"], 0)
 
     def test_the_option_wins_over_the_locale(self):
         self.assertPrintsInCommaLocale(["--decimal-separator=."], DEFAULT_REPORTS[1], 0)
 
 
-def main():
-    global CLI
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    CLI = os.path.abspath(sys.argv[1])
-    unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
-
-
 if __name__ == "__main__":
-    main()
+    main(__doc__)
