@@ -21,6 +21,7 @@ StartedForm::StartedForm() {
   SetCurrentPrimaryAttribute(dotacalc::PrimaryAttribute::Intelligence);
   form_ = std::make_unique<TForm1>();
   form_->show();
+  form_->activateWindow();  // a bare X server has no window manager to do it
   if (!QTest::qWaitForWindowActive(form_.get())) {
     qFatal("the window did not become active");
   }

@@ -1,7 +1,8 @@
 // The window as it opens: every control under its name, kind and parent with
 // its caption or initial text, the initial level, attribute and pane, the
 // first focus, the window's own geometry and the scrolling client area, and
-// a screenshot of it all saved into the build tree.
+// screenshots saved into the build tree (tests/ui/form1.png and
+// tests/ui/form1-report.png).
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -271,6 +272,16 @@ class FormStartupTest : public QObject {
     QCOMPARE(shot.size(), started.form().size());
     const QString path = QStringLiteral(DOTACALC_SCREENSHOT_DIR "/form1.png");
     QVERIFY2(shot.save(path, "PNG"), qPrintable(path));
+  }
+
+  // The same window with the About text and a report in the pane, to see the
+  // pane's font and wrapping.
+  void screenshotWithTextInThePaneIsSaved() {
+    StartedForm started;
+    started.click("Button3");
+    started.click("Button1");
+    const QString path = QStringLiteral(DOTACALC_SCREENSHOT_DIR "/form1-report.png");
+    QVERIFY2(started.form().grab().save(path, "PNG"), qPrintable(path));
   }
 };
 

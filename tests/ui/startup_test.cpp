@@ -64,6 +64,22 @@ class StartupTest : public QObject {
     QVERIFY(program.readAllStandardOutput().isEmpty());
   }
 
+  // The real program, started as a user starts it, opens its window and
+  // keeps running until it is closed, with every handler connected.
+  void theProgramStartsAndKeepsRunning() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(DOTACALC_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted(30000));
+    QVERIFY(!program.waitForFinished(1500));
+    program.kill();
+    QVERIFY(program.waitForFinished(30000));
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(!said.contains(QStringLiteral("QObject::")), qPrintable(said));
+  }
+
   void theSeparatorComesFromTheLocaleAndFollowsItsChange() {
     const std::string fromLocale =
         dotacalc::ChooseDecimalSeparator(QLocale::system().decimalPoint().toStdString());
