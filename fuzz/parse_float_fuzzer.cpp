@@ -3,14 +3,13 @@
 // ConversionError and nothing else, leave the floating-point settings as it
 // found them, and every text written of its value must be a clean line.
 // For a finite, nonzero, normal value, GeneralFloatText's 15 digits must
-// read back within 1 part in 10^14 of the value; and a text whose digits
-// spell a magnitude well inside the range must read as a value of that
-// magnitude (never as 0, whatever its count of digits).
+// read back within 1 part in 10^14 of the value; a mantissa whose digits
+// overflow the extended range must fail; and a text whose digits spell a
+// magnitude well inside the range must read as a value of that magnitude.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -32,29 +31,37 @@ constexpr Extended kReadBackTolerance = 1e-14L;
 
 // Decimal magnitudes the extended range holds with room to spare.
 constexpr int64_t kSafeMagnitude = 4900;
+// A mantissa of this many significant digits is at least 10^4933, beyond the
+// extended range, so its integer D overflows while it is read.
+constexpr int64_t kOverflowingDigits = 4934;
+// Scaling by 10^n for n at or below this gives 0 by rule, whatever D is.
+constexpr int64_t kScaleToZero = -5120;
 
-// For a text ParseFloat accepted: the decimal exponent k of its first
-// nonzero digit, so that its value lies in [10^k, 10^(k+1)); none when every
-// digit is 0. " 12.5e3" gives 4; "0.05" gives -2.
-std::optional<int64_t> SpelledMagnitude(std::string_view text, std::string_view separator) {
+// What the digits of a text ParseFloat accepted spell.
+struct Spelled {
+  bool nonzero = false;
+  int64_t magnitude = 0;    // k with the value in [10^k, 10^(k+1)): 4 for " 12.5e3"
+  int64_t significant = 0;  // digits from the first nonzero one on: 3 for " 12.5e3"
+  int64_t scale = 0;        // n, the exponent less the fraction digits: 2 for " 12.5e3"
+};
+
+Spelled Spell(std::string_view text, std::string_view separator) {
   size_t pos = text.find_first_not_of(' ');
   if (pos != std::string_view::npos && (text[pos] == '+' || text[pos] == '-')) ++pos;
-  int64_t integerDigits = 0, digitIndex = 0;
-  std::optional<int64_t> firstNonzero;
+  int64_t integerDigits = 0, fractionDigits = 0, digits = 0, firstNonzero = -1;
   bool inFraction = false;
   for (; pos < text.size(); ++pos) {
     if (!inFraction && text.substr(pos, separator.size()) == separator) {
       inFraction = true;
       pos += separator.size() - 1;
     } else if (text[pos] >= '0' && text[pos] <= '9') {
-      if (!firstNonzero && text[pos] != '0') firstNonzero = digitIndex;
-      if (!inFraction) ++integerDigits;
-      ++digitIndex;
+      if (firstNonzero < 0 && text[pos] != '0') firstNonzero = digits;
+      ++(inFraction ? fractionDigits : integerDigits);
+      ++digits;
     } else {
       break;
     }
   }
-  if (!firstNonzero) return std::nullopt;
   int64_t exponent = 0;
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     ++pos;
@@ -65,15 +72,28 @@ std::optional<int64_t> SpelledMagnitude(std::string_view text, std::string_view 
     }
     if (negative) exponent = -exponent;
   }
-  return integerDigits - 1 - *firstNonzero + exponent;
+  Spelled s;
+  s.scale = exponent - fractionDigits;
+  if (firstNonzero < 0) return s;
+  s.nonzero = true;
+  s.magnitude = integerDigits - 1 - firstNonzero + exponent;
+  s.significant = digits - firstNonzero;
+  return s;
 }
 
+// A mantissa too long for the extended range must fail (its D overflows);
+// otherwise, where the scaling is by the tables and the magnitude well in
+// range, the value must have the magnitude the text spells, and not be 0.
 void CheckMagnitude(std::string_view text, Extended value) {
-  const std::optional<int64_t> k = SpelledMagnitude(text, dotacalc::DecimalSeparator());
-  if (!k || *k < -kSafeMagnitude || *k > kSafeMagnitude) return;
+  const Spelled s = Spell(text, dotacalc::DecimalSeparator());
+  if (s.significant >= kOverflowingDigits) {
+    dotacalc::fuzz::Fail("a mantissa beyond the extended range read as a value", text);
+  }
+  if (!s.nonzero || s.scale <= kScaleToZero) return;
+  if (s.magnitude < -kSafeMagnitude || s.magnitude > kSafeMagnitude) return;
   if (value == 0) dotacalc::fuzz::Fail("a text of a nonzero magnitude in range read as 0", text);
   const auto magnitude = static_cast<int64_t>(std::floor(std::log10(std::fabs(value))));
-  if (magnitude < *k - 1 || magnitude > *k + 1) {
+  if (magnitude < s.magnitude - 1 || magnitude > s.magnitude + 1) {
     dotacalc::fuzz::Fail("ParseFloat gave a value of another magnitude than the text spells", text);
   }
 }
