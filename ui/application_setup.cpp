@@ -22,4 +22,6 @@ void PrepareApplication(QApplication& application) {
   QApplication::setOrganizationName(QStringLiteral("Tolvaris"));
   QApplication::setApplicationVersion(QStringLiteral(DOTACALC_VERSION));
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dotacalc.png")));
+  // Lets Wayland desktops match the window to the installed dotacalc.desktop.
+  QGuiApplication::setDesktopFileName(QStringLiteral("dotacalc"));
 }

@@ -1,6 +1,7 @@
 // What the program sets on Qt's application object before it builds the
 // window: the style, the decimal separator of the user's locale (followed
-// when it changes), the maker, the version and the icon.
+// when it changes), the maker, the version, the icon and the name of the
+// desktop entry.
 #pragma once
 
 class QApplication;
@@ -8,6 +9,7 @@ class QApplication;
 // Prepares `application` as the program runs it; call once, right after the
 // QApplication is made and before any window. Afterwards
 // QCoreApplication::organizationName() is "Tolvaris" and
-// QCoreApplication::applicationVersion() is "1.2.0.0". No application display
+// QCoreApplication::applicationVersion() is "1.2.0.0" and
+// QGuiApplication::desktopFileName() is "dotacalc". No application display
 // name is set: the platform shows the executable's name.
 void PrepareApplication(QApplication& application);

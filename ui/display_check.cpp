@@ -11,10 +11,12 @@ bool IsSet(const char* name) {
   return value != nullptr && *value != '\0';
 }
 
-bool NamesPlatform(int argc, const char* const* argv) {
+// Qt's own options that name a platform or an X display.
+bool NamesPlatformOrDisplay(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "-platform" || argument == "--platform") {
+    if (argument == "-platform" || argument == "--platform" || argument == "-display" ||
+        argument == "--display") {
       return true;
     }
   }
@@ -25,5 +27,5 @@ bool NamesPlatform(int argc, const char* const* argv) {
 
 bool HasDisplay(int argc, const char* const* argv) {
   return IsSet("QT_QPA_PLATFORM") || IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") ||
-         NamesPlatform(argc, argv);
+         NamesPlatformOrDisplay(argc, argv);
 }

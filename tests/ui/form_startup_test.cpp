@@ -194,6 +194,7 @@ class FormStartupTest : public QObject {
     QCOMPARE(QApplication::windowIcon().availableSizes(), QList<QSize>{QSize(48, 48)});
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Tolvaris"));
     QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0.0"));
+    QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("dotacalc"));
   }
 
   void fontsAreTheCjkWindowFontAndTheFixedPitchPaneFont() {

@@ -10,9 +10,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "application_setup.h"
+#include "display_check.h"
 #include "core/decimal_separator.h"
 #include "failure_box.h"
 
@@ -39,6 +42,31 @@ struct MessageBoxReader {
   }
 };
 
+// Clears the variables that name a display and puts them back afterwards.
+class EnvironmentGuard {
+ public:
+  EnvironmentGuard() {
+    for (const char* name : kNames) {
+      saved_.push_back(qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name))
+                                                       : std::nullopt);
+      qunsetenv(name);
+    }
+  }
+  ~EnvironmentGuard() {
+    for (size_t i = 0; i < std::size(kNames); ++i) {
+      if (saved_[i]) {
+        qputenv(kNames[i], *saved_[i]);
+      } else {
+        qunsetenv(kNames[i]);
+      }
+    }
+  }
+
+ private:
+  static constexpr const char* kNames[] = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  std::vector<std::optional<QByteArray>> saved_;
+};
+
 }  // namespace
 
 class StartupTest : public QObject {
@@ -62,6 +90,41 @@ class StartupTest : public QObject {
     QCOMPARE(said.count(u'\n'), 1);
     QVERIFY(said.contains(QStringLiteral("no display")));
     QVERIFY(program.readAllStandardOutput().isEmpty());
+  }
+
+  void aDisplayIsFoundFromTheEnvironmentOrQtsOptions_data() {
+    QTest::addColumn<QString>("variable");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("found");
+    QTest::newRow("nothing") << "" << "" << QStringList() << false;
+    QTest::newRow("empty DISPLAY") << "DISPLAY" << "" << QStringList() << false;
+    QTest::newRow("DISPLAY") << "DISPLAY" << ":0" << QStringList() << true;
+    QTest::newRow("WAYLAND_DISPLAY") << "WAYLAND_DISPLAY" << "wayland-0" << QStringList() << true;
+    QTest::newRow("QT_QPA_PLATFORM") << "QT_QPA_PLATFORM" << "vnc" << QStringList() << true;
+    QTest::newRow("-platform") << "" << "" << QStringList{"-platform", "vnc"} << true;
+    QTest::newRow("-display") << "" << "" << QStringList{"-display", ":1"} << true;
+    QTest::newRow("other options") << "" << "" << QStringList{"-style", "fusion"} << false;
+  }
+
+  void aDisplayIsFoundFromTheEnvironmentOrQtsOptions() {
+    QFETCH(QString, variable);
+    QFETCH(QString, value);
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, found);
+    const EnvironmentGuard guard;
+    if (!variable.isEmpty()) {
+      qputenv(variable.toLatin1().constData(), value.toLatin1());
+    }
+    QList<QByteArray> bytes{"dotacalc"};
+    for (const QString& argument : arguments) {
+      bytes << argument.toLatin1();
+    }
+    std::vector<const char*> argv;
+    for (const QByteArray& argument : bytes) {
+      argv.push_back(argument.constData());
+    }
+    QCOMPARE(HasDisplay(int(argv.size()), argv.data()), found);
   }
 
   // The real program, started as a user starts it, opens its window and
