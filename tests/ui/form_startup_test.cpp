@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <limits>
+
 #include "form_fixture.h"
 #include "primary_attribute_state.h"
 
@@ -137,6 +139,9 @@ class FormStartupTest : public QObject {
     QCOMPARE(control->parentWidget()->objectName(), parent);
     QCOMPARE(ShownText(*control), text);
     QVERIFY(control->isVisible());
+    if (auto* edit = qobject_cast<QLineEdit*>(control)) {
+      QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());  // no length limit
+    }
   }
 
   void theFormHoldsExactlyTheseControls() {
