@@ -67,7 +67,7 @@ CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
                request.levels = std::get<TLevelRange>(ReadLevelRange(text));
              },
              "several levels, one calculation each: A-B for the levels A to B, or N"
-             " for N alone, within 1 to 25")
+             " for N alone, within 1 to 25; not with --level or --all-levels")
       ->option_text("A-B|N")
       ->check(CLI::Validator(problem, ""));
 }
@@ -77,7 +77,8 @@ CLI::Option* AddAllLevelsOption(CLI::App& app, TCliRequest& request) {
   return app
       .add_flag_callback("--all-levels", [&request]() { request.levels = kAllLevels; },
                          "every level from 1 to 25, as --levels=1-25")
-      ->disable_flag_override();
+      ->disable_flag_override()
+      ->option_text(" ");  // the description says what it excludes
 }
 
 void AddFormatOption(CLI::App& app, TCliRequest& request) {
