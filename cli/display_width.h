@@ -10,8 +10,8 @@ namespace dotacalc::cli {
 // The display width of `utf8` under the C.UTF-8 locale, whatever the
 // process's own locale is. DisplayWidth("Hp") is 2, DisplayWidth("力量") 4,
 // DisplayWidth("44～56") 6. A byte that does not begin a well-formed
-// character, and a character wcwidth calls unprintable, count as one column
-// and none respectively. Throws std::runtime_error when C.UTF-8 is missing.
+// character counts as one column; a character wcwidth calls unprintable
+// counts as none. Throws std::runtime_error when C.UTF-8 is missing.
 size_t DisplayWidth(std::string_view utf8);
 
 }  // namespace dotacalc::cli
