@@ -1,8 +1,11 @@
 // dotacalc-bench: runs every benchmark, then prints each of our conversions'
 // time as a ratio of its C library peer's, and the report's time, against
-// their goals. Takes the usual --benchmark_* options.
+// their goals. Takes the usual --benchmark_* options; by default it runs
+// five repetitions of each benchmark in random order, so that a burst of
+// load on a shared machine spreads over both sides of a ratio.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -43,11 +46,24 @@ void PrintReportTimes(const TimeCollector& times) {
   }
 }
 
+// The command line with the defaults first, so options given override them.
+std::vector<char*> WithDefaults(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args{argv[0], repetitions, interleaving};
+  args.insert(args.end(), argv + 1, argv + argc);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace
 }  // namespace dotacalc::bench
 
 int main(int argc, char** argv) {
   dotacalc::InitFloatingPointEnvironment();
+  std::vector<char*> args = dotacalc::bench::WithDefaults(argc, argv);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   dotacalc::bench::TimeCollector times;
