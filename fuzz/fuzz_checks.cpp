@@ -50,8 +50,12 @@ std::string Escaped(std::string_view text) {
 }
 
 void Fail(std::string_view what, std::string_view text) {
-  std::fprintf(stderr, "\nPROPERTY VIOLATED: %.*s\n  text: '%s'\n", static_cast<int>(what.size()),
-               what.data(), Escaped(text).c_str());
+  // Long texts are cut in the message; the input itself is kept whole.
+  constexpr size_t kShown = 160;
+  const std::string shown = Escaped(text.substr(0, kShown));
+  std::fprintf(stderr, "\nPROPERTY VIOLATED: %.*s\n  text (%zu bytes): '%s'%s\n",
+               static_cast<int>(what.size()), what.data(), text.size(), shown.c_str(),
+               text.size() > kShown ? "..." : "");
   std::abort();
 }
 

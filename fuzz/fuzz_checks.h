@@ -12,7 +12,8 @@ namespace dotacalc::fuzz {
 // Require(text.size() >= 3, "a fixed text is at least three characters").
 void Require(bool holds, std::string_view what);
 
-// Stops the run with `what` and the offending `text`, shown escaped.
+// Stops the run with `what` and the offending `text`, shown escaped (its
+// first 160 bytes).
 [[noreturn]] void Fail(std::string_view what, std::string_view text);
 
 // True when `text` is well-formed UTF-8: no stray continuation bytes, no
