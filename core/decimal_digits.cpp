@@ -2,6 +2,7 @@
 // digits, round, then round again to the places asked for.
 #include "decimal_digits.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -21,10 +22,13 @@ int EstimateDecimalExponent(int binaryExponent) {
   return ((binaryExponent * 19728) >> 16) + 1;  // >> on a negative value floors
 }
 
+// The 18 digits of N, held without a heap allocation.
+using DigitBuffer = std::array<char, kDigitCount>;
+
 // N, an integer below 10^18, as exactly 18 digits with leading zeros.
-std::string EighteenDigits(Extended n) {
+DigitBuffer EighteenDigits(Extended n) {
   auto value = static_cast<uint64_t>(n);
-  std::string digits(kDigitCount, '0');
+  DigitBuffer digits;
   for (int i = kDigitCount - 1; i >= 0; --i) {
     digits[i] = static_cast<char>('0' + value % 10);
     value /= 10;
@@ -34,10 +38,8 @@ std::string EighteenDigits(Extended n) {
 
 // Keeps the first `kept` digits, rounding half away from zero on the next
 // one. Returns false when the carry ran out of every kept digit.
-bool RoundToKeptDigits(std::string& digits, int kept) {
-  const bool roundUp = digits[kept] >= '5';
-  digits.resize(kept);
-  if (!roundUp) return true;
+bool RoundToKeptDigits(DigitBuffer& digits, int kept) {
+  if (digits[kept] < '5') return true;
   for (int i = kept - 1; i >= 0; --i) {
     if (digits[i] != '9') {
       ++digits[i];
@@ -55,26 +57,27 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
   const Extended magnitude = std::fabs(x);
   if (magnitude < std::numeric_limits<Extended>::min()) return result;  // zero, subnormal
 
+  // std::rint rounds to nearest, ties to even, in the environment's mode.
   int exponent = EstimateDecimalExponent(std::ilogb(magnitude));
-  Extended n = std::nearbyint(ScaleByPowerOfTen(magnitude, kDigitCount - exponent));
+  Extended n = std::rint(ScaleByPowerOfTen(magnitude, kDigitCount - exponent));
   if (n >= kTenToThe18) {
     n = n / 10.0L;
     ++exponent;
   }
-  std::string digits = EighteenDigits(std::nearbyint(n));
+  DigitBuffer digits = EighteenDigits(std::rint(n));
 
   int kept = exponent + decimals;
   if (kept < 0) return result;
   if (kept > precision) kept = precision;
   if (kept < kDigitCount && !RoundToKeptDigits(digits, kept)) {
-    digits.assign(1, '1');
+    digits[0] = '1';
+    kept = 1;
     ++exponent;
   }
 
-  const size_t last = digits.find_last_not_of('0');
-  if (last == std::string::npos) return result;
-  digits.resize(last + 1);
-  result.digits = std::move(digits);
+  while (kept > 0 && digits[kept - 1] == '0') --kept;  // trailing zeros
+  if (kept == 0) return result;
+  result.digits.assign(digits.data(), static_cast<size_t>(kept));
   result.exponent = exponent;
   result.negative = std::signbit(x);
   return result;

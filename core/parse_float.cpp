@@ -21,6 +21,10 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   throw ConversionError("'" + std::string(text) + "' is not a real number");
 }
 
+[[noreturn]] void FailTooLarge(std::string_view text) {
+  throw ConversionError("'" + std::string(text) + "' is too large for a real number");
+}
+
 // A cursor over the text being read.
 struct Reader {
   std::string_view text;
@@ -106,10 +110,11 @@ Extended ParseFloat(std::string_view text) {
   reader.SkipSpaces();
   if (!reader.AtEnd()) FailNotReal(text);
 
+  // A mantissa whose digits alone overflow fails here, before the scaling:
+  // a scale of 10^-5120 or below would otherwise turn the infinity into 0.
+  if (std::isinf(mantissa.digits)) FailTooLarge(text);
   Extended value = ScaleByPowerOfTen(mantissa.digits, exponent - mantissa.fractionDigits);
-  if (std::isinf(value)) {
-    throw ConversionError("'" + std::string(text) + "' is too large for a real number");
-  }
+  if (std::isinf(value)) FailTooLarge(text);
   if (negative) value = -value;
   return value;
 }

@@ -26,6 +26,9 @@ int64_t ToWideInteger(Extended integral) {
 // operation sees is never changed.
 int64_t TruncToInt(Extended x) { return ToWideInteger(std::trunc(x)); }
 
-int64_t RoundToInt(Extended x) { return ToWideInteger(std::nearbyint(x)); }
+// std::rint rounds in the current mode (to nearest, ties to even). Unlike
+// std::nearbyint it may set the inexact flag, which is masked and never read,
+// and it does not save and restore the whole x87 environment on each call.
+int64_t RoundToInt(Extended x) { return ToWideInteger(std::rint(x)); }
 
 }  // namespace dotacalc

@@ -155,15 +155,19 @@ Extended MpRegen(const THeroInputs& in, const THeroStats& st) {
   return regen + X(in.BonusMpRegen);
 }
 
-std::string Line(std::string_view label, const std::string& value, std::string_view tail = {}) {
-  std::string line(label);
-  line += value;
-  line += tail;
+std::string Line(std::string_view label, std::string_view value, std::string_view tail = {}) {
+  std::string line;
+  line.reserve(label.size() + value.size() + tail.size());
+  line.append(label).append(value).append(tail);
   return line;
 }
 
-std::string PairLine(std::string_view label, const std::string& value, const std::string& bonus) {
-  return Line(label, value, "+" + bonus);
+// "label value+bonus", as in "力量:15+0".
+std::string PairLine(std::string_view label, std::string_view value, std::string_view bonus) {
+  std::string line;
+  line.reserve(label.size() + value.size() + 1 + bonus.size());
+  line.append(label).append(value).append(1, '+').append(bonus);
+  return line;
 }
 
 // Steps 2 onwards of one calculation; any failure propagates.

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the whole project and runs every test: first the full build in
-# build/ (core, window, command-line tool, their tests, benchmarks), then the
-# core and its tests again under AddressSanitizer and UndefinedBehaviorSanitizer
-# in build-asan/. Installs missing packages first. Exits non-zero on any failure.
+# build/ (core, window, command-line tool, their tests, benchmarks), then each
+# fuzz target for a bounded time (clang, build-fuzz/), then the core and its
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-asan/. Installs missing packages first. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
@@ -15,11 +16,16 @@ configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2 --no-tests=error
 
+# Each fuzz target for a bounded time; DOTACALC_FUZZ_SECONDS sets how long.
+fuzz_seconds=${DOTACALC_FUZZ_SECONDS:-60}
+echo "== test.sh: fuzz pass, each target ${fuzz_seconds}s (build-fuzz/)"
+configure_build_dir build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DDOTACALC_CORE_ONLY=ON -DDOTACALC_FUZZ=ON
+cmake --build build-fuzz -j2 --target parse_int_fuzzer parse_float_fuzzer run_calculation_fuzzer
+bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
+
 echo "== test.sh: sanitizer pass, core only (build-asan/)"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
 configure_build_dir build-asan -DDOTACALC_CORE_ONLY=ON -DDOTACALC_SANITIZE=ON
 cmake --build build-asan -j2
 ctest --test-dir build-asan --output-on-failure -j2 --no-tests=error
-
-# ---- Fuzz pass: to be added here (clang, -DDOTACALC_FUZZ=ON, build-fuzz/). ----

@@ -71,6 +71,10 @@ TEST_F(ParseFloatTest, LongMantissasRoundAtEachStepAndMayOverflow) {
   const std::string manyDigits(6000, '9');
   EXPECT_THROW(ParseFloat(manyDigits), ConversionError);
   EXPECT_EQ(ParseFloat("0." + std::string(6000, '0') + "1"), 0.0L);
+  // Digits that overflow on their own fail even where the scale would
+  // bring them back into range: the text is not read as 0.
+  EXPECT_THROW(ParseFloat("1." + std::string(5120, '0')), ConversionError);
+  EXPECT_THROW(ParseFloat(std::string(5000, '9') + "e-4999"), ConversionError);
 }
 
 TEST_F(ParseFloatTest, ReadsTheCurrentSeparator) {
