@@ -151,14 +151,7 @@ class UsageErrors(CliTestCase):
     ]
 
     def test_cases(self):
-        for name, args, named in self.CASES:
-            with self.subTest(name, args=args):
-                code, out, err = run_cli(args)
-                self.assertEqual(code, 2)
-                self.assertEqual(out, "")
-                self.assertEqual(err.count("\n"), 1, err)
-                self.assertTrue(err.endswith("\n"), err)
-                self.assertIn(named, err)
+        self.assertUsageErrors(self.CASES)
 
 
 class OutputFailure(CliTestCase):

@@ -103,6 +103,18 @@ class CliTestCase(unittest.TestCase):
         self.assertEqual(err, as_output(err_lines))
         self.assertEqual(code, status)
 
+    def assertUsageErrors(self, cases):
+        """Each (name, args, named) case is refused with status 2, no output,
+        and one line on standard error that mentions `named`."""
+        for name, args, named in cases:
+            with self.subTest(name, args=args):
+                code, out, err = run_cli(args)
+                self.assertEqual(code, 2)
+                self.assertEqual(out, "")
+                self.assertEqual(err.count("\n"), 1, err)
+                self.assertTrue(err.endswith("\n"), err)
+                self.assertIn(named, err)
+
 
 def main(doc):
     """Runs the test groups of the calling script; its first argument is the

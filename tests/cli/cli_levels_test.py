@@ -341,14 +341,7 @@ class LevelUsageErrors(LevelsTestCase):
     ]
 
     def test_cases(self):
-        for name, args, named in self.CASES:
-            with self.subTest(name, args=args):
-                code, out, err = run_cli(args)
-                self.assertEqual(code, 2)
-                self.assertEqual(out, "")
-                self.assertEqual(err.count("\n"), 1, err)
-                self.assertTrue(err.endswith("\n"), err)
-                self.assertIn(named, err)
+        self.assertUsageErrors(self.CASES)
 
     def test_the_report_takes_any_separator(self):
         self.assertPrints(["--decimal-separator=+"] + self.PLUS_REAL_BOXES,
