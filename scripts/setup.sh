@@ -5,9 +5,33 @@
 # silent when everything is there. Run as root (or a user with sudo).
 set -euo pipefail
 
-# ---- The project's packages: keep every package the project needs here. ----
+# ---- The project's packages: keep every package the project needs here, ----
+# ---- one a line, so that additions never collide. ----
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libmpfr-dev libgmp-dev nlohmann-json3-dev qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev fonts-noto-cjk xvfb xauth clang libclang-rt-14-dev python3 valgrind locales
+  build-essential
+  cmake
+  ninja-build
+  pkg-config
+  googletest
+  libgtest-dev
+  libgmock-dev
+  libbenchmark-dev
+  libcli11-dev
+  libmpfr-dev
+  libgmp-dev
+  nlohmann-json3-dev
+  qt6-base-dev
+  qt6-base-dev-tools
+  qt6-qpa-plugins
+  libgl-dev
+  fonts-noto-cjk
+  xvfb
+  xauth
+  clang
+  libclang-rt-14-dev
+  python3
+  valgrind
+  locales
 )
 # ----------------------------------------------------------------------------
 
