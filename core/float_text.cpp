@@ -24,11 +24,11 @@ std::string NonFiniteText(Extended x) {
 }
 
 // d.dddE[-]x for digits 0.d... x 10^exponent: 1.5E20, 9.999E-5.
-std::string ExponentForm(const DecimalDigits& d) {
+std::string ExponentForm(const DecimalDigits& d, std::string_view separator) {
   std::string text = d.negative ? "-" : "";
   text += d.digits[0];
   if (d.digits.size() > 1) {
-    text += DecimalSeparator();
+    text += separator;
     text.append(d.digits, 1);
   }
   text += 'E';
@@ -52,44 +52,50 @@ std::string PadLeft(std::string text, int minWidth) {
 
 }  // namespace
 
-std::string GeneralFloatText(Extended x) {
+std::string GeneralFloatText(Extended x, std::string_view separator) {
   if (std::string special = NonFiniteText(x); !special.empty()) return special;
   const DecimalDigits d = ToDecimalDigits(x, kGeneralPrecision, kUnlimitedDecimals);
   if (d.digits.empty()) return "0";
   const int digitCount = static_cast<int>(d.digits.size());
-  if (d.exponent > kGeneralPrecision || d.exponent < -3) return ExponentForm(d);
+  if (d.exponent > kGeneralPrecision || d.exponent < -3) return ExponentForm(d, separator);
 
   std::string text = d.negative ? "-" : "";
   if (d.exponent >= 1) {
     text += LeadingDigits(d.digits, d.exponent);
     if (digitCount > d.exponent) {
-      text += DecimalSeparator();
+      text += separator;
       text.append(d.digits, static_cast<size_t>(d.exponent));
     }
   } else {
     text += '0';
-    text += DecimalSeparator();
+    text += separator;
     text.append(static_cast<size_t>(-d.exponent), '0');
     text += d.digits;
   }
   return text;
 }
 
-std::string FixedFloatText(Extended x, int decimals, int minWidth) {
+std::string FixedFloatText(Extended x, int decimals, int minWidth, std::string_view separator) {
   if (std::string special = NonFiniteText(x); !special.empty()) return PadLeft(special, minWidth);
   const DecimalDigits d = ToDecimalDigits(x, kFixedPrecision, decimals);
-  if (d.exponent > kFixedPrecision) return PadLeft(ExponentForm(d), minWidth);
+  if (d.exponent > kFixedPrecision) return PadLeft(ExponentForm(d, separator), minWidth);
 
   std::string text = d.negative ? "-" : "";
   const int digitCount = static_cast<int>(d.digits.size());
   const int integerDigits = std::max(d.exponent, 0);
   text += integerDigits > 0 ? LeadingDigits(d.digits, integerDigits) : "0";
-  text += DecimalSeparator();
+  text += separator;
   std::string fraction(static_cast<size_t>(std::clamp(-d.exponent, 0, decimals)), '0');
   if (integerDigits < digitCount) fraction.append(d.digits, static_cast<size_t>(integerDigits));
   fraction.resize(static_cast<size_t>(decimals), '0');
   text += fraction;
   return PadLeft(std::move(text), minWidth);
+}
+
+std::string GeneralFloatText(Extended x) { return GeneralFloatText(x, DecimalSeparator()); }
+
+std::string FixedFloatText(Extended x, int decimals, int minWidth) {
+  return FixedFloatText(x, decimals, minWidth, DecimalSeparator());
 }
 
 }  // namespace dotacalc

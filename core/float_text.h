@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "extended.h"
 
@@ -19,5 +20,11 @@ std::string GeneralFloatText(Extended x);
 // with spaces up to `minWidth` characters.
 // FixedFloatText(2.25, 1, 2) is "2.3"; FixedFloatText(-0.04, 1, 2) is "0.0".
 std::string FixedFloatText(Extended x, int decimals, int minWidth);
+
+// The same texts with `separator` in place of the DecimalSeparator setting,
+// for texts that must not vary with the user's settings (values handed to
+// other programs). GeneralFloatText(1.38, ".") is "1.38" under any setting.
+std::string GeneralFloatText(Extended x, std::string_view separator);
+std::string FixedFloatText(Extended x, int decimals, int minWidth, std::string_view separator);
 
 }  // namespace dotacalc

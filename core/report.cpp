@@ -8,6 +8,7 @@
 #include <cmath>
 #include <exception>
 
+#include "decimal_separator.h"
 #include "double_store.h"
 #include "failures.h"
 #include "float_text.h"
@@ -155,24 +156,85 @@ Extended MpRegen(const THeroInputs& in, const THeroStats& st) {
   return regen + X(in.BonusMpRegen);
 }
 
-std::string Line(std::string_view label, std::string_view value, std::string_view tail = {}) {
-  std::string line;
-  line.reserve(label.size() + value.size() + tail.size());
-  line.append(label).append(value).append(tail);
-  return line;
+TReportValueText IntValue(int64_t value) { return {IntText(value)}; }
+
+// A real's text with the separator in force, made from the text with "."
+// so that the separator's place is known whatever character it is.
+TReportValueText RealValue(std::string withFullStop) {
+  TReportValueText value{std::move(withFullStop)};
+  value.separatorAt = value.text.find('.');
+  if (value.separatorAt == std::string::npos) return value;
+  value.separatorSize = 1;
+  const std::string& separator = DecimalSeparator();
+  if (separator != ".") {
+    value.text = value.WithSeparator(separator);
+    value.separatorSize = separator.size();
+  }
+  return value;
 }
 
-// "label value+bonus", as in "力量:15+0".
-std::string PairLine(std::string_view label, std::string_view value, std::string_view bonus) {
-  std::string line;
-  line.reserve(label.size() + value.size() + 1 + bonus.size());
-  line.append(label).append(value).append(1, '+').append(bonus);
-  return line;
+TReportValueText GeneralValue(Extended x) { return RealValue(GeneralFloatText(x, ".")); }
+
+TReportValueText FixedValue(Extended x, int decimals) {
+  return RealValue(FixedFloatText(x, decimals, 2, "."));
 }
+
+// Appends the lines and records their values. A value's text goes into the
+// record first and the line is built from it, so the two cannot differ; the
+// count of written values moves on only once the sink has taken the line.
+class TReportWriter {
+ public:
+  TReportWriter(TReportSink& sink, TReportValues& values) : sink_(sink), values_(values) {}
+
+  // "label value tail", as in "Hp:435" or "1等级时英雄".
+  void Line(std::string_view label, ReportValue value, TReportValueText text,
+            std::string_view tail = {}) {
+    const std::string& shown = Put(value, std::move(text));
+    std::string line;
+    line.reserve(label.size() + shown.size() + tail.size());
+    line.append(label).append(shown).append(tail);
+    Append(line, value);
+  }
+
+  // "label first+second", as in "力量:15+0".
+  void PairLine(std::string_view label, ReportValue first, TReportValueText firstText,
+                ReportValue second, TReportValueText secondText) {
+    std::string line(label);
+    line.append(Put(first, std::move(firstText))).append(1, '+');
+    line.append(Put(second, std::move(secondText)));
+    Append(line, second);
+  }
+
+  // "攻击力:min～max+bonus".
+  void DamageLine(int32_t min, int32_t max, int64_t bonus) {
+    std::string line = "攻击力:";
+    line.append(Put(ReportValue::DamageMin, IntValue(min))).append("～");
+    line.append(Put(ReportValue::DamageMax, IntValue(max))).append(1, '+');
+    line.append(Put(ReportValue::DamageBonus, IntValue(bonus)));
+    Append(line, ReportValue::DamageBonus);
+  }
+
+  void Separator() { sink_.AddLine(std::string(ReportSeparator)); }
+
+ private:
+  const std::string& Put(ReportValue value, TReportValueText text) {
+    TReportValueText& slot = values_.values[static_cast<size_t>(value)];
+    slot = std::move(text);
+    return slot.text;
+  }
+
+  void Append(const std::string& line, ReportValue lastOfLine) {
+    sink_.AddLine(line);
+    values_.written = static_cast<int>(lastOfLine) + 1;
+  }
+
+  TReportSink& sink_;
+  TReportValues& values_;
+};
 
 // Steps 2 onwards of one calculation; any failure propagates.
 void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                  TReportSink& sink) {
+                  TReportWriter& out) {
   const THeroInputs in = ReadHeroInputs(texts, level, primary);
   THeroStats st;
   st.StrAtLevel = AttributeAtLevel(in.InitialStr, in.StrGrowth, in.Level);
@@ -185,59 +247,66 @@ void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute 
   st.ArmorBase = ArmorBase(in, st);
   const double magicResistFraction = MagicResistFraction(in);
 
-  sink.AddLine(std::string(ReportSeparator));
-  sink.AddLine(IntText(in.Level) + "等级时英雄");
-  sink.AddLine(PairLine("力量:", IntText(st.StrAtLevel), IntText(in.BonusStr)));
-  sink.AddLine(PairLine("敏捷:", IntText(st.AgiAtLevel), IntText(in.BonusAgi)));
-  sink.AddLine(PairLine("智力:", IntText(st.IntAtLevel), IntText(in.BonusInt)));
+  using V = ReportValue;
+  out.Separator();
+  out.Line("", V::Level, IntValue(in.Level), "等级时英雄");
+  out.PairLine("力量:", V::StrAtLevel, IntValue(st.StrAtLevel), V::BonusStr, IntValue(in.BonusStr));
+  out.PairLine("敏捷:", V::AgiAtLevel, IntValue(st.AgiAtLevel), V::BonusAgi, IntValue(in.BonusAgi));
+  out.PairLine("智力:", V::IntAtLevel, IntValue(st.IntAtLevel), V::BonusInt, IntValue(in.BonusInt));
 
   st.DamageBonus = DamageBonus(in, st, primaryValues.bonus);
-  sink.AddLine(PairLine("攻击力:", IntText(st.DamageMin) + "～" + IntText(st.DamageMax),
-                        IntText(st.DamageBonus)));
+  out.DamageLine(st.DamageMin, st.DamageMax, st.DamageBonus);
 
   st.Hp = HitPoints(in, st);
   st.Mp = Mana(in, st);
-  sink.AddLine(Line("Hp:", IntText(st.Hp)));
-  sink.AddLine(Line("Mp:", IntText(st.Mp)));
+  out.Line("Hp:", V::Hp, IntValue(st.Hp));
+  out.Line("Mp:", V::Mp, IntValue(st.Mp));
 
   st.ArmorBonus = ArmorBonus(in);
-  sink.AddLine(PairLine("护甲:", GeneralFloatText(st.ArmorBase), GeneralFloatText(st.ArmorBonus)));
+  out.PairLine("护甲:", V::ArmorBase, GeneralValue(st.ArmorBase), V::ArmorBonus,
+               GeneralValue(st.ArmorBonus));
 
   st.ArmorTotal = ArmorTotal(in, st);
   st.ArmorReductionPct = ArmorReductionPct(st.ArmorTotal);
-  sink.AddLine(Line("护甲减少伤害:", FixedFloatText(st.ArmorReductionPct, 1, 2), "%"));
+  out.Line("护甲减少伤害:", V::ArmorReductionPct, FixedValue(st.ArmorReductionPct, 1), "%");
 
   st.AttackInterval = AttackInterval(in, st);
-  sink.AddLine(Line("攻击速度:", FixedFloatText(st.AttackInterval, 2, 2)));
+  out.Line("攻击速度:", V::AttackInterval, FixedValue(st.AttackInterval, 2));
 
   st.MoveSpeed = MoveSpeed(in);
-  sink.AddLine(Line("移动速度:", IntText(st.MoveSpeed)));
+  out.Line("移动速度:", V::MoveSpeed, IntValue(st.MoveSpeed));
 
   st.HpRegen = HpRegen(in, st);
-  sink.AddLine(Line("生命回复速度:", GeneralFloatText(st.HpRegen)));
+  out.Line("生命回复速度:", V::HpRegen, GeneralValue(st.HpRegen));
 
   st.MpRegen = MpRegen(in, st);
-  sink.AddLine(Line("魔法回复速度:", GeneralFloatText(st.MpRegen)));
+  out.Line("魔法回复速度:", V::MpRegen, GeneralValue(st.MpRegen));
 
   st.MagicResistPct = X(magicResistFraction) * 100.0L;
-  sink.AddLine(Line("魔法抗性:", FixedFloatText(st.MagicResistPct, 1, 2), "%"));
+  out.Line("魔法抗性:", V::MagicResistPct, FixedValue(st.MagicResistPct, 1), "%");
 }
 
 }  // namespace
 
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                    TReportSink& sink) {
-  bool failed = false;
+                    TReportSink& sink, TReportValues& values) {
+  values = TReportValues{};
+  TReportWriter out(sink, values);
   try {
-    AppendReport(texts, level, primary, sink);
+    AppendReport(texts, level, primary, out);
+    return;
   } catch (...) {
-    failed = true;
+    values.failed = true;
   }
-  if (failed) {
-    ResetFloatingPointEnvironment();
-    sink.AddLine(std::string(ReportSeparator));
-    sink.AddLine(std::string(ReportErrorMessage));
-  }
+  ResetFloatingPointEnvironment();
+  out.Separator();
+  sink.AddLine(std::string(ReportErrorMessage));
+}
+
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    TReportSink& sink) {
+  TReportValues unused;
+  RunCalculation(texts, level, primary, sink, unused);
 }
 
 }  // namespace dotacalc

@@ -8,6 +8,7 @@
 
 #include "extended.h"
 #include "hero_inputs.h"
+#include "report_values.h"
 
 namespace dotacalc {
 
@@ -53,5 +54,14 @@ struct THeroStats {
 // those two error lines leaves the function.
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
                     TReportSink& sink);
+
+// The same calculation, the same lines in the same order, and besides them
+// the text of each value the report shows, in `values` (emptied first): when
+// a line has been appended its values are there, so after a fault the record
+// holds exactly the values of the lines before it and says `failed`. For the
+// default hero at level 1, values.Text(ReportValue::ArmorBase) is "1.38" and
+// values.written is 20; with an attack-speed divisor of zero it is 15.
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    TReportSink& sink, TReportValues& values);
 
 }  // namespace dotacalc
