@@ -14,6 +14,7 @@ namespace dotacalc::cli {
 namespace {
 
 constexpr const char* kProgramName = "dotacalc-cli";
+constexpr const char* kVersionLine = "dotacalc-cli " DOTACALC_VERSION;
 
 constexpr const char* kDescription =
     "Computes a hero's statistics at one level or at several and prints the report\n"
@@ -83,12 +84,15 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   CLI::App app(kDescription, kProgramName);
   app.footer(HelpFooter);
   app.get_formatter()->column_width(34);
+  app.set_version_flag("--version", kVersionLine, "print the program's version and exit");
   AddCliOptions(app, request);
   std::vector<std::string> reversed = ReversedForParse(app, args);
   try {
     app.parse(reversed);
   } catch (const CLI::CallForHelp&) {
     return THelpText{app.help()};
+  } catch (const CLI::CallForVersion&) {
+    return THelpText{std::string(kVersionLine) + "\n"};
   } catch (const CLI::ExtrasError&) {
     return UsageError("not an option of this program: " + Joined(app.remaining()));
   } catch (const CLI::ParseError& error) {

@@ -10,8 +10,9 @@
 
 namespace dotacalc::cli {
 
+// What --help or --version print on standard output before exiting 0.
 struct THelpText {
-  std::string text;  // several lines, ending in "\n"
+  std::string text;  // one or several lines, ending in "\n"
 };
 
 struct TUsageError {
@@ -22,7 +23,8 @@ using TCommandLineOutcome = std::variant<TCliRequest, THelpText, TUsageError>;
 
 // Parses `args` (program name excluded, in command-line order).
 // {"--level=6"} gives a TCliRequest at level 6 with the initial texts;
-// {"--help"} gives THelpText; {"--level=26"} gives a TUsageError whose
+// {"--help"} gives THelpText, and so does {"--version"}, whose text is
+// "dotacalc-cli 1.2.0.0\n"; {"--level=26"} gives a TUsageError whose
 // message names --level.
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args);
 

@@ -193,6 +193,11 @@ class Help(CliTestCase):
                 self.assertIn(caption, line)
                 self.assertIn("(default: %s)" % default, line)
 
+    def test_version(self):
+        for args in (["--version"], ["--level=6", "--version"]):
+            with self.subTest(args=args):
+                self.assertPrints(args, ["dotacalc-cli 1.2.0.0"], 0)
+
     def test_level_primary_and_separator(self):
         lines = self.help_lines()
         for option, wanted in [("--level", "(default: 1)"), ("--primary", "(default: int)"),
