@@ -2,7 +2,8 @@
 # Builds the calculator and opens its window (build/bin/dotacalc). Until the
 # window program exists it runs the command-line tool build/bin/dotacalc-cli
 # with the default hero instead. Installs missing packages first. Arguments
-# are passed on to the program.
+# are passed on to the program: the window takes only --help or --version
+# (it says so for any other, and when there is no display, itself).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
@@ -23,9 +24,5 @@ cmake --build build -j2 --target "${targets[@]}" >&2  # the program alone writes
 
 if [[ ! -x build/bin/dotacalc ]]; then
   exec build/bin/dotacalc-cli "$@"
-fi
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" && -z "${QT_QPA_PLATFORM:-}" ]]; then
-  echo "run.sh: no display to open the window on (DISPLAY and WAYLAND_DISPLAY are empty); try build/bin/dotacalc-cli" >&2
-  exit 1
 fi
 exec build/bin/dotacalc "$@"

@@ -18,6 +18,7 @@
 #include "display_check.h"
 #include "core/decimal_separator.h"
 #include "failure_box.h"
+#include "window_command_line.h"
 
 namespace {
 
@@ -75,56 +76,96 @@ class StartupTest : public QObject {
  private slots:
   void initTestCase() { PrepareApplication(*qApp); }
 
-  void withNoDisplayTheProgramSaysSoInOneLineAndFails() {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // The real program with a command line and an environment; what it says
+  // and its exit status.
+  void theProgramAnswersItsCommandLineWithoutADisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("environment");  // NAME=value, added to none of the display's
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("stdoutStart");
+    QTest::addColumn<QString>("stderrHas");  // one line holding this, or nothing said
+    QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0
+                            << "Usage: dotacalc [--help | --version]\n" << "";
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "Usage: dotacalc" << "";
+    QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0
+                               << "dotacalc 1.2.0.0\n" << "";
+    QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                                   << 2 << "" << "unexpected argument '-reverse'";
+    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << QStringList() << 2
+                                    << "" << "unexpected argument '-platform'";
+    QTest::newRow("--help and more") << QStringList{"--help", "x"} << QStringList() << 2 << ""
+                                     << "unexpected argument 'x'";
+    QTest::newRow("escape sequence") << QStringList{"\x1b[2J"} << QStringList() << 2 << ""
+                                     << "'\\e[2J'";
+    QTest::newRow("no display at all") << QStringList() << QStringList() << 1 << "" << "no display";
+    QTest::newRow("xcb, no DISPLAY") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << 1
+                                     << "" << "no display";
+    QTest::newRow("no X server there") << QStringList()
+                                       << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:87"} << 1
+                                       << "" << "no display";
+  }
+
+  void theProgramAnswersItsCommandLineWithoutADisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, environment);
+    QFETCH(int, status);
+    QFETCH(QString, stdoutStart);
+    QFETCH(QString, stderrHas);
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-      environment.remove(QString::fromLatin1(name));
+      variables.remove(QString::fromLatin1(name));
+    }
+    for (const QString& setting : environment) {
+      variables.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
     }
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.start(QStringLiteral(DOTACALC_EXECUTABLE), QStringList());
+    program.setProcessEnvironment(variables);
+    program.start(QStringLiteral(DOTACALC_EXECUTABLE), arguments);
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(program.exitCode(), 1);
-    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
-    QCOMPARE(said.count(u'\n'), 1);
-    QVERIFY(said.contains(QStringLiteral("no display")));
-    QVERIFY(program.readAllStandardOutput().isEmpty());
+    QCOMPARE(program.exitCode(), status);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(stdoutStart.isEmpty() ? out.isEmpty() : out.startsWith(stdoutStart), qPrintable(out));
+    if (stderrHas.isEmpty()) {
+      QVERIFY2(err.isEmpty(), qPrintable(err));
+    } else {
+      QVERIFY2(err.contains(stderrHas) && err.count(u'\n') == 1 && err.endsWith(u'\n'),
+               qPrintable(err));
+    }
   }
 
-  void aDisplayIsFoundFromTheEnvironmentOrQtsOptions_data() {
-    QTest::addColumn<QString>("variable");
-    QTest::addColumn<QString>("value");
-    QTest::addColumn<QStringList>("arguments");
+  void theHelpFitsATerminal() {
+    for (const QString& line : QString::fromStdString(WindowHelpText()).split(u'\n')) {
+      QVERIFY2(line.size() <= 80, qPrintable(line));
+    }
+  }
+
+  void aDisplayIsFoundFromTheEnvironment_data() {
+    QTest::addColumn<QStringList>("environment");
     QTest::addColumn<bool>("found");
-    QTest::newRow("nothing") << "" << "" << QStringList() << false;
-    QTest::newRow("empty DISPLAY") << "DISPLAY" << "" << QStringList() << false;
-    QTest::newRow("DISPLAY") << "DISPLAY" << ":0" << QStringList() << true;
-    QTest::newRow("WAYLAND_DISPLAY") << "WAYLAND_DISPLAY" << "wayland-0" << QStringList() << true;
-    QTest::newRow("QT_QPA_PLATFORM") << "QT_QPA_PLATFORM" << "vnc" << QStringList() << true;
-    QTest::newRow("-platform") << "" << "" << QStringList{"-platform", "vnc"} << true;
-    QTest::newRow("-display") << "" << "" << QStringList{"-display", ":1"} << true;
-    QTest::newRow("other options") << "" << "" << QStringList{"-style", "fusion"} << false;
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("empty DISPLAY") << QStringList{"DISPLAY="} << false;
+    QTest::newRow("DISPLAY") << QStringList{"DISPLAY=:0"} << true;
+    QTest::newRow("WAYLAND_DISPLAY") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << true;
+    QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
+    QTest::newRow("vnc with options") << QStringList{"QT_QPA_PLATFORM=vnc:size=800x600"} << true;
+    QTest::newRow("xcb, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=w"} << false;
+    QTest::newRow("xcb, DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:0"} << true;
+    QTest::newRow("wayland, no WAYLAND_DISPLAY")
+        << QStringList{"QT_QPA_PLATFORM=wayland-egl", "DISPLAY=:0"} << false;
+    QTest::newRow("wayland, then xcb") << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"}
+                                       << true;
   }
 
-  void aDisplayIsFoundFromTheEnvironmentOrQtsOptions() {
-    QFETCH(QString, variable);
-    QFETCH(QString, value);
-    QFETCH(QStringList, arguments);
+  void aDisplayIsFoundFromTheEnvironment() {
+    QFETCH(QStringList, environment);
     QFETCH(bool, found);
     const EnvironmentGuard guard;
-    if (!variable.isEmpty()) {
-      qputenv(variable.toLatin1().constData(), value.toLatin1());
+    for (const QString& setting : environment) {
+      qputenv(setting.section(u'=', 0, 0).toLatin1().constData(), setting.section(u'=', 1).toLatin1());
     }
-    QList<QByteArray> bytes{"dotacalc"};
-    for (const QString& argument : arguments) {
-      bytes << argument.toLatin1();
-    }
-    std::vector<const char*> argv;
-    for (const QByteArray& argument : bytes) {
-      argv.push_back(argument.constData());
-    }
-    QCOMPARE(HasDisplay(int(argv.size()), argv.data()), found);
+    QCOMPARE(HasDisplay(), found);
   }
 
   // The real program, started as a user starts it, opens its window and
