@@ -2,6 +2,8 @@
 #include "exclusive_radio_button.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QList>
 
 namespace {
 
@@ -25,6 +27,36 @@ void ExclusiveRadioButton::focusInEvent(QFocusEvent* event) {
   if (!isChecked() && CameFromKeyboard(event->reason())) {
     click();
   }
+}
+
+void ExclusiveRadioButton::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Left:
+      moveInGroup(-1);
+      break;
+    case Qt::Key_Down:
+    case Qt::Key_Right:
+      moveInGroup(+1);
+      break;
+    default:
+      QRadioButton::keyPressEvent(event);
+      return;
+  }
+  event->accept();
+}
+
+// The group's buttons in the order the form made them; the button reached is
+// checked first, so its focus-in has nothing left to check.
+void ExclusiveRadioButton::moveInGroup(int step) {
+  const QList<ExclusiveRadioButton*> group =
+      parentWidget() == nullptr ? QList<ExclusiveRadioButton*>{this}
+                                : parentWidget()->findChildren<ExclusiveRadioButton*>(
+                                      QString(), Qt::FindDirectChildrenOnly);
+  const qsizetype count = group.size();
+  ExclusiveRadioButton* reached = group[(group.indexOf(this) + step + count) % count];
+  if (!reached->isChecked()) reached->click();
+  reached->setFocus(Qt::OtherFocusReason);
 }
 
 // Auto-exclusive buttons form a group with their siblings.

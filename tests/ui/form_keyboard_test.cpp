@@ -93,20 +93,31 @@ class FormKeyboardTest : public QObject {
     QCOMPARE(started.control<QLineEdit>("Edit8")->selectedText(), QStringLiteral("1.50"));
   }
 
-  // The arrow keys move the focus among the radio buttons and check the one
-  // they reach; its handler runs once and sets the attribute.
-  void arrowKeysCheckTheRadioButtonTheyReach() {
+  // The arrow keys move through the radio buttons in their order, wrapping
+  // at the ends, and check the one they reach; its handler runs once.
+  void arrowKeysFollowTheButtonOrderAndWrap_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("reached");  // from RadioButton3, the button checked at start
+    QTest::addColumn<int>("attribute");
+    QTest::newRow("Up") << int(Qt::Key_Up) << "RadioButton2" << 2;
+    QTest::newRow("Left") << int(Qt::Key_Left) << "RadioButton2" << 2;
+    QTest::newRow("Down wraps") << int(Qt::Key_Down) << "RadioButton1" << 1;
+    QTest::newRow("Right wraps") << int(Qt::Key_Right) << "RadioButton1" << 1;
+  }
+
+  void arrowKeysFollowTheButtonOrderAndWrap() {
+    QFETCH(int, key);
+    QFETCH(QString, reached);
+    QFETCH(int, attribute);
     StartedForm started;
     FocusByTab("RadioButton3");
-    auto* agility = started.control<QAbstractButton>("RadioButton2");
-    QSignalSpy fired(agility, SIGNAL(becameChecked()));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
-    QCOMPARE(FocusName(), QStringLiteral("RadioButton2"));
-    QVERIFY(agility->isChecked());
+    auto* target = started.control<QAbstractButton>(reached.toLatin1().constData());
+    QSignalSpy fired(target, SIGNAL(becameChecked()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QCOMPARE(FocusName(), reached);
+    QVERIFY(target->isChecked());
     QCOMPARE(fired.count(), 1);
-    QCOMPARE(CurrentPrimaryAttribute(), dotacalc::PrimaryAttribute::Agility);
-    QTest::keyClick(agility, Qt::Key_Down);
-    QCOMPARE(CurrentPrimaryAttribute(), dotacalc::PrimaryAttribute::Intelligence);
+    QCOMPARE(int(CurrentPrimaryAttribute()), attribute);
   }
 
   // A press on an unchecked button released outside it gives the button the
