@@ -2,7 +2,7 @@
 // rule is kept whole so that no value text could ever break a record.
 #include "cli/csv_output.h"
 
-#include "cli/report_columns.h"
+#include "core/report_values.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -30,14 +30,14 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 
 std::vector<std::string> HeaderFields() {
   std::vector<std::string> fields;
-  for (const TReportColumn& column : ReportColumns()) fields.emplace_back(column.name);
+  for (const ReportValueName& name : kReportValueNames) fields.emplace_back(name.key);
   fields.emplace_back("error");
   return fields;
 }
 
 std::vector<std::string> RowFields(const TLevelRow& row) {
   std::vector<std::string> fields = row.values;
-  fields.resize(ReportColumns().size());
+  fields.resize(kReportValueCount);
   fields.emplace_back(row.failed ? "true" : "false");
   return fields;
 }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/report_values.h"
+#include "cli/level_rows.h"
 
 namespace dotacalc::cli {
 

@@ -12,7 +12,7 @@ std::string TableExampleText() {
   const TLevelRange levels{1, 3};
   return "$ dotacalc-cli --levels=1-3 --format=table\n" +
          TableText(CalculateLevelRows(InitialHeroInputTexts(), levels,
-                                      PrimaryAttribute::Intelligence));
+                                      PrimaryAttribute::Intelligence, TRowSeparator::AsReported));
 }
 
 }  // namespace dotacalc::cli

@@ -1,14 +1,15 @@
 // Writing the JSON text. The library escapes every string; the numbers are
 // the report's digit texts put in as they are, because the library's number
 // types would write some of them with digits of their own (1E15 as
-// 1000000000000000.0), and a value must read the same as its report line.
+// 1000000000000000.0) and could not hold others at all (1.8E310): JSON
+// numbers have no range, and a value must read the same as its report line.
+// A text is written as a number only when it passes IsJsonNumber, so the
+// output is JSON without parsing it again.
 #include "cli/json_output.h"
 
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
-
-#include "cli/report_columns.h"
+#include "core/report_values.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -22,21 +23,44 @@ bool SkipDigits(std::string_view text, size_t& at) {
   return at > start;
 }
 
-std::string JsonString(std::string_view text) { return nlohmann::json(std::string(text)).dump(); }
-
-std::string JsonValue(const TLevelRow& row, size_t column) {
-  if (column >= row.values.size()) return "null";
-  const std::string& value = row.values[column];
-  return IsJsonNumber(value) ? value : JsonString(value);
+// A text as a JSON string; a byte that is not UTF-8 becomes U+FFFD rather
+// than an exception.
+std::string JsonString(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
+                                                nlohmann::json::error_handler_t::replace);
 }
 
-std::string JsonObject(const TLevelRow& row) {
-  std::string object = "{";
-  const std::vector<TReportColumn>& columns = ReportColumns();
-  for (size_t i = 0; i < columns.size(); ++i) {
-    object += JsonString(columns[i].name) + ": " + JsonValue(row, i) + ", ";
+// Each object's keys with their colons, "\"level\": " to "\"error\": ",
+// escaped once for the whole run rather than once per row.
+const std::vector<std::string>& KeyPrefixes() {
+  static const std::vector<std::string> prefixes = [] {
+    std::vector<std::string> all;
+    for (const ReportValueName& name : kReportValueNames) all.push_back(JsonString(name.key) + ": ");
+    all.push_back(JsonString("error") + ": ");
+    return all;
+  }();
+  return prefixes;
+}
+
+void AppendValue(std::string& out, const TLevelRow& row, size_t column) {
+  if (column >= row.values.size()) {
+    out += "null";
+    return;
   }
-  return object + JsonString("error") + ": " + (row.failed ? "true" : "false") + "}";
+  const std::string& value = row.values[column];
+  out += IsJsonNumber(value) ? value : JsonString(value);
+}
+
+void AppendObject(std::string& out, const TLevelRow& row) {
+  const std::vector<std::string>& keys = KeyPrefixes();
+  out += '{';
+  for (size_t i = 0; i < kReportValueCount; ++i) {
+    out += keys[i];
+    AppendValue(out, row, i);
+    out += ", ";
+  }
+  out += keys.back();
+  out += row.failed ? "true}" : "false}";
 }
 
 }  // namespace
@@ -61,11 +85,11 @@ bool IsJsonNumber(std::string_view text) {
 std::string JsonText(const std::vector<TLevelRow>& rows) {
   std::string text = "[\n";
   for (size_t i = 0; i < rows.size(); ++i) {
-    text += "  " + JsonObject(rows[i]) + (i + 1 < rows.size() ? ",\n" : "\n");
+    text += "  ";
+    AppendObject(text, rows[i]);
+    text += i + 1 < rows.size() ? ",\n" : "\n";
   }
   text += "]\n";
-  // The numbers went in unchecked by the library; make sure the whole is JSON.
-  if (!nlohmann::json::accept(text)) throw std::logic_error("the JSON written is not valid JSON");
   return text;
 }
 

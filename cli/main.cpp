@@ -16,8 +16,8 @@ namespace {
 
 using namespace dotacalc::cli;
 
-// A request that could not be carried out (the table's locale missing, or a
-// report line this program cannot read) is said on one line, never as a crash.
+// A request that could not be carried out (the locale the table needs to
+// measure its cells missing) is said on one line, never as a crash.
 ExitStatus RunRequestOrSayWhy(const TCliRequest& request) {
   try {
     return RunRequest(request, std::cout, std::cerr);

@@ -9,7 +9,6 @@
 #include "cli/json_output.h"
 #include "cli/level_rows.h"
 #include "cli/locale_separator.h"
-#include "cli/separator_in_values.h"
 #include "cli/stream_sink.h"
 #include "cli/table_output.h"
 #include "core/decimal_separator.h"
@@ -36,20 +35,18 @@ ExitStatus WriteReports(const TCliRequest& request, std::ostream& out) {
 }
 
 // The table in the user's separator; CSV and JSON with "." in its place.
-std::string RowsText(TOutputFormat format, std::vector<TLevelRow> rows,
-                     const std::string& separator) {
-  if (format == TOutputFormat::Table) return TableText(rows);
-  for (TLevelRow& row : rows) row = WithFullStop(row, separator);
-  return format == TOutputFormat::Csv ? CsvText(rows) : JsonText(rows);
-}
-
-ExitStatus WriteRows(const TCliRequest& request, const std::string& separator,
-                     std::ostream& out) {
-  std::vector<TLevelRow> rows =
-      CalculateLevelRows(request.texts, request.Levels(), request.primary);
+ExitStatus WriteRows(const TCliRequest& request, std::ostream& out) {
+  const bool table = request.format == TOutputFormat::Table;
+  const std::vector<TLevelRow> rows =
+      CalculateLevelRows(request.texts, request.Levels(), request.primary,
+                         table ? TRowSeparator::AsReported : TRowSeparator::FullStop);
   bool anyFailed = false;
   for (const TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
-  out << RowsText(request.format, std::move(rows), separator);
+  if (table) {
+    out << TableText(rows);
+  } else {
+    out << (request.format == TOutputFormat::Csv ? CsvText(rows) : JsonText(rows));
+  }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
 
@@ -68,19 +65,12 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure&
 }  // namespace
 
 ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err) {
-  const std::string separator = request.decimalSeparator.value_or(DecimalSeparatorFromLocale());
-  if (request.format != TOutputFormat::Report && SeparatorClashesWithReportMarks(separator)) {
-    err << "dotacalc-cli: the table, csv and json formats need a decimal separator that is"
-           " not a digit, \"-\", \"+\", \"E\", \"%\", \"～\" or a letter of INF and NAN, not \""
-        << separator << "\" (see dotacalc-cli --help)\n";
-    return ExitStatus::UsageError;
-  }
-  SetDecimalSeparator(separator);
+  SetDecimalSeparator(request.decimalSeparator.value_or(DecimalSeparatorFromLocale()));
   if (const auto failure = FindHeroInputFailure(request.texts)) {
     return WriteInputFailure(request, *failure, out, err);
   }
   if (request.format == TOutputFormat::Report) return WriteReports(request, out);
-  return WriteRows(request, separator, out);
+  return WriteRows(request, out);
 }
 
 }  // namespace dotacalc::cli

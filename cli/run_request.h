@@ -16,9 +16,7 @@ namespace dotacalc::cli {
 // error lines for the report format and nothing for the others, and the
 // status is ErrorLines. A level whose report ends in the error lines makes
 // the status ErrorLines too, the other levels being written in full.
-// Returns FullReport, ErrorLines, UsageError (one line on `err`: a separator
-// the table, CSV and JSON cannot tell from the report's marks) or
-// OutputFailed when `out` failed. The default request writes the level 1
+// Returns FullReport, ErrorLines or OutputFailed when `out` failed. The default request writes the level 1
 // report and returns FullReport; with box 14 empty and the table format it
 // writes "--bonus-str (额外力量): '' is not an integer" to `err` alone.
 ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err);

@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "cli/display_width.h"
-#include "cli/report_columns.h"
 #include "core/report.h"
+#include "core/report_values.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -19,14 +19,14 @@ bool AnyFailed(const std::vector<TLevelRow>& rows) {
 
 TCells HeadingCells(bool withErrorColumn) {
   TCells cells;
-  for (const TReportColumn& column : ReportColumns()) cells.emplace_back(column.heading);
+  for (const ReportValueName& name : kReportValueNames) cells.emplace_back(name.heading);
   if (withErrorColumn) cells.emplace_back();
   return cells;
 }
 
 TCells RowCells(const TLevelRow& row, bool withErrorColumn) {
   TCells cells = row.values;
-  cells.resize(ReportColumns().size(), std::string(kMissingValueMarker));
+  cells.resize(kReportValueCount, std::string(kMissingValueMarker));
   if (withErrorColumn) cells.emplace_back(row.failed ? ReportErrorMessage : "");
   return cells;
 }

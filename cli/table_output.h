@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/report_values.h"
+#include "cli/level_rows.h"
 
 namespace dotacalc::cli {
 

@@ -220,6 +220,12 @@ class Readers(LevelsTestCase):
         self.assertIn('"armor": 1E300, "armor_bonus": 5E299,', out)
         self.assertEqual(json.loads(out)[0]["armor"], 1e300)
 
+    def test_json_writes_numbers_beyond_the_double_range(self):
+        code, out, err = run_cli(["--bonus-armor=1.7976931348623157e308", "--format=json"])
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(json.loads(out, parse_float=str)[0]["armor_bonus"],
+                         "1.79769313486232E308")
+
 
 class BadBoxes(LevelsTestCase):
     """A box text that does not convert stops every format before any
@@ -333,11 +339,6 @@ class LevelUsageErrors(LevelsTestCase):
         ("a value that would switch --all-levels off", ["--all-levels=0"], "all-levels"),
         ("an unknown format", ["--format=xml"], '"xml"'),
         ("a format in capitals", ["--format=CSV"], '"CSV"'),
-        ("a separator the table cannot tell from the marks",
-         ["--format=table", "--decimal-separator=+"] + PLUS_REAL_BOXES, '"+"'),
-        ("a digit as the separator of csv", ["--format=csv", "--decimal-separator=5"], '"5"'),
-        ("the exponent letter as the separator of json",
-         ["--format=json", "--decimal-separator=E"], '"E"'),
     ]
 
     def test_cases(self):
@@ -346,6 +347,35 @@ class LevelUsageErrors(LevelsTestCase):
     def test_the_report_takes_any_separator(self):
         self.assertPrints(["--decimal-separator=+"] + self.PLUS_REAL_BOXES,
                           level1_report_with_separator("+"), 0)
+
+
+class MarkSeparators(LevelsTestCase):
+    """A separator that is also one of the report's marks or a character of
+    its numbers still gives a correct table, CSV and JSON: the table shows
+    the separator where the full-stop run shows ".", CSV and JSON are the
+    full-stop run's, byte for byte."""
+
+    HERO = [arg for arg in EQUIPPED_HERO_ARGS if not arg.startswith("--level=")] + ["--all-levels"]
+
+    def run_with(self, separator, fmt):
+        args = ["--decimal-separator=" + separator, "--format=" + fmt]
+        args += [a.replace(",", separator) for a in COMMA_REAL_BOXES]
+        args += [a.replace(".", separator) for a in self.HERO]
+        code, out, err = run_cli(args)
+        self.assertEqual((code, err), (0, ""))
+        return out
+
+    def test_separators(self):
+        full_stop = {fmt: self.run_with(".", fmt) for fmt in ROWS_FORMATS}
+        for separator in ["+", "E", "-", "%", "～"]:
+            with self.subTest(separator=separator):
+                for fmt in ["csv", "json"]:
+                    self.assertEqual(self.run_with(separator, fmt), full_stop[fmt], fmt)
+                cells = [line.split() for line in self.run_with(separator, "table").splitlines()]
+                wanted = [[cell.replace(".", separator) if n else cell
+                           for cell in line.split()]
+                          for n, line in enumerate(full_stop["table"].splitlines())]
+                self.assertEqual(cells, wanted)
 
 
 class TableExample(LevelsTestCase):

@@ -1,27 +1,23 @@
-// Unit tests of the CSV and JSON writers and of reading values back from
-// report lines, on texts the end-to-end runs cannot produce: a value that is
-// no JSON number (the report writes "INF" and "NAN" for values that are not
-// finite), a field that needs CSV quoting, a line not of its shape.
+// Unit tests of the CSV and JSON writers, on texts the end-to-end runs cannot
+// produce: a value that is no JSON number (the report writes "INF" and "NAN"
+// for values that are not finite), a field that needs CSV quoting.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "cli/csv_output.h"
 #include "cli/json_output.h"
-#include "cli/report_columns.h"
-#include "cli/report_values.h"
-#include "cli/separator_in_values.h"
-#include "core/report.h"
+#include "cli/level_rows.h"
+#include "core/report_values.h"
 
 namespace dotacalc::cli {
 namespace {
 
 // A complete row whose value in `column` is `text`, every other value "1".
 TLevelRow RowWith(size_t column, const std::string& text) {
-  TLevelRow row{std::vector<std::string>(ReportColumns().size(), "1"), false};
+  TLevelRow row{std::vector<std::string>(kReportValueCount, "1"), false};
   row.values[column] = text;
   return row;
 }
@@ -69,22 +65,6 @@ TEST(CsvText, FieldsWithCommasQuotesOrLineBreaksAreQuoted) {
   const std::string record = text.substr(text.find("\r\n") + 2);
   EXPECT_EQ(record,
             "1,\"a,b\",\"say \"\"x\"\"\",\"two\nlines\",\"cr\rhere\",plain,,,,,,,,,,,,,,,true\r\n");
-}
-
-TEST(ValuesOfReport, ALineNotOfItsShapeIsAFaultOfThisProgram) {
-  const std::vector<std::string> lines = {std::string(ReportSeparator), "1等级时英雄",
-                                          "Strength:15+0"};
-  EXPECT_THROW(ValuesOfReport(lines), std::logic_error);
-}
-
-TEST(ValuesOfReport, AReportCutShortWithoutErrorLinesIsAFaultOfThisProgram) {
-  const std::vector<std::string> lines = {std::string(ReportSeparator), "1等级时英雄"};
-  EXPECT_THROW(ValuesOfReport(lines), std::logic_error);
-}
-
-TEST(WithFullStop, ASeparatorOfSeveralBytesBecomesOneFullStop) {
-  const TLevelRow row{{"1", "1·38", "0"}, false};
-  EXPECT_EQ(WithFullStop(row, "·").values, (std::vector<std::string>{"1", "1.38", "0"}));
 }
 
 }  // namespace
