@@ -1,23 +1,14 @@
-// The About lines. The full-width commas and exclamation marks, the middle
-// dots and the ASCII tildes and spaces are exactly the ones users have always
-// seen; a test measures each line in code page 936 to keep them so.
+// The About lines of the core as the window's strings.
 #include "about_text.h"
 
 #include <QString>
 
-#include "core/report.h"
+#include "core/about_text.h"
 
 QStringList AboutLines() {
-  const std::string_view separator = dotacalc::ReportSeparator;
-  return {
-      QString::fromUtf8(separator.data(), static_cast<qsizetype>(separator.size())),
-      QStringLiteral("Tolvaris制作 欢迎访问百度Tolvaris贴吧和Dota玩家贴吧"),
-      QStringLiteral("·程序未对任何输入数值进行范围判断，所以输入时请自觉输入合理数值，"
-                     "当数值为空时请保证输入框内是0"),
-      QStringLiteral("·程序默认的数值为67C风行者数据，注意多数英雄的基础攻击间隔是1.7"),
-      QStringLiteral("·初始防护值不是初始护甲值，请注意"),
-      QStringLiteral("·可能在四舍五入等地方有少许误差，仅仅作为参考！！若有疑问，欢迎讨论~~"),
-      QString(),
-      QStringLiteral("Tolvaris  10.6.15"),
-  };
+  QStringList lines;
+  for (std::string_view line : dotacalc::AboutLines()) {
+    lines.append(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
+  }
+  return lines;
 }
