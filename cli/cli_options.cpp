@@ -9,6 +9,7 @@
 #include "core/decimal_separator.h"
 #include "cli/level_and_primary.h"
 #include "cli/level_range.h"
+#include "cli/message_text.h"
 #include "cli/output_format.h"
 
 namespace dotacalc::cli {
@@ -40,7 +41,7 @@ void AddBoxOptions(CLI::App& app, TCliRequest& request) {
 CLI::Validator RefusingCheck(bool (*accepts)(const std::string&), std::string rule) {
   return CLI::Validator(
       [accepts, rule](std::string& text) {
-        return accepts(text) ? std::string() : rule + ", not \"" + text + "\"";
+        return accepts(text) ? std::string() : rule + ", not " + Quoted(text);
       },
       "");
 }
@@ -122,7 +123,10 @@ void AddDecimalSeparatorOption(CLI::App& app, TCliRequest& request) {
          " (default: the locale's, or \".\")")
       ->option_text("C")
       ->check(RefusingCheck([](const std::string& text) { return IsSingleUtf8Character(text); },
-                            "the decimal separator must be exactly one character"));
+                            "the decimal separator must be exactly one character"))
+      ->check(RefusingCheck(
+          [](const std::string& text) { return IsUsableDecimalSeparator(text); },
+          "the decimal separator must not be white space or a control character"));
 }
 
 }  // namespace

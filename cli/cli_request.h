@@ -3,6 +3,7 @@
 // given, the decimal separator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,6 +16,9 @@ namespace dotacalc::cli {
 
 struct TCliRequest {
   THeroInputTexts texts = InitialHeroInputTexts();
+  // boxGiven[n - 1] is true when box n's text came from the command line;
+  // the others hold the window's initial texts.
+  std::array<bool, kHeroInputTextCount> boxGiven{};
   int32_t level = kMinLevel;
   // Set by --levels or --all-levels; without them the one level above.
   std::optional<TLevelRange> levels;

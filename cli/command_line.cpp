@@ -8,7 +8,9 @@
 
 #include "cli/cli_options.h"
 #include "cli/empty_option_values.h"
+#include "cli/closest_name.h"
 #include "cli/help_example.h"
+#include "cli/message_text.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -41,17 +43,11 @@ constexpr const char* kFooter =
 // The help's closing text, with a table the program itself has just made.
 std::string HelpFooter() { return kLevelsNote + TableExampleText() + kFooter; }
 
-// CLI11 messages are one line already; this keeps it so whatever an
-// argument held.
-std::string OneLine(std::string message) {
-  std::replace(message.begin(), message.end(), '\n', ' ');
-  std::replace(message.begin(), message.end(), '\r', ' ');
-  return message;
-}
-
+// One line, whatever an argument held: the argument library's messages
+// quote arguments as given, so their control characters are escaped here.
 TUsageError UsageError(const std::string& problem) {
-  return TUsageError{OneLine(std::string(kProgramName) + ": " + problem + " (see " +
-                             kProgramName + " --help)")};
+  return TUsageError{std::string(kProgramName) + ": " + EscapedMessage(problem) + " (see " +
+                     kProgramName + " --help)"};
 }
 
 // The arguments in command-line order, each quoted, "\"--foo\" \"5\"".
@@ -59,9 +55,35 @@ std::string Joined(const std::vector<std::string>& args) {
   std::string joined;
   for (const std::string& arg : args) {
     if (!joined.empty()) joined += ' ';
-    joined += '"' + arg + '"';
+    joined += Quoted(arg);
   }
   return joined;
+}
+
+// The option that a misspelt "--name" or "--name=value" was probably meant
+// to be, from the first argument that is not an option; empty when none is
+// close. "--levle=6" gives "--level", "--initial-strength" "--initial-str".
+std::string Suggestion(const CLI::App& app, const std::vector<std::string>& extras) {
+  for (const std::string& extra : extras) {
+    if (!extra.starts_with("--")) continue;
+    const std::string given = extra.substr(2, extra.find('=') - 2);
+    std::vector<std::string> names;
+    for (const CLI::Option* option : app.get_options()) {
+      for (const std::string& name : option->get_lnames()) names.push_back(name);
+    }
+    const std::string closest = ClosestName(given, names);
+    return closest.empty() ? closest : "--" + closest;
+  }
+  return {};
+}
+
+TUsageError NotAnOption(const CLI::App& app) {
+  const std::vector<std::string> extras = app.remaining();
+  std::string problem = "not an option of this program: " + Joined(extras);
+  if (const std::string suggestion = Suggestion(app, extras); !suggestion.empty()) {
+    problem += " (did you mean " + Quoted(suggestion) + "?)";
+  }
+  return UsageError(problem);
 }
 
 bool TakesValue(const CLI::App& app, const std::string& name) {
@@ -94,9 +116,13 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   } catch (const CLI::CallForVersion&) {
     return THelpText{std::string(kVersionLine) + "\n"};
   } catch (const CLI::ExtrasError&) {
-    return UsageError("not an option of this program: " + Joined(app.remaining()));
+    return NotAnOption(app);
   } catch (const CLI::ParseError& error) {
     return UsageError(error.what());
+  }
+  for (int edit = 1; edit <= kHeroInputTextCount; ++edit) {
+    const std::string name = BoxOptionName(HeroInputFieldOfEdit(edit));
+    request.boxGiven[edit - 1] = app.get_option(name)->count() > 0;
   }
   return request;
 }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "cli/message_text.h"
+
 namespace dotacalc::cli {
 namespace {
 
@@ -20,8 +22,6 @@ std::optional<int64_t> DigitsValue(std::string_view digits) {
   for (char digit : digits) value = value * 10 + (digit - '0');
   return value;
 }
-
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 bool IsLevel(int64_t value) { return value >= kMinLevel && value <= kMaxLevel; }
 

@@ -1,6 +1,7 @@
 // dotacalc-cli: the hero calculation from a terminal. Parses the options,
 // runs one calculation per level asked for and prints the reports, or a
 // table, CSV or JSON of their values; see --help.
+#include <csignal>
 #include <exception>
 #include <iostream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "cli/command_line.h"
 #include "cli/exit_status.h"
+#include "cli/message_text.h"
 #include "cli/run_request.h"
 #include "core/fp_environment.h"
 
@@ -22,7 +24,7 @@ ExitStatus RunRequestOrSayWhy(const TCliRequest& request) {
   try {
     return RunRequest(request, std::cout, std::cerr);
   } catch (const std::exception& error) {
-    std::cerr << "dotacalc-cli: " << error.what() << '\n';
+    std::cerr << "dotacalc-cli: " << EscapedMessage(error.what()) << '\n';
     return ExitStatus::OutputFailed;
   }
 }
@@ -49,6 +51,10 @@ ExitStatus Carry(const TCommandLineOutcome& outcome) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that has gone makes a write fail with EPIPE, which ends in the
+  // one-line message and exit status 3 like any failed write, instead of
+  // killing the program silently.
+  std::signal(SIGPIPE, SIG_IGN);
   dotacalc::InitFloatingPointEnvironment();
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return ToInt(Carry(ParseCommandLine(args)));

@@ -17,6 +17,20 @@
 namespace dotacalc::cli {
 namespace {
 
+// The boxes the command line left alone hold the window's initial texts,
+// whose reals are written with "."; the tool writes them with the separator
+// in force, so that they read under any locale ("2.5" becomes "2,5").
+TCliRequest WithDefaultsInSeparator(TCliRequest request, const std::string& separator) {
+  for (const HeroInputField& field : kHeroInputFields) {
+    if (request.boxGiven[field.edit - 1] || field.realField == nullptr) continue;
+    std::string& text = request.texts.Edit(field.edit);
+    if (const size_t at = text.find('.'); at != std::string::npos) {
+      text = text.substr(0, at) + separator + text.substr(at + 1);
+    }
+  }
+  return request;
+}
+
 ExitStatus Flushed(std::ostream& out, ExitStatus status) {
   out.flush();
   return out ? status : ExitStatus::OutputFailed;
@@ -53,8 +67,9 @@ ExitStatus WriteRows(const TCliRequest& request, std::ostream& out) {
 // A bad box stops the run before any level is computed; the report format
 // shows what the window shows for it, the two error lines.
 ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure& failure,
-                             std::ostream& out, std::ostream& err) {
-  err << InputFailureLine(failure) << '\n';
+                             const std::string& separator, std::ostream& out,
+                             std::ostream& err) {
+  err << InputFailureLine(failure, request.texts.Edit(failure.field->edit), separator) << '\n';
   if (request.format == TOutputFormat::Report) {
     TStreamSink sink(out);
     RunCalculation(request.texts, request.Levels().first, request.primary, sink);
@@ -64,10 +79,12 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure&
 
 }  // namespace
 
-ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err) {
-  SetDecimalSeparator(request.decimalSeparator.value_or(DecimalSeparatorFromLocale()));
+ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream& err) {
+  const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromLocale());
+  SetDecimalSeparator(separator);
+  const TCliRequest request = WithDefaultsInSeparator(given, separator);
   if (const auto failure = FindHeroInputFailure(request.texts)) {
-    return WriteInputFailure(request, *failure, out, err);
+    return WriteInputFailure(request, *failure, separator, out, err);
   }
   if (request.format == TOutputFormat::Report) return WriteReports(request, out);
   return WriteRows(request, out);

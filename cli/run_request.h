@@ -9,7 +9,8 @@
 
 namespace dotacalc::cli {
 
-// Sets the decimal separator (the request's, else the locale's) and, when
+// Sets the decimal separator (the request's, else the locale's), writes the
+// initial texts of the boxes the command line left alone with it and, when
 // every box text converts, runs one calculation per level and writes the
 // result to `out` in the request's format. A box text that does not convert
 // is named on `err` before anything is computed; then `out` gets the two
@@ -18,7 +19,8 @@ namespace dotacalc::cli {
 // the status ErrorLines too, the other levels being written in full.
 // Returns FullReport, ErrorLines or OutputFailed when `out` failed. The default request writes the level 1
 // report and returns FullReport; with box 14 empty and the table format it
-// writes "--bonus-str (额外力量): '' is not an integer" to `err` alone.
+// writes "dotacalc-cli: --bonus-str (额外力量): \"\" is not an integer" to
+// `err` alone.
 ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err);
 
 }  // namespace dotacalc::cli

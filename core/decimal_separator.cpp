@@ -20,7 +20,39 @@ int Utf8SequenceLength(unsigned char lead) {
   return 0;
 }
 
+struct CodePointRange {
+  char32_t first;
+  char32_t last;
+};
+
+// White space (Unicode's White_Space), control characters, and the
+// invisible formatting characters that hide or reorder text.
+constexpr CodePointRange kUnusableSeparators[] = {
+    {0x0000, 0x0020}, {0x007F, 0x00A0}, {0x00AD, 0x00AD}, {0x061C, 0x061C},
+    {0x1680, 0x1680}, {0x180E, 0x180E}, {0x2000, 0x200F}, {0x2028, 0x202F},
+    {0x205F, 0x2064}, {0x2066, 0x206F}, {0x3000, 0x3000}, {0xFEFF, 0xFEFF},
+};
+
 }  // namespace
+
+char32_t CodePointOf(std::string_view character) {
+  const auto lead = static_cast<unsigned char>(character[0]);
+  if (character.size() == 1) return lead;
+  char32_t value = lead & (0x7F >> character.size());
+  for (size_t i = 1; i < character.size(); ++i) {
+    value = (value << 6) | (static_cast<unsigned char>(character[i]) & 0x3F);
+  }
+  return value;
+}
+
+bool IsUsableDecimalSeparator(std::string_view text) {
+  if (!IsSingleUtf8Character(text)) return false;
+  const char32_t point = CodePointOf(text);
+  for (const CodePointRange& range : kUnusableSeparators) {
+    if (point >= range.first && point <= range.last) return false;
+  }
+  return true;
+}
 
 bool IsSingleUtf8Character(std::string_view text) {
   if (text.empty()) return false;
@@ -43,14 +75,14 @@ bool IsSingleUtf8Character(std::string_view text) {
 const std::string& DecimalSeparator() { return CurrentSeparator(); }
 
 void SetDecimalSeparator(std::string_view separator) {
-  if (!IsSingleUtf8Character(separator)) {
-    throw std::invalid_argument("the decimal separator must be exactly one character");
+  if (!IsUsableDecimalSeparator(separator)) {
+    throw std::invalid_argument("the decimal separator must be one visible character");
   }
   CurrentSeparator().assign(separator);
 }
 
 std::string ChooseDecimalSeparator(std::string_view fromSettings) {
-  return IsSingleUtf8Character(fromSettings) ? std::string(fromSettings) : std::string(".");
+  return IsUsableDecimalSeparator(fromSettings) ? std::string(fromSettings) : std::string(".");
 }
 
 }  // namespace dotacalc

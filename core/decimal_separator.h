@@ -10,16 +10,30 @@ namespace dotacalc {
 // set. ParseFloat, GeneralFloatText and FixedFloatText read it at every call.
 const std::string& DecimalSeparator();
 
-// Replaces the separator. `separator` must be exactly one UTF-8 character;
+// Replaces the separator. `separator` must pass IsUsableDecimalSeparator;
 // anything else throws std::invalid_argument and leaves the setting alone.
 void SetDecimalSeparator(std::string_view separator);
 
 // The separator to use for what the user's settings give: that text when it
-// is exactly one UTF-8 character, "." otherwise (empty, longer, or not UTF-8).
-// ChooseDecimalSeparator(",") is ","; ChooseDecimalSeparator("..") is ".".
+// passes IsUsableDecimalSeparator, "." otherwise (empty, longer, not UTF-8,
+// white space or a control character). ChooseDecimalSeparator(",") is ",";
+// ChooseDecimalSeparator("..") and ChooseDecimalSeparator("\n") are ".".
 std::string ChooseDecimalSeparator(std::string_view fromSettings);
 
 // True when `text` is exactly one well-formed UTF-8 character.
 bool IsSingleUtf8Character(std::string_view text);
+
+// The code point of `character`, for which IsSingleUtf8Character holds:
+// CodePointOf("·") is U+00B7.
+char32_t CodePointOf(std::string_view character);
+
+// True when `text` is one UTF-8 character that a report can show between
+// digits without breaking or hiding its lines: not white space (a line
+// break, a tab, a space, a no-break space, ...), not a control character
+// (C0, DEL, C1), and not an invisible formatting character (zero-width
+// spaces and joiners, the byte-order mark, the bidirectional controls that
+// reorder what a terminal shows). "," and "·" are usable; "\n", " ", "\t",
+// "\x1b" and U+202E are not.
+bool IsUsableDecimalSeparator(std::string_view text);
 
 }  // namespace dotacalc

@@ -1,6 +1,7 @@
 // The input boxes, their fields and the conversion of their texts.
 #include "hero_inputs.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "extended.h"
@@ -107,9 +108,13 @@ std::optional<HeroInputFailure> FindHeroInputFailure(const THeroInputTexts& text
     try {
       ReadField(field, text, scratch);
     } catch (const ConversionError& error) {
-      return HeroInputFailure{&field, error.what()};
+      // The parsers' messages quote the text first: "'TEXT' PROBLEM".
+      std::string reason = error.what();
+      std::string problem = reason.substr(std::min(reason.size(), text.size() + 3));
+      return HeroInputFailure{&field, std::move(reason), std::move(problem)};
     } catch (const FloatingPointFault&) {
-      return HeroInputFailure{&field, "'" + text + "' is too large for a double"};
+      return HeroInputFailure{&field, "'" + text + "' is too large for a double",
+                              "is too large for a double"};
     }
   }
   return std::nullopt;

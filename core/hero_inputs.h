@@ -92,7 +92,9 @@ THeroInputs ReadHeroInputs(const THeroInputTexts& texts, int32_t level,
 // whose text fails, and the reason ("'' is not an integer").
 struct HeroInputFailure {
   const HeroInputField* field;
-  std::string reason;
+  std::string reason;   // "'' is not an integer": the text in quotes, then the problem
+  std::string problem;  // the problem alone, "is not an integer", for callers that
+                        // show the text their own way
 };
 
 // The failure ReadHeroInputs would meet on these texts, or nullopt when

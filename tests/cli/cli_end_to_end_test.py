@@ -67,6 +67,8 @@ class FullReports(CliTestCase):
          DEFAULT_REPORTS[6]),
         ("comma separator with every real box in commas",
          ["--decimal-separator=,"] + COMMA_REAL_BOXES, level1_report_with_separator(",")),
+        ("the default texts follow the separator in force",
+         ["--decimal-separator=,"], level1_report_with_separator(",")),
         ("a separator of two bytes in UTF-8",
          ["--decimal-separator=·"] + [a.replace(",", "·") for a in COMMA_REAL_BOXES],
          level1_report_with_separator("·")),
@@ -85,27 +87,39 @@ class ErrorReports(CliTestCase):
     box to name and leaves it empty."""
 
     BAD_BOXES = [
-        ("an empty box", ["--bonus-str="], "--bonus-str (额外力量): '' is not an integer"),
-        ("an empty real box", ["--str-growth="], "--str-growth (力量成长): '' is not a real number"),
+        ("an empty box", ["--bonus-str="], '--bonus-str (额外力量): "" is not an integer'),
+        ("an empty real box", ["--str-growth="], '--str-growth (力量成长): "" is not a real number'),
         ("an empty box followed by another option", ["--bonus-str=", "--level=6"],
-         "--bonus-str (额外力量): '' is not an integer"),
+         '--bonus-str (额外力量): "" is not an integer'),
         ("an empty box given as a separate argument", ["--initial-agi", ""],
-         "--initial-agi (初始敏捷): '' is not an integer"),
+         '--initial-agi (初始敏捷): "" is not an integer'),
         ("a trailing space the integer box refuses", ["--initial-str=12 "],
-         "--initial-str (初始力量): '12 ' is not an integer"),
+         '--initial-str (初始力量): "12 " is not an integer'),
         ("a decimal part in an integer box", ["--bonus-hp-regen=1.5"],
-         "--bonus-hp-regen (额外回血速度): '1.5' is not an integer"),
-        ("a space inside the number", ["--bonus-mp=1 0"], "--bonus-mp (额外Mp): '1 0' is not an integer"),
+         '--bonus-hp-regen (额外回血速度): "1.5" is not an integer'),
+        ("a space inside the number", ["--bonus-mp=1 0"], '--bonus-mp (额外Mp): "1 0" is not an integer'),
         ("an integer beyond 32 bits", ["--bonus-mp=2147483648"],
-         "--bonus-mp (额外Mp): '2147483648' is outside the 32-bit integer range"),
+         '--bonus-mp (额外Mp): "2147483648" is outside the 32-bit integer range'),
         ("a real too large for a double", ["--bonus-armor=1e309"],
-         "--bonus-armor (额外护甲): '1e309' is too large for a double"),
-        ("the default real texts under a comma separator", ["--decimal-separator=,"],
-         "--str-growth (力量成长): '2.5' is not a real number"),
+         '--bonus-armor (额外护甲): "1e309" is too large for a double'),
+        ("a full stop given under a comma separator names the separator in force",
+         ["--decimal-separator=,", "--str-growth=2.5"],
+         '--str-growth (力量成长): "2.5" is not a real number; the decimal separator in force'
+         ' is "," (choose one with --decimal-separator=C)'),
+        ("a comma given under the full stop names it too", ["--bonus-armor=1,5"],
+         '--bonus-armor (额外护甲): "1,5" is not a real number; the decimal separator in force'
+         ' is "." (choose one with --decimal-separator=C)'),
         ("of two bad boxes the first read is named, not the lower number",
-         ["--base-hp=x", "--bonus-str="], "--bonus-str (额外力量): '' is not an integer"),
-        ("a line break in the text stays on one line", ["--bonus-str=1\n2"],
-         "--bonus-str (额外力量): '1 2' is not an integer"),
+         ["--base-hp=x", "--bonus-str="], '--bonus-str (额外力量): "" is not an integer'),
+        ("a line break in the text is escaped", ["--bonus-str=1\n2"],
+         '--bonus-str (额外力量): "1\\n2" is not an integer'),
+        ("an escape sequence is escaped", ["--bonus-str=\x1b[2J\x07"],
+         '--bonus-str (额外力量): "\\e[2J\\a" is not an integer'),
+        ("quotes, backslashes, a right-to-left override and a byte that is not UTF-8",
+         [b"--bonus-str=\"\\\xe2\x80\xae\xff".decode("utf-8", "surrogateescape")],
+         '--bonus-str (额外力量): "\\"\\\\\\u202e\\xff" is not an integer'),
+        ("a long text is cut and its length given", ["--bonus-str=" + "力" * 30000],
+         '--bonus-str (额外力量): "' + "力" * 40 + '..." (30000 characters) is not an integer'),
     ]
 
     FAULTS = [
@@ -119,7 +133,8 @@ class ErrorReports(CliTestCase):
         for name, args, named in self.BAD_BOXES:
             with self.subTest(name, args=args):
                 code, out, err = run_cli(args)
-                self.assertEqual((code, out, err), (1, as_output(ERROR_LINES), named + "\n"))
+                self.assertEqual((code, out, err),
+                                 (1, as_output(ERROR_LINES), "dotacalc-cli: " + named + "\n"))
 
     def test_an_arithmetic_fault_names_nothing(self):
         for name, args, lines in self.FAULTS:
@@ -148,6 +163,19 @@ class UsageErrors(CliTestCase):
         ("an empty separator", ["--decimal-separator="], "--decimal-separator"),
         ("a stray text after an emptied box", ["--bonus-str=", "5"], "5"),
         ("a box with no value at the end", ["--bonus-str"], "--bonus-str"),
+        ("a misspelt option gets a suggestion", ["--levle=6"], '(did you mean "--level"?)'),
+        ("a longer spelling of a box gets a suggestion", ["--initial-strength=15"],
+         '(did you mean "--initial-str"?)'),
+        ("an unknown option with an escape sequence", ["--foo\x1b[2J"], '"--foo\\e[2J"'),
+        ("a long unknown option is cut", ["--" + "x" * 10000], "(10002 characters)"),
+        ("a level with a control character", ["--level=\x07"], '"\\a"'),
+    ] + [
+        ("%s as separator in the %s format" % (name, fmt),
+         ["--decimal-separator=" + separator, "--format=" + fmt], "white space or a control")
+        for name, separator in [("a line break", "\n"), ("a tab", "\t"), ("a space", " "),
+                                ("an escape", "\x1b"), ("a no-break space", "\u00a0"),
+                                ("a right-to-left override", "\u202e")]
+        for fmt in ["report", "table", "csv", "json"]
     ]
 
     def test_cases(self):
@@ -156,6 +184,22 @@ class UsageErrors(CliTestCase):
 
 class OutputFailure(CliTestCase):
     """A report that cannot be written is not passed off as printed."""
+
+    def test_a_reader_that_has_gone_gives_status_3(self):
+        for name, args in [("report", ["--all-levels"]), ("help", ["--help"]),
+                           ("json", ["--all-levels", "--format=json"])]:
+            with self.subTest(name):
+                read_end, write_end = os.pipe()
+                os.close(read_end)
+                try:
+                    completed = subprocess.run([cli_harness.CLI] + args, stdout=write_end,
+                                               stderr=subprocess.PIPE, timeout=60, check=False,
+                                               env=dict(os.environ, LC_ALL="C"))
+                finally:
+                    os.close(write_end)
+                self.assertEqual(completed.returncode, 3)
+                self.assertEqual(completed.stderr.decode("utf-8"),
+                                 "dotacalc-cli: standard output could not be written\n")
 
     def test_a_full_device_gives_status_3(self):
         if not os.path.exists("/dev/full"):
@@ -240,9 +284,14 @@ class LocaleSeparator(CliTestCase):
     def test_a_comma_locale_reads_and_writes_commas(self):
         self.assertPrintsInCommaLocale(COMMA_REAL_BOXES, level1_report_with_separator(","), 0)
 
-    def test_a_comma_locale_refuses_the_full_stop_texts(self):
-        self.assertPrintsInCommaLocale([], ERROR_LINES, 1,
-                                       ["--str-growth (力量成长): '2.5' is not a real number"])
+    def test_a_comma_locale_writes_the_default_texts_with_commas(self):
+        self.assertPrintsInCommaLocale([], level1_report_with_separator(","), 0)
+
+    def test_a_comma_locale_refuses_a_full_stop_given(self):
+        self.assertPrintsInCommaLocale(
+            ["--str-growth=2.5"], ERROR_LINES, 1,
+            ['dotacalc-cli: --str-growth (力量成长): "2.5" is not a real number; the decimal'
+             ' separator in force is "," (choose one with --decimal-separator=C)'])
 
     def test_csv_keeps_the_full_stop_in_a_comma_locale(self):
         self.assertPrintsInCommaLocale(

@@ -105,7 +105,8 @@ class CliTestCase(unittest.TestCase):
 
     def assertUsageErrors(self, cases):
         """Each (name, args, named) case is refused with status 2, no output,
-        and one line on standard error that mentions `named`."""
+        and one line on standard error that starts with the program's name,
+        holds no control character and mentions `named`."""
         for name, args, named in cases:
             with self.subTest(name, args=args):
                 code, out, err = run_cli(args)
@@ -113,6 +114,8 @@ class CliTestCase(unittest.TestCase):
                 self.assertEqual(out, "")
                 self.assertEqual(err.count("\n"), 1, err)
                 self.assertTrue(err.endswith("\n"), err)
+                self.assertTrue(err.startswith("dotacalc-cli: "), err)
+                self.assertFalse([c for c in err[:-1] if ord(c) < 0x20 or ord(c) == 0x7f], err)
                 self.assertIn(named, err)
 
 

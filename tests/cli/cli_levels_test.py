@@ -233,11 +233,13 @@ class BadBoxes(LevelsTestCase):
     error lines, the others nothing, exit status 1."""
 
     CASES = [
-        ("an empty box", ["--bonus-str="], "--bonus-str (额外力量): '' is not an integer"),
+        ("an empty box", ["--bonus-str="], '--bonus-str (额外力量): "" is not an integer'),
         ("a real beyond a double", ["--str-growth=1e309"],
-         "--str-growth (力量成长): '1e309' is too large for a double"),
-        ("the default full stops under a comma separator", ["--decimal-separator=,"],
-         "--str-growth (力量成长): '2.5' is not a real number"),
+         '--str-growth (力量成长): "1e309" is too large for a double'),
+        ("a full stop given under a comma separator",
+         ["--decimal-separator=,", "--agi-growth=1.4"],
+         '--agi-growth (敏捷成长): "1.4" is not a real number; the decimal separator in force'
+         ' is "," (choose one with --decimal-separator=C)'),
     ]
 
     def test_cases(self):
@@ -247,7 +249,8 @@ class BadBoxes(LevelsTestCase):
                     with self.subTest(name, levels=levels, format=fmt):
                         code, out, err = run_cli(args + levels + ["--format=" + fmt])
                         wanted_out = "\n".join(ERROR_LINES) + "\n" if fmt == "report" else ""
-                        self.assertEqual((code, out, err), (1, wanted_out, named + "\n"))
+                        self.assertEqual((code, out, err),
+                                         (1, wanted_out, "dotacalc-cli: " + named + "\n"))
 
 
 class LevelFaults(LevelsTestCase):

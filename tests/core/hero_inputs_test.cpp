@@ -110,6 +110,7 @@ TEST(FindHeroInputFailure, NamesTheFirstFailingBoxAndWhy) {
     ASSERT_TRUE(failure.has_value()) << c.reason;
     EXPECT_STREQ(failure->field->name, c.field);
     EXPECT_EQ(failure->reason, c.reason);
+    EXPECT_EQ("'" + texts.Edit(failure->field->edit) + "' " + failure->problem, c.reason);
   }
 }
 

@@ -1,0 +1,107 @@
+// Escaping and cutting of texts in messages. Characters are read as UTF-8;
+// a byte that does not begin a well-formed character is escaped alone.
+#include "cli/message_text.h"
+
+#include <cstdio>
+
+#include "core/decimal_separator.h"
+
+namespace dotacalc::cli {
+namespace {
+
+// The length of the well-formed UTF-8 character at the start of `text`, or
+// 0 when its first byte begins none.
+size_t CharacterLength(std::string_view text) {
+  for (size_t length = 1; length <= 4 && length <= text.size(); ++length) {
+    if (IsSingleUtf8Character(text.substr(0, length))) return length;
+  }
+  return 0;
+}
+
+std::string Hex(const char* format, unsigned value) {
+  char text[12];
+  std::snprintf(text, sizeof text, format, value);
+  return text;
+}
+
+// The escape of a C0 control or DEL, "\e" or "\x07".
+std::string ControlEscape(unsigned char byte) {
+  switch (byte) {
+    case 0x07: return "\\a";
+    case 0x08: return "\\b";
+    case 0x09: return "\\t";
+    case 0x0A: return "\\n";
+    case 0x0B: return "\\v";
+    case 0x0C: return "\\f";
+    case 0x0D: return "\\r";
+    case 0x1B: return "\\e";
+    default: return Hex("\\x%02x", byte);
+  }
+}
+
+// C1 controls and the characters that are invisible or reorder text.
+bool IsInvisible(char32_t point) {
+  return (point >= 0x80 && point <= 0x9F) || point == 0xAD || point == 0x061C ||
+         point == 0x180E || (point >= 0x200B && point <= 0x200F) ||
+         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x2064) ||
+         (point >= 0x2066 && point <= 0x206F) || point == 0xFEFF;
+}
+
+// Appends the first character of `text`, escaped when it must be, and
+// returns its length in bytes.
+size_t AppendCharacter(std::string_view text, bool escapeQuotes, std::string& out) {
+  const auto byte = static_cast<unsigned char>(text[0]);
+  const size_t length = CharacterLength(text);
+  if (length == 0) {
+    out += Hex("\\x%02x", byte);
+    return 1;
+  }
+  if (length == 1) {
+    if (byte < 0x20 || byte == 0x7F) {
+      out += ControlEscape(byte);
+    } else {
+      if (escapeQuotes && (byte == '"' || byte == '\\')) out += '\\';
+      out += static_cast<char>(byte);
+    }
+    return 1;
+  }
+  const char32_t point = CodePointOf(text.substr(0, length));
+  if (IsInvisible(point)) {
+    out += Hex("\\u%04x", static_cast<unsigned>(point));
+  } else {
+    out.append(text.substr(0, length));
+  }
+  return length;
+}
+
+size_t CharacterCount(std::string_view text) {
+  size_t count = 0;
+  while (!text.empty()) {
+    const size_t length = CharacterLength(text);
+    text.remove_prefix(length == 0 ? 1 : length);
+    ++count;
+  }
+  return count;
+}
+
+}  // namespace
+
+std::string Quoted(std::string_view text) {
+  std::string out = "\"";
+  std::string_view rest = text;
+  size_t shown = 0;
+  while (!rest.empty() && shown < kQuotedCharacters) {
+    rest.remove_prefix(AppendCharacter(rest, true, out));
+    ++shown;
+  }
+  if (rest.empty()) return out + "\"";
+  return out + "...\" (" + std::to_string(CharacterCount(text)) + " characters)";
+}
+
+std::string EscapedMessage(std::string_view message) {
+  std::string out;
+  while (!message.empty()) message.remove_prefix(AppendCharacter(message, false, out));
+  return out;
+}
+
+}  // namespace dotacalc::cli
