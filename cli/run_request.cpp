@@ -8,10 +8,10 @@
 #include "cli/input_failure_line.h"
 #include "cli/json_output.h"
 #include "cli/level_rows.h"
-#include "cli/locale_separator.h"
 #include "cli/stream_sink.h"
 #include "cli/table_output.h"
 #include "core/decimal_separator.h"
+#include "core/locale_separator.h"
 #include "core/report.h"
 
 namespace dotacalc::cli {
@@ -80,7 +80,7 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure&
 }  // namespace
 
 ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream& err) {
-  const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromLocale());
+  const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
   SetDecimalSeparator(separator);
   const TCliRequest request = WithDefaultsInSeparator(given, separator);
   if (const auto failure = FindHeroInputFailure(request.texts)) {

@@ -8,7 +8,6 @@ Usage: cli_end_to_end_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
 
 import os
 import subprocess
-import tempfile
 
 import cli_harness
 from cli_harness import (COMMA_REAL_BOXES, CSV_HEADER, DEFAULT_REPORTS, EQUIPPED_HERO_ARGS,
@@ -251,30 +250,14 @@ class Help(CliTestCase):
 
 
 class LocaleSeparator(CliTestCase):
-    """Without --decimal-separator the locale's decimal point is used."""
+    """Without --decimal-separator the locale's decimal mark is used, taken
+    from the locale's name whether or not the C library has the locale (the
+    window's tests run both programs on the same environments)."""
 
-    @classmethod
-    def setUpClass(cls):
-        # A German locale, whose decimal point is ",", compiled for this test
-        # alone so that nothing needs to be installed system-wide.
-        cls.locale_dir = tempfile.TemporaryDirectory()
-        try:
-            compiled = subprocess.run(
-                ["localedef", "-i", "de_DE", "-f", "UTF-8",
-                 os.path.join(cls.locale_dir.name, "de_DE.UTF-8")],
-                capture_output=True, check=False, timeout=120).returncode == 0
-        except OSError:
-            compiled = False
-        cls.comma_locale = "de_DE.UTF-8" if compiled else None
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.locale_dir.cleanup()
+    comma_locale = "de_DE.UTF-8"
 
     def assertPrintsInCommaLocale(self, args, lines, status, err_lines=()):
-        if self.comma_locale is None:
-            self.skipTest("localedef could not build de_DE.UTF-8 (package locales missing)")
-        self.assertPrints(args, lines, status, self.comma_locale, self.locale_dir.name, err_lines)
+        self.assertPrints(args, lines, status, self.comma_locale, "/nonexistent", err_lines)
 
     def test_c_locales_use_the_full_stop(self):
         for locale in ["C", "C.UTF-8", "POSIX", "xx_NOWHERE.UTF-8"]:
