@@ -39,7 +39,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
 
 void TForm1::Button1Click() {
   RunShowingFailures(this, [this] {
-    PaneReportSink sink(*Memo1);
+    PaneAppender appender(*Memo1);
+    PaneReportSink sink(appender);
     dotacalc::RunCalculation(InputTexts(), ScrollBar1->value(), CurrentPrimaryAttribute(), sink);
   });
 }
@@ -72,8 +73,9 @@ void TForm1::Button2Click() {
 }
 
 void TForm1::Button3Click() {
+  PaneAppender appender(*Memo1);
   for (const QString& line : AboutLines()) {
-    AppendPaneLine(*Memo1, line);
+    appender.AppendLine(line);
   }
 }
 

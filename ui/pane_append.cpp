@@ -4,7 +4,6 @@
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 
 namespace {
@@ -17,15 +16,29 @@ bool EndsAtLineStart(const QTextDocument& document) {
 
 }  // namespace
 
-void AppendPaneLine(QPlainTextEdit& pane, const QString& text) {
+// Turning undo off drops the history the user typed so far, which could not
+// be replayed around the appended lines anyway, and records nothing of ours.
+PaneAppender::PaneAppender(QPlainTextEdit& pane) : pane_(pane), end_(pane.document()) {
+  pane_.document()->setUndoRedoEnabled(false);
+}
+
+PaneAppender::~PaneAppender() {
+  pane_.document()->setUndoRedoEnabled(true);
+  end_.movePosition(QTextCursor::End);
+  pane_.setTextCursor(end_);
+  pane_.ensureCursorVisible();
+}
+
+void PaneAppender::AppendLine(const QString& text) {
   const QChar lineBreak = u'\n';
-  QTextCursor cursor(pane.document());
-  cursor.movePosition(QTextCursor::End);
-  if (EndsAtLineStart(*pane.document())) {
-    cursor.insertText(text + lineBreak);
+  end_.movePosition(QTextCursor::End);
+  if (EndsAtLineStart(*pane_.document())) {
+    end_.insertText(text + lineBreak);
   } else {
-    cursor.insertText(lineBreak + text);
+    end_.insertText(lineBreak + text);
   }
-  pane.setTextCursor(cursor);
-  pane.ensureCursorVisible();
+}
+
+void AppendPaneLine(QPlainTextEdit& pane, const QString& text) {
+  PaneAppender(pane).AppendLine(text);
 }

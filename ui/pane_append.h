@@ -1,16 +1,40 @@
-// Appending one line to the output pane, the way every report and the About
-// text reach it.
+// Appending lines to the output pane, the way every report and the About
+// text reach it: one command's lines are appended by one PaneAppender.
 #pragma once
+
+#include <QTextCursor>
 
 class QPlainTextEdit;
 class QString;
 
-// Appends `text` as a line of its own at the end of `pane`. When the pane is
-// empty or its text ends with a line break, `text` and a line break are
-// inserted; otherwise (the user typed a line without ending it) a line break
-// and then `text`. The caret ends after the inserted text, scrolled into view.
-// The decision looks only at the last block, so it costs the same for ten
-// lines or a million. Example: on a pane holding "ab" (no final break),
-// AppendPaneLine(pane, "cd") leaves "ab\ncd"; appending "" then leaves
-// "ab\ncd\n", and appending "ef" after that leaves "ab\ncd\nef\n".
+// Appends the lines of one command to `pane`. Each AppendLine is its own
+// insertion, so the lines before a failure stay; when the appender ends,
+// the caret stands after the last inserted text, scrolled into view, once
+// for the whole command (no paint happens in between, so the pane looks as
+// if it had followed every line). The program's lines are not undoable: the
+// pane's undo covers only what the user typed since the last command, and
+// no undo history grows with the appended lines.
+// Example: on a pane holding "ab" (no final break), appending "cd" leaves
+// "ab\ncd"; appending "" then leaves "ab\ncd\n", and appending "ef" after
+// that leaves "ab\ncd\nef\n"; Ctrl+Z then changes nothing.
+class PaneAppender {
+ public:
+  explicit PaneAppender(QPlainTextEdit& pane);
+  ~PaneAppender();
+  PaneAppender(const PaneAppender&) = delete;
+  PaneAppender& operator=(const PaneAppender&) = delete;
+
+  // Appends `text` as a line of its own. When the pane is empty or its text
+  // ends with a line break, `text` and a line break are inserted; otherwise
+  // (the user typed a line without ending it) a line break and then `text`.
+  // The decision looks only at the last block, so it costs the same for ten
+  // lines or a million.
+  void AppendLine(const QString& text);
+
+ private:
+  QPlainTextEdit& pane_;
+  QTextCursor end_;
+};
+
+// One line appended as a command of its own: PaneAppender(pane).AppendLine(text).
 void AppendPaneLine(QPlainTextEdit& pane, const QString& text);

@@ -6,5 +6,5 @@
 #include "pane_append.h"
 
 void PaneReportSink::AddLine(const std::string& line) {
-  AppendPaneLine(pane_, QString::fromStdString(line));  // UTF-8 in Qt 6
+  appender_.AppendLine(QString::fromStdString(line));  // UTF-8 in Qt 6
 }

@@ -6,18 +6,19 @@
 
 #include "core/report.h"
 
-class QPlainTextEdit;
+class PaneAppender;
 
-// A TReportSink that appends every line, converted from UTF-8, to `pane` by
-// the pane's append rule (AppendPaneLine). The pane must outlive the sink.
-// Example: PaneReportSink(pane).AddLine("Hp:435") on an empty pane leaves
-// "Hp:435\n".
+// A TReportSink that appends every line, converted from UTF-8, through
+// `appender`, the pane's append rule for the command under way. The
+// appender must outlive the sink.
+// Example: PaneReportSink(appender).AddLine("Hp:435") on an empty pane
+// leaves "Hp:435\n".
 class PaneReportSink final : public dotacalc::TReportSink {
  public:
-  explicit PaneReportSink(QPlainTextEdit& pane) : pane_(pane) {}
+  explicit PaneReportSink(PaneAppender& appender) : appender_(appender) {}
 
   void AddLine(const std::string& line) override;
 
  private:
-  QPlainTextEdit& pane_;
+  PaneAppender& appender_;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -151,6 +152,32 @@ class FormCommandsTest : public QObject {
     QCOMPARE(started.paneText(), QStringLiteral("abc\n") + Lines(about) +
                                      QStringLiteral("def\n") +
                                      DefaultLevel1Report().join(u'\n'));
+  }
+
+  // Ctrl+Z after a calculation leaves the report whole: only what the user
+  // typed is undoable, and the command ended that history.
+  void undoAfterAReportLeavesItWhole() {
+    StartedForm started;
+    TypeIntoPane(started, QStringLiteral("abc"));
+    QTest::keyClick(started.pane(), Qt::Key_Return);
+    started.click("Button1");
+    const QString shown = started.paneText();
+    QTest::keyClick(started.pane(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(started.paneText(), shown);
+    QCOMPARE(started.pane()->document()->availableUndoSteps(), 0);
+  }
+
+  // A full pane scrolls once for the fifteen lines of a report, not once a
+  // line.
+  void aReportScrollsAFullPaneOnce() {
+    StartedForm started;
+    for (int i = 0; i < 10; ++i) started.click("Button3");
+    QPlainTextEdit* pane = started.pane();
+    int scrolls = 0;
+    connect(pane, &QPlainTextEdit::updateRequest, [&](const QRect&, int dy) { scrolls += dy != 0; });
+    started.click("Button1");
+    QCOMPARE(scrolls, 1);
+    QCOMPARE(pane->verticalScrollBar()->value(), pane->verticalScrollBar()->maximum());
   }
 
   void theCaretFollowsTheAppendedText() {

@@ -33,8 +33,9 @@ class PaneAppendTest : public QObject {
     QFETCH(QString, after);
     QPlainTextEdit pane;
     pane.setPlainText(before);
+    PaneAppender appender(pane);
     for (const QString& line : appended) {
-      AppendPaneLine(pane, line);
+      appender.AppendLine(line);
     }
     QCOMPARE(pane.toPlainText(), after);
   }
@@ -59,11 +60,35 @@ class PaneAppendTest : public QObject {
     QVERIFY(pane.verticalScrollBar()->value() > 0);
   }
 
+  // What the user typed can be undone; the appended lines cannot, and they
+  // leave no undo history behind.
+  void undoCoversOnlyWhatTheUserTyped() {
+    QPlainTextEdit pane;
+    pane.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pane));
+    pane.setFocus();
+    QTest::keyClicks(&pane, QStringLiteral("ab"));
+    {
+      PaneAppender appender(pane);
+      for (int i = 0; i < 100; ++i) appender.AppendLine(QString::number(i));
+    }
+    const QString appended = pane.toPlainText();
+    QCOMPARE(pane.document()->availableUndoSteps(), 0);
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pane.toPlainText(), appended);
+    QTest::keyClicks(&pane, QStringLiteral("cd"));
+    QTest::keyClick(&pane, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(pane.toPlainText(), appended);
+  }
+
   void theSinkAppendsUtf8LinesToThePane() {
     QPlainTextEdit pane;
-    PaneReportSink sink(pane);
-    sink.AddLine("攻击力:44～56+0");
-    sink.AddLine("Hp:435");
+    {
+      PaneAppender appender(pane);
+      PaneReportSink sink(appender);
+      sink.AddLine("攻击力:44～56+0");
+      sink.AddLine("Hp:435");
+    }
     QCOMPARE(pane.toPlainText(), QStringLiteral("攻击力:44～56+0\nHp:435\n"));
   }
 };
