@@ -46,22 +46,12 @@ void PrintReportTimes(const TimeCollector& times) {
   }
 }
 
-// The command line with the defaults first, so options given override them.
-std::vector<char*> WithDefaults(int argc, char** argv) {
-  static char repetitions[] = "--benchmark_repetitions=5";
-  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
-  std::vector<char*> args{argv[0], repetitions, interleaving};
-  args.insert(args.end(), argv + 1, argv + argc);
-  args.push_back(nullptr);
-  return args;
-}
-
 }  // namespace
 }  // namespace dotacalc::bench
 
 int main(int argc, char** argv) {
   dotacalc::InitFloatingPointEnvironment();
-  std::vector<char*> args = dotacalc::bench::WithDefaults(argc, argv);
+  std::vector<char*> args = dotacalc::bench::WithDefaultRepetitions(argc, argv);
   argc = static_cast<int>(args.size()) - 1;
   argv = args.data();
   benchmark::Initialize(&argc, argv);

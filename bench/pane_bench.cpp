@@ -1,20 +1,24 @@
 // dotacalc-pane-bench: the cost of one report appended to the window's
 // output pane Memo1, when the pane already holds 0, 10,000 and 1,000,000
-// lines. Runs the real window on Qt's offscreen platform; each iteration is
-// one press of "开始计算" (Button1Click with the default texts), timed alone
-// and together with the repaint that follows; the report is then removed
-// again, untimed, so the pane holds the same lines at every iteration. The
-// cost must not grow with the pane: the summary prints the figures and
-// compares the pane of a million lines with the one of ten thousand.
+// lines, and the memory the pane takes per line. Runs the real window on
+// Qt's offscreen platform; each iteration is one press of "开始计算"
+// (Button1Click with the default texts), timed alone and together with the
+// repaint that follows; the report is then removed again, untimed, so the
+// pane holds the same lines at every iteration. Five repetitions in random
+// order by default; the summary prints the median figures, the flatness
+// ratio of every repetition and the memory per line, each against its goal.
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QString>
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -26,25 +30,31 @@
 namespace {
 
 constexpr int kPaneSizes[] = {0, 10'000, 1'000'000};
-// A pane of 10,000 lines already scrolls at every line appended, as any
-// full pane does; an empty one does not yet, so it is the cheap case. The
-// goal compares full panes: a hundred times the lines may cost at most this
-// many times as much.
-constexpr int kFullPane = 10'000;
+constexpr int kEmptyPane = 0;
 constexpr int kFullestPane = 1'000'000;
+// The goals: a report into a pane of a million lines costs at most this
+// many times one into an empty pane, and at most this much CPU time.
 constexpr double kFlatnessGoal = 1.5;
+constexpr double kFullestPaneGoalNanoseconds = 500'000;
+// Memory per line the pane may take beyond the text itself (two bytes a
+// character), measured after this many lines of reports pressed into it.
+constexpr int kMemoryPaneSizes[] = {100'000, 1'000'000};
+constexpr double kBytesPerLineGoal = 200;
+constexpr int kReportLines = 15;
+
+const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // The fifteen lines of the default report, repeated: what a pane holds
 // after many presses of the button.
 QString FilledPaneText(int lines) {
-  static const char* const kReport[] = {
+  static const char* const kReport[kReportLines] = {
       "-------------------------------", "1等级时英雄", "力量:15+0", "敏捷:17+0", "智力:22+0",
       "攻击力:44～56+0", "Hp:435", "Mp:286", "护甲:1.38+0", "护甲减少伤害:7.6%",
       "攻击速度:1.28", "移动速度:295", "生命回复速度:0.7", "魔法回复速度:0.89", "魔法抗性:25.0%",
   };
   QString text;
   for (int i = 0; i < lines; ++i) {
-    text += QString::fromUtf8(kReport[i % 15]);
+    text += QString::fromUtf8(kReport[i % kReportLines]);
     text += u'\n';
   }
   return text;
@@ -60,6 +70,10 @@ QPlainTextEdit& Memo1() {
   return *Window().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
 }
 
+void PressStart() {
+  QMetaObject::invokeMethod(&Window(), "Button1Click", Qt::DirectConnection);
+}
+
 // Whether the repaint that follows a press is timed with it.
 enum class Repaint { Untimed, Timed };
 
@@ -70,7 +84,7 @@ void AppendOneReport(benchmark::State& state, int held, Repaint repaint) {
   QCoreApplication::processEvents();
   const int mark = pane.document()->characterCount() - 1;  // the end, before the report
   for (auto _ : state) {
-    QMetaObject::invokeMethod(&Window(), "Button1Click", Qt::DirectConnection);
+    PressStart();
     if (repaint == Repaint::Timed) QCoreApplication::processEvents();
     state.PauseTiming();
     QCoreApplication::processEvents();
@@ -91,35 +105,94 @@ std::string BenchmarkName(const char* kind, int held) {
   return std::string(kind) + "/" + std::to_string(held);
 }
 
-void PrintFigures(const dotacalc::bench::TimeCollector& times, const char* kind) {
-  std::printf("  %s\n", kind);
+// The heap the C library has handed out, small blocks and mapped ones.
+double HeapBytesInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return double(heap.uordblks) + double(heap.hblkhd);
+}
+
+// Bytes per line the pane takes beyond its text after `lines` lines of
+// reports pressed into it, with a repaint after every tenth report as a
+// user watching it would see.
+double PaneBytesPerLine(int lines) {
+  QPlainTextEdit& pane = Memo1();
+  pane.clear();
+  QCoreApplication::processEvents();
+  malloc_trim(0);
+  const double before = HeapBytesInUse();
+  for (int report = 0; report < lines / kReportLines; ++report) {
+    PressStart();
+    if (report % 10 == 9) QCoreApplication::processEvents();
+  }
+  QCoreApplication::processEvents();
+  const double text = 2.0 * pane.document()->characterCount();
+  const double perLine = (HeapBytesInUse() - before - text) / pane.document()->blockCount();
+  pane.clear();
+  QCoreApplication::processEvents();
+  return perLine;
+}
+
+void PrintTimes(const dotacalc::bench::TimeCollector& times, const char* kind) {
+  std::printf("  %s, median of the repetitions\n", kind);
   for (int held : kPaneSizes) {
     const auto ns = times.NanosecondsPerIteration(BenchmarkName(kind, held));
     if (ns) std::printf("    pane holding %9d lines   %9.1f us\n", held, *ns / 1000);
   }
-  const auto full = times.NanosecondsPerIteration(BenchmarkName(kind, kFullPane));
-  const auto fuller = times.NanosecondsPerIteration(BenchmarkName(kind, kFullestPane));
-  if (!full || !fuller) return;
-  const double growth = *fuller / *full;
-  std::printf("    %d lines / %d lines: %.2f   %s\n", kFullestPane, kFullPane, growth,
-              growth <= kFlatnessGoal ? "met" : "MISSED");
 }
 
-void PrintSummary(const dotacalc::bench::TimeCollector& times) {
-  std::printf("\nOne report appended to Memo1, CPU time per report (goal: a pane of %d lines "
-              "costs at most %.1fx one of %d)\n", kFullestPane, kFlatnessGoal, kFullPane);
-  PrintFigures(times, kHandlerOnly);
-  PrintFigures(times, kWithRepaint);
+// The flatness ratio of every repetition (its run at the fullest pane over
+// its run at the empty one, in the order they ran) and their median, which
+// decides the verdict, so one noisy run cannot.
+void PrintFlatness(const dotacalc::bench::TimeCollector& times, const char* kind) {
+  const auto empty = times.NanosecondsOfEachRun(BenchmarkName(kind, kEmptyPane));
+  const auto fullest = times.NanosecondsOfEachRun(BenchmarkName(kind, kFullestPane));
+  const size_t runs = std::min(empty.size(), fullest.size());
+  if (runs == 0) return;
+  std::vector<double> ratios;
+  std::printf("    %d lines / %d lines, each repetition:", kFullestPane, kEmptyPane);
+  for (size_t i = 0; i < runs; ++i) {
+    ratios.push_back(fullest[i] / empty[i]);
+    std::printf(" %.2f", ratios.back());
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const double median = runs % 2 == 1 ? ratios[runs / 2] : (ratios[runs / 2 - 1] + ratios[runs / 2]) / 2;
+  std::printf("\n    median ratio %.2f   %s\n", median, Verdict(median <= kFlatnessGoal));
+}
+
+void PrintSummary(const dotacalc::bench::TimeCollector& times,
+                  const std::vector<std::pair<int, double>>& bytesPerLine) {
+  std::printf("\nOne report appended to Memo1, CPU time per report (goals: at most %.1f ms with "
+              "%d lines, and at most %.1fx the empty pane's)\n",
+              kFullestPaneGoalNanoseconds / 1e6, kFullestPane, kFlatnessGoal);
+  PrintTimes(times, kHandlerOnly);
+  const auto fullest = times.NanosecondsPerIteration(BenchmarkName(kHandlerOnly, kFullestPane));
+  if (fullest) {
+    std::printf("    %d lines: %.1f us   %s\n", kFullestPane, *fullest / 1000,
+                Verdict(*fullest <= kFullestPaneGoalNanoseconds));
+  }
+  PrintFlatness(times, kHandlerOnly);
+  PrintTimes(times, kWithRepaint);
+  PrintFlatness(times, kWithRepaint);
+  std::printf("\nMemory per line of Memo1 beyond its text (goal: at most %.0f bytes)\n",
+              kBytesPerLineGoal);
+  for (const auto& [lines, bytes] : bytesPerLine) {
+    std::printf("  after %9d lines of reports   %6.0f bytes   %s\n", lines, bytes,
+                Verdict(bytes <= kBytesPerLineGoal));
+  }
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   dotacalc::InitFloatingPointEnvironment();
+  std::vector<char*> args = dotacalc::bench::WithDefaultRepetitions(argc, argv);
+  argc = static_cast<int>(args.size()) - 1;
+  argv = args.data();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
+  int qtArgc = 1;
+  QApplication application(qtArgc, argv);
   PrepareApplication(application);
   TForm1 window;
   window.show();
@@ -135,7 +208,9 @@ int main(int argc, char** argv) {
   }
   dotacalc::bench::TimeCollector times;
   benchmark::RunSpecifiedBenchmarks(&times);
-  PrintSummary(times);
+  std::vector<std::pair<int, double>> bytesPerLine;
+  for (int lines : kMemoryPaneSizes) bytesPerLine.emplace_back(lines, PaneBytesPerLine(lines));
+  PrintSummary(times, bytesPerLine);
   benchmark::Shutdown();
   return 0;
 }

@@ -23,4 +23,18 @@ std::optional<double> TimeCollector::NanosecondsPerIteration(const std::string& 
   return times.size() % 2 == 1 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
 }
 
+std::vector<double> TimeCollector::NanosecondsOfEachRun(const std::string& name) const {
+  const auto found = nanoseconds_.find(name);
+  return found == nanoseconds_.end() ? std::vector<double>() : found->second;
+}
+
+std::vector<char*> WithDefaultRepetitions(int argc, char** argv) {
+  static char repetitions[] = "--benchmark_repetitions=5";
+  static char interleaving[] = "--benchmark_enable_random_interleaving=true";
+  std::vector<char*> args{argv[0], repetitions, interleaving};
+  args.insert(args.end(), argv + 1, argv + argc);
+  args.push_back(nullptr);
+  return args;
+}
+
 }  // namespace dotacalc::bench

@@ -23,8 +23,21 @@ class TimeCollector : public benchmark::ConsoleReporter {
   // With runs of 10 and 12 ns, NanosecondsPerIteration(name) is 11.
   std::optional<double> NanosecondsPerIteration(const std::string& name) const;
 
+  // The CPU time of one iteration of each run of `name`, in the order they
+  // ran; empty if it did not run.
+  std::vector<double> NanosecondsOfEachRun(const std::string& name) const;
+
  private:
   std::map<std::string, std::vector<double>> nanoseconds_;
 };
+
+// `argv` with the benchmarks' defaults before the options given, so these
+// override them: five repetitions of each benchmark in random order, so that
+// a burst of load on a shared machine spreads over every figure compared.
+// The result ends with a null pointer, as argv does; its size less one is
+// the new argc. Example: {"bench", "--benchmark_filter=X"} gives {"bench",
+// "--benchmark_repetitions=5", "--benchmark_enable_random_interleaving=true",
+// "--benchmark_filter=X", nullptr}.
+std::vector<char*> WithDefaultRepetitions(int argc, char** argv);
 
 }  // namespace dotacalc::bench

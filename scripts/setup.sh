@@ -25,6 +25,7 @@ PACKAGES=(
   qt6-qpa-plugins
   libgl-dev
   fonts-noto-cjk
+  qt6-translations-l10n
   xvfb
   xauth
   clang

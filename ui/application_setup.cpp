@@ -5,7 +5,9 @@
 #include <QIcon>
 #include <QString>
 
+#include "chinese_translations.h"
 #include "system_decimal_separator.h"
+#include "window_fonts.h"
 #include "window_style.h"
 
 // The icon lives in a resource of the window library; a static library's
@@ -17,6 +19,9 @@ static void RegisterWindowResources() {
 void PrepareApplication(QApplication& application) {
   RegisterWindowResources();
   UseWindowStyle();
+  // Menus and message boxes take the application's font, not the window's.
+  QApplication::setFont(WindowFont());
+  UseChineseQtTexts(application);
   UseSystemDecimalSeparator();
   application.installEventFilter(new LocaleChangeFollower(&application));
   QApplication::setOrganizationName(QStringLiteral("Tolvaris"));

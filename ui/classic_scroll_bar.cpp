@@ -1,8 +1,12 @@
-// Arrow keys and the middle button on the level scroll bar.
+// Arrow keys, the middle button and the focus mark of the level scroll bar.
 #include "classic_scroll_bar.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QStyleOptionSlider>
 
 void ClassicScrollBar::keyPressEvent(QKeyEvent* event) {
   switch (event->key()) {
@@ -35,4 +39,17 @@ void ClassicScrollBar::mouseReleaseEvent(QMouseEvent* event) {
     return;
   }
   QScrollBar::mouseReleaseEvent(event);
+}
+
+void ClassicScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  if (!hasFocus()) return;
+  QStyleOptionSlider slider;
+  initStyleOption(&slider);
+  QStyleOptionFocusRect focus;
+  focus.initFrom(this);
+  focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
+                   .adjusted(2, 2, -2, -2);
+  QPainter painter(this);
+  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }

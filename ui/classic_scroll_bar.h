@@ -4,6 +4,8 @@
 //   towards the minimum (Qt's QScrollBar turns the arrow keys the other way);
 // - the middle button does nothing, so a click in the track always moves by
 //   one page step instead of jumping to where the pointer is.
+// - while it has the keyboard focus, a focus frame is drawn inside its thumb
+//   (Fusion draws no focus mark on a scroll bar at all).
 // PageUp, PageDown, Home, End, the arrows' and the track's left clicks and
 // dragging the thumb are Qt's own and already behave so.
 #pragma once
@@ -12,6 +14,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QPaintEvent;
 
 // Used in the form as a promoted QScrollBar. Example: at position 10 with
 // the focus, Right moves it to 11 and Up back to 10; a middle click in the
@@ -26,4 +29,5 @@ class ClassicScrollBar : public QScrollBar {
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 };

@@ -16,6 +16,7 @@
 #include "pane_append.h"
 #include "pane_report_sink.h"
 #include "primary_attribute_state.h"
+#include "select_on_focus.h"
 #include "window_fonts.h"
 
 namespace {
@@ -31,10 +32,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   Memo1->setFont(PaneFont());
   FitCaptionSizedLabels(*this);
   PlaceWindowOuterRect(*this, kOuterGeometry);
-  // The first activation puts the focus here; Qt's activation does not
-  // select a line edit's text itself.
+  SelectWholeTextOnFocus(*this);
+  // The first activation puts the focus here, with the text selected.
   Edit1->setFocus();
-  Edit1->selectAll();
 }
 
 void TForm1::Button1Click() {

@@ -3,7 +3,9 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QEvent>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QRegion>
 #include <QStyleFactory>
@@ -46,6 +48,10 @@ QRect WindowStyle::subControlRect(ComplexControl control, const QStyleOptionComp
 
 void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                 QPainter* painter, const QWidget* widget) const {
+  if (element == PE_Frame && qobject_cast<const QPlainTextEdit*>(widget) != nullptr) {
+    QProxyStyle::drawPrimitive(PE_FrameLineEdit, option, painter, widget);
+    return;
+  }
   const auto* box = qobject_cast<const QGroupBox*>(widget);
   if (element != PE_FrameGroupBox || box == nullptr || box->title().isEmpty() ||
       box->isCheckable()) {
@@ -63,6 +69,20 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
     qDrawBorderPixmap(painter, frame, QMargins(6, 6, 6, 6), picture);
   }
   painter->restore();
+}
+
+// A scroll area repaints only its viewport when the focus comes or goes;
+// the frame that shows it must be repainted too.
+void WindowStyle::polish(QWidget* widget) {
+  QProxyStyle::polish(widget);
+  if (qobject_cast<QPlainTextEdit*>(widget) != nullptr) widget->installEventFilter(this);
+}
+
+bool WindowStyle::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+    static_cast<QWidget*>(watched)->update();
+  }
+  return QProxyStyle::eventFilter(watched, event);
 }
 
 void UseWindowStyle() {

@@ -4,7 +4,9 @@
 
 #include <QProxyStyle>
 
-// Fusion, except that a group box's frame runs through the middle of its
+// Fusion, with two changes. The output pane's frame is drawn as an edit
+// box's, which shows the keyboard focus as Fusion's line edits do (Fusion
+// draws a scroll area's frame the same with or without it). And a group box's frame runs through the middle of its
 // caption, broken where the caption stands and with the caption set in from
 // the left edge, instead of below it: the form
 // puts controls as close under a group box's top edge as classic desktop
@@ -21,6 +23,9 @@ class WindowStyle final : public QProxyStyle {
                        SubControl subControl, const QWidget* widget = nullptr) const override;
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget = nullptr) const override;
+  void polish(QWidget* widget) override;
+  using QProxyStyle::polish;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // Makes WindowStyle the application's style; the QApplication must exist.

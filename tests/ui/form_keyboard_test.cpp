@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -283,6 +284,42 @@ class FormKeyboardTest : public QObject {
         key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
     QTest::keyClick(started.widget("Button3"), Qt::Key(key), modifiers);
     QCOMPARE(started.paneText().count(u'\n'), presses ? 8 : 0);
+  }
+
+  // The window activated again gives the focus back to the box that had it,
+  // with its whole text selected, even after a click had left only a caret.
+  void reactivationSelectsTheFocusedBoxsWholeText() {
+    StartedForm started;
+    auto* box = started.control<QLineEdit>("Edit4");
+    QTest::mouseClick(box, Qt::LeftButton);
+    QVERIFY(!box->hasSelectedText());
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    started.form().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&started.form()));
+    QCOMPARE(QApplication::focusWidget(), box);
+    QCOMPARE(box->selectedText(), QStringLiteral("2.5"));
+  }
+
+  // The scroll bar and the pane look different while they have the focus.
+  void theScrollBarAndThePaneShowTheFocus_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("scroll bar") << "ScrollBar1";
+    QTest::newRow("pane") << "Memo1";
+  }
+
+  void theScrollBarAndThePaneShowTheFocus() {
+    QFETCH(QString, name);
+    StartedForm started;
+    QWidget* control = started.widget(name.toLatin1().constData());
+    const QImage unfocused = control->grab().toImage();
+    FocusByTab(name.toLatin1().constData());
+    QCOMPARE(QApplication::focusWidget(), control);
+    QVERIFY(control->grab().toImage() != unfocused);
+    FocusByTab("Edit1");
+    QCOMPARE(control->grab().toImage(), unfocused);
   }
 
   // With no default button, Enter or Escape in an edit box presses nothing.

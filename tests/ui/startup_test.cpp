@@ -1,7 +1,14 @@
 // The program around the window: refusing politely when there is no display,
 // the decimal separator following the user's locale, and the message box
 // that stops a failure from leaving a command.
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
@@ -10,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -19,6 +27,7 @@
 #include "core/decimal_separator.h"
 #include "failure_box.h"
 #include "window_command_line.h"
+#include "window_fonts.h"
 
 namespace {
 
@@ -27,6 +36,8 @@ struct MessageBoxReader {
   QString title;
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QString buttonFont;
 
   void closeNextBox() {
     QTimer::singleShot(0, [this] {
@@ -38,10 +49,23 @@ struct MessageBoxReader {
       title = box->windowTitle();
       text = box->text();
       icon = box->icon();
+      for (QAbstractButton* button : box->buttons()) {
+        buttons << button->text();
+        buttonFont = button->font().family();
+      }
       box->accept();
     });
   }
 };
+
+// The texts of a menu's entries without their shortcuts, separators left out.
+QStringList TextsOf(const QMenu& menu) {
+  QStringList texts;
+  for (const QAction* action : menu.actions()) {
+    if (!action->isSeparator()) texts << action->text().section(u'\t', 0, 0);
+  }
+  return texts;
+}
 
 // Clears the variables that name a display and puts them back afterwards.
 class EnvironmentGuard {
@@ -201,6 +225,39 @@ class StartupTest : public QObject {
     QCOMPARE(reader.text, QStringLiteral("the pane is full"));
     QCOMPARE(reader.icon, QMessageBox::Critical);
     QCOMPARE(reader.title, QGuiApplication::applicationDisplayName());
+    QCOMPARE(reader.buttons, QStringList{QStringLiteral("确定")});
+    QCOMPARE(reader.buttonFont, WindowFont().family());
+  }
+
+  // The standard context menus of the edit boxes, the pane and the scroll
+  // bar speak Chinese, in the window's font.
+  void contextMenusAreChineseInTheWindowsFont() {
+    QLineEdit box;
+    QPlainTextEdit pane;
+    QScrollBar bar(Qt::Horizontal);
+    bar.resize(200, 17);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    std::unique_ptr<QMenu> boxMenu(box.createStandardContextMenu());
+    std::unique_ptr<QMenu> paneMenu(pane.createStandardContextMenu());
+    QStringList barTexts;
+    QString barFont;
+    QTimer::singleShot(0, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu != nullptr);
+      for (QAction* action : menu->actions()) barTexts << action->text();
+      barFont = menu->font().family();
+      menu->close();
+    });
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(100, 8), bar.mapToGlobal(QPoint(100, 8)));
+    QCoreApplication::sendEvent(&bar, &open);
+    const QStringList boxTexts = TextsOf(*boxMenu);
+    QVERIFY2(boxTexts.contains(QStringLiteral("撤消(&U)")), qPrintable(boxTexts.join(u' ')));
+    QVERIFY2(TextsOf(*paneMenu).contains(QStringLiteral("全选")), qPrintable(TextsOf(*paneMenu).join(u' ')));
+    QVERIFY2(barTexts.contains(QStringLiteral("滚动至此")), qPrintable(barTexts.join(u' ')));
+    for (const QString& family : {boxMenu->font().family(), paneMenu->font().family(), barFont}) {
+      QCOMPARE(family, WindowFont().family());
+    }
   }
 
   void aCommandThatDoesNotFailShowsNoBox() {
