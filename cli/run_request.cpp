@@ -22,11 +22,8 @@ namespace {
 // in force, so that they read under any locale ("2.5" becomes "2,5").
 TCliRequest WithDefaultsInSeparator(TCliRequest request, const std::string& separator) {
   for (const HeroInputField& field : kHeroInputFields) {
-    if (request.boxGiven[field.edit - 1] || field.realField == nullptr) continue;
-    std::string& text = request.texts.Edit(field.edit);
-    if (const size_t at = text.find('.'); at != std::string::npos) {
-      text = text.substr(0, at) + separator + text.substr(at + 1);
-    }
+    if (request.boxGiven[field.edit - 1]) continue;
+    request.texts.Edit(field.edit) = InitialTextWithSeparator(field, separator);
   }
   return request;
 }

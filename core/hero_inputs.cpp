@@ -92,6 +92,15 @@ THeroInputTexts InitialHeroInputTexts() {
   return texts;
 }
 
+std::string InitialTextWithSeparator(const HeroInputField& field, std::string_view separator) {
+  std::string text = field.initialText;
+  if (field.realField == nullptr) return text;
+  if (const size_t point = text.find('.'); point != std::string::npos) {
+    text = text.substr(0, point) + std::string(separator) + text.substr(point + 1);
+  }
+  return text;
+}
+
 THeroInputs ReadHeroInputs(const THeroInputTexts& texts, int32_t level,
                            PrimaryAttribute primary) {
   THeroInputs inputs;

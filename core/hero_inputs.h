@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dotacalc {
 
@@ -80,6 +81,12 @@ const HeroInputField& HeroInputFieldOfEdit(int edit);
 
 // The texts the window's boxes hold when it opens.
 THeroInputTexts InitialHeroInputTexts();
+
+// A box's initial text with `separator` in place of the full stop of a real,
+// so that the initial texts read under any separator.
+// InitialTextWithSeparator(HeroInputFieldOfEdit(4), ",") is "2,5"; an integer
+// box's text stays as it is, "15" for Edit1.
+std::string InitialTextWithSeparator(const HeroInputField& field, std::string_view separator);
 
 // Converts the 28 texts in the fixed reading order and copies level and
 // primary unchanged. Fails at the first text that does not convert

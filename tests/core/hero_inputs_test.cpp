@@ -46,6 +46,20 @@ TEST(ReadHeroInputs, InitialTextsGiveTheDefaultHero) {
   EXPECT_EQ(in.BonusMpRegen, 0);
 }
 
+TEST(InitialTextWithSeparator, PutsTheSeparatorInRealsOnly) {
+  const struct {
+    int edit;
+    const char* separator;
+    const char* text;
+  } cases[] = {
+      {4, ",", "2,5"}, {8, "·", "1·50"}, {8, ".", "1.50"}, {12, ",", "0"}, {1, ",", "15"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(InitialTextWithSeparator(HeroInputFieldOfEdit(c.edit), c.separator), c.text)
+        << "Edit" << c.edit;
+  }
+}
+
 TEST(ReadHeroInputs, EveryBoxFeedsItsOwnField) {
   std::set<int> edits;
   std::set<std::string> options;
