@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds the calculator and opens its window (build/bin/dotacalc). Until the
-# window program exists it runs the command-line tool build/bin/dotacalc-cli
-# with the default hero instead. Installs missing packages first. Arguments
-# are passed on to the program: the window takes only --help or --version
-# (it says so for any other, and when there is no display, itself).
+# Builds the calculator and opens its window (build/bin/dotacalc), which says
+# itself when there is no display. The window takes no arguments: with
+# arguments this runs the command-line tool build/bin/dotacalc-cli with them
+# instead (run.sh --level=6), and so it does with the default hero until the
+# window program exists. Installs missing packages first.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
@@ -11,6 +11,12 @@ source scripts/build_dir.sh
 bash scripts/setup.sh >&2
 
 configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+
+if (($# > 0)); then
+  cmake --build build -j2 --target dotacalc-cli >&2  # the program alone writes to stdout
+  exec build/bin/dotacalc-cli "$@"
+fi
+
 # Lists the targets ("name: phony" with Ninja, "... name" with Makefiles);
 # grep reads it all, so no pipe closes early under pipefail.
 has_target() {
@@ -23,6 +29,6 @@ fi
 cmake --build build -j2 --target "${targets[@]}" >&2  # the program alone writes to stdout
 
 if [[ ! -x build/bin/dotacalc ]]; then
-  exec build/bin/dotacalc-cli "$@"
+  exec build/bin/dotacalc-cli
 fi
-exec build/bin/dotacalc "$@"
+exec build/bin/dotacalc

@@ -33,6 +33,10 @@ PACKAGES=(
   python3
   valgrind
   locales
+  dpkg-dev
+  desktop-file-utils
+  appstream
+  librsvg2-bin
 )
 # ----------------------------------------------------------------------------
 

@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a distribution would and checks it on this
+# machine: the two programs are built with -DBUILD_TESTING=OFF in
+# build-package/ (proving no test library is needed), `cpack -G DEB` makes
+# dotacalc_<version>_<arch>.deb, apt-get installs it, the installed programs
+# and desktop data are checked, and the package is removed again, also when
+# a check fails. Needs root (or sudo), like setup.sh.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+source scripts/build_dir.sh
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then
+    "$@"
+  else
+    sudo "$@"
+  fi
+}
+apt_get() {
+  # Waits for another apt or dpkg instead of failing on its lock.
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"
+}
+fail() {
+  echo "package_check.sh: $*" >&2
+  exit 1
+}
+
+echo "== package_check.sh: build without tests (build-package/)"
+# The test libraries cannot even be looked for: asking for one fails.
+configure_build_dir build-package --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
+if grep -E '^(MPFR_LIBRARY|GMP_LIBRARY|DOTACALC_PYTHON3|DESKTOP_FILE_VALIDATE|APPSTREAMCLI)[:=]' \
+     build-package/CMakeCache.txt; then
+  fail "a build without tests looked for a test tool or library (above)"
+fi
+cmake --build build-package -j2
+
+echo "== package_check.sh: cpack -G DEB"
+rm -f build-package/dotacalc_*.deb
+(cd build-package && cpack -G DEB)
+debs=(build-package/dotacalc_*.deb)
+[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single dotacalc_*.deb"
+deb=${debs[0]}
+depends=$(dpkg-deb --field "$deb" Depends)
+echo "Depends: $depends"
+for library in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-noto-cjk; do
+  [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
+done
+
+echo "== package_check.sh: install, check, remove"
+remove_package() {
+  if dpkg-query -W -f='${db:Status-Status}' dotacalc 2>/dev/null | grep -qx installed; then
+    apt_get purge dotacalc >/dev/null
+  fi
+}
+trap remove_package EXIT
+apt_get install "./$deb"
+
+mapfile -t files < <(dpkg-query -L dotacalc)
+for path in "${files[@]}"; do
+  [[ $path == /usr || $path == /usr/* ]] || fail "installed outside /usr: $path"
+done
+for path in /usr/bin/dotacalc /usr/bin/dotacalc-cli /usr/share/applications/dotacalc.desktop \
+            /usr/share/metainfo/org.dotacalc.dotacalc.metainfo.xml \
+            /usr/share/icons/hicolor/scalable/apps/dotacalc.svg \
+            /usr/share/icons/hicolor/48x48/apps/dotacalc.png \
+            /usr/share/man/man1/dotacalc.1.gz /usr/share/man/man1/dotacalc-cli.1.gz \
+            /usr/share/bash-completion/completions/dotacalc-cli /usr/share/doc/dotacalc/copyright; do
+  [[ -f $path ]] || fail "not installed: $path"
+done
+if ldd /usr/bin/dotacalc /usr/bin/dotacalc-cli | grep 'not found'; then
+  fail "an installed program lacks a library (above)"
+fi
+
+report=$(cd / && dotacalc-cli --level=6)
+expected='-------------------------------
+6等级时英雄
+力量:27+0
+敏捷:23+0
+智力:35+0
+攻击力:57～69+0
+Hp:663
+Mp:455
+护甲:2.22+0
+护甲减少伤害:11.8%
+攻击速度:1.22
+移动速度:295
+生命回复速度:1.06
+魔法回复速度:1.41
+魔法抗性:25.0%'
+[[ $report == "$expected" ]] || fail "installed dotacalc-cli --level=6 printed: $report"
+
+desktop-file-validate /usr/share/applications/dotacalc.desktop
+appstreamcli validate --no-net /usr/share/metainfo/org.dotacalc.dotacalc.metainfo.xml
+
+trap - EXIT
+apt_get purge dotacalc
+for path in "${files[@]}"; do
+  [[ -d $path || ! -e $path ]] || fail "left behind after removal: $path"
+done
+echo "package_check.sh: $deb builds, installs, runs, validates and removes cleanly"

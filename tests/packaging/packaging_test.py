@@ -1,0 +1,157 @@
+"""What installs, as a desktop and a packager see it: `cmake --install`
+into a scratch prefix puts exactly the expected files in place, the desktop
+entry and the metainfo pass their validators, every icon has its size, and
+the man page and the bash completion know every option of --help.
+
+Run by ctest with the build in the environment (see CMakeLists.txt):
+  packaging_test.py GROUP
+"""
+import gzip
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+BUILD_DIR = Path(os.environ["DOTACALC_BUILD_DIR"])
+SOURCE_DIR = Path(os.environ["DOTACALC_SOURCE_DIR"])
+CLI = os.environ["DOTACALC_CLI"]
+
+METAINFO = "share/metainfo/org.dotacalc.dotacalc.metainfo.xml"
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+WEB_PAGE = "share/dotacalc/dotacalc.html"
+
+EXPECTED_FILES = {
+    "bin/dotacalc",
+    "bin/dotacalc-cli",
+    "share/applications/dotacalc.desktop",
+    METAINFO,
+    "share/icons/hicolor/scalable/apps/dotacalc.svg",
+    "share/man/man1/dotacalc.1.gz",
+    "share/man/man1/dotacalc-cli.1.gz",
+    "share/bash-completion/completions/dotacalc-cli",
+    "share/doc/dotacalc/copyright",
+} | {f"share/icons/hicolor/{n}x{n}/apps/dotacalc.png" for n in ICON_SIZES}
+
+
+def run(*command, **options):
+    return subprocess.run(command, capture_output=True, text=True, **options)
+
+
+def png_size(path):
+    """Width and height from a PNG's header (two big-endian 32-bit numbers)."""
+    header = path.read_bytes()[:24]
+    assert header[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
+    return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+
+
+def help_options(program):
+    """The long options the option list of `program --help` names."""
+    text = run(program, "--help", check=True).stdout
+    return set(re.findall(r"^\s+(?:-\w, ?)?(--[a-z][a-z-]*)", text, re.MULTILINE))
+
+
+class InstalledFiles(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.prefix = Path(cls.scratch.name)
+        run("cmake", "--install", str(BUILD_DIR), "--prefix", str(cls.prefix), check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def installed(self):
+        return {str(p.relative_to(self.prefix)) for p in self.prefix.rglob("*") if p.is_file()}
+
+    def test_exactly_the_expected_files(self):
+        expected = set(EXPECTED_FILES)
+        if (BUILD_DIR / "web" / "dotacalc.html").exists():
+            expected.add(WEB_PAGE)
+        self.assertEqual(self.installed(), expected)
+
+    def test_programs_are_executable(self):
+        for program in ("bin/dotacalc", "bin/dotacalc-cli"):
+            self.assertTrue(os.access(self.prefix / program, os.X_OK), program)
+
+    def test_installed_cli_computes(self):
+        result = run(str(self.prefix / "bin/dotacalc-cli"), "--level=6")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertIn("敏捷:23+0\n", result.stdout)
+
+    def test_desktop_entry_and_metainfo_validate(self):
+        for command in (
+            [os.environ["DESKTOP_FILE_VALIDATE"], "share/applications/dotacalc.desktop"],
+            [os.environ["APPSTREAMCLI"], "validate", "--no-net", "--pedantic", METAINFO],
+        ):
+            with self.subTest(command[0]):
+                result = run(*command, cwd=self.prefix)
+                self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+                self.assertNotIn("W:", result.stdout)
+
+    def test_metainfo_names_the_desktop_entry_and_the_release(self):
+        text = (self.prefix / METAINFO).read_text(encoding="utf-8")
+        self.assertIn('<launchable type="desktop-id">dotacalc.desktop</launchable>', text)
+        self.assertIn('<release version="1.2.0.0"', text)
+
+    def test_icons_have_their_sizes(self):
+        for n in ICON_SIZES:
+            with self.subTest(size=n):
+                path = self.prefix / f"share/icons/hicolor/{n}x{n}/apps/dotacalc.png"
+                self.assertEqual(png_size(path), (n, n))
+
+    def test_man_pages_are_gzip_of_the_sources(self):
+        for page in ("dotacalc.1", "dotacalc-cli.1"):
+            with self.subTest(page):
+                installed = gzip.decompress((self.prefix / f"share/man/man1/{page}.gz").read_bytes())
+                self.assertEqual(installed, (SOURCE_DIR / "packaging/man" / page).read_bytes())
+
+
+class DocumentedOptions(unittest.TestCase):
+    def test_man_page_names_every_option_of_help(self):
+        page = (SOURCE_DIR / "packaging/man/dotacalc-cli.1").read_text(encoding="utf-8")
+        named = set(re.findall(r"--[a-z][a-z-]*", page.replace("\\-", "-")))
+        self.assertEqual(help_options(CLI) - named, set())
+
+
+class Completion(unittest.TestCase):
+    """The completion function run by bash on the words typed so far."""
+
+    SCRIPT = SOURCE_DIR / "packaging/completion/dotacalc-cli"
+
+    def complete(self, *words):
+        # The last word is the one being completed.
+        shell = (
+            f'source "{self.SCRIPT}"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); '
+            '_dotacalc_cli 2>/dev/null; printf "%s\\n" "${COMPREPLY[@]}"'
+        )
+        result = run("bash", "-c", shell, "bash", "dotacalc-cli", *words, check=True)
+        return result.stdout.split()
+
+    def test_every_option_of_help_is_offered(self):
+        offered = {word.rstrip("=") for word in self.complete("--")}
+        self.assertEqual(help_options(CLI) - offered, set())
+
+    def test_values_and_names(self):
+        cases = [
+            (["--form"], ["--format="]),
+            (["--format", "=", ""], ["report", "table", "csv", "json"]),
+            (["--format", "=", "c"], ["csv"]),
+            (["--format", "t"], ["table"]),
+            (["--primary", "=", ""], ["str", "agi", "int"]),
+            (["--level", "=", "2"], ["2", "20", "21", "22", "23", "24", "25"]),
+            (["--levels", "1"], ["1", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"]),
+            (["--bonus-armor", "=", "3"], []),
+            (["--level=6", "--all"], ["--all-levels"]),
+        ]
+        for words, expected in cases:
+            with self.subTest(words=words):
+                self.assertEqual(self.complete(*words), expected)
+
+
+if __name__ == "__main__":
+    group = sys.argv.pop(1)
+    unittest.main(defaultTest=group, verbosity=2)
