@@ -42,6 +42,7 @@ rm -f build-package/dotacalc_*.deb
 debs=(build-package/dotacalc_*.deb)
 [[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single dotacalc_*.deb"
 deb=${debs[0]}
+package_version=$(dpkg-deb --field "$deb" Version)
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
 for library in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-noto-cjk; do
@@ -73,6 +74,11 @@ if ldd /usr/bin/dotacalc /usr/bin/dotacalc-cli | grep 'not found'; then
   fail "an installed program lacks a library (above)"
 fi
 
+# Both programs answer --version without a display.
+for program in dotacalc dotacalc-cli; do
+  version=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version)
+  [[ $version == "$program $package_version" ]] || fail "installed $program --version printed: $version"
+done
 report=$(cd / && dotacalc-cli --level=6)
 expected='-------------------------------
 6等级时英雄

@@ -18,6 +18,7 @@ from pathlib import Path
 BUILD_DIR = Path(os.environ["DOTACALC_BUILD_DIR"])
 SOURCE_DIR = Path(os.environ["DOTACALC_SOURCE_DIR"])
 CLI = os.environ["DOTACALC_CLI"]
+WINDOW = os.environ["DOTACALC_WINDOW"]
 
 METAINFO = "share/metainfo/org.dotacalc.dotacalc.metainfo.xml"
 ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
@@ -48,8 +49,10 @@ def png_size(path):
 
 
 def help_options(program):
-    """The long options the option list of `program --help` names."""
-    text = run(program, "--help", check=True).stdout
+    """The long options the option list of `program --help` names; the
+    window answers --help without a display."""
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    text = run(program, "--help", check=True, env=env).stdout
     return set(re.findall(r"^\s+(?:-\w, ?)?(--[a-z][a-z-]*)", text, re.MULTILINE))
 
 
@@ -111,10 +114,14 @@ class InstalledFiles(unittest.TestCase):
 
 
 class DocumentedOptions(unittest.TestCase):
-    def test_man_page_names_every_option_of_help(self):
-        page = (SOURCE_DIR / "packaging/man/dotacalc-cli.1").read_text(encoding="utf-8")
-        named = set(re.findall(r"--[a-z][a-z-]*", page.replace("\\-", "-")))
-        self.assertEqual(help_options(CLI) - named, set())
+    def test_man_pages_name_every_option_of_help(self):
+        for program, page in ((CLI, "dotacalc-cli.1"), (WINDOW, "dotacalc.1")):
+            with self.subTest(page):
+                text = (SOURCE_DIR / "packaging/man" / page).read_text(encoding="utf-8")
+                named = set(re.findall(r"--[a-z][a-z-]*", text.replace("\\-", "-")))
+                options = help_options(program)
+                self.assertIn("--help", options)
+                self.assertEqual(options - named, set())
 
 
 class Completion(unittest.TestCase):
