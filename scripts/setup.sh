@@ -25,6 +25,8 @@ PACKAGES=(
   qt6-qpa-plugins
   libgl-dev
   fonts-noto-cjk
+  fonts-wqy-microhei
+  fonts-arphic-uming
   qt6-translations-l10n
   xvfb
   xauth

@@ -12,6 +12,7 @@
 #include "core/int_text.h"
 #include "core/report.h"
 #include "failure_box.h"
+#include "label_baselines.h"
 #include "outer_geometry.h"
 #include "pane_append.h"
 #include "pane_report_sink.h"
@@ -31,6 +32,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setFont(WindowFont());
   Memo1->setFont(PaneFont());
   FitCaptionSizedLabels(*this);
+  AlignLabelsWithTheirBoxes(*this);
   PlaceWindowOuterRect(*this, kOuterGeometry);
   SelectWholeTextOnFocus(*this);
   // The first activation puts the focus here, with the text selected.

@@ -205,15 +205,15 @@ class FormStartupTest : public QObject {
   void fontsAreTheCjkWindowFontAndTheFixedPitchPaneFont() {
     StartedForm started;
     const QFont window = started.widget("Label2")->font();
-    QCOMPARE(window.family(), QStringLiteral("Noto Sans CJK SC"));
+    QCOMPARE(QFontInfo(window).family(), QStringLiteral("WenQuanYi Micro Hei"));
     QCOMPARE(window.pixelSize(), 11);
+    QCOMPARE(QFontMetrics(window).height(), 13);
     const QFont pane = started.pane()->font();
-    QCOMPARE(pane.family(), QStringLiteral("Noto Sans Mono CJK SC"));
+    QCOMPARE(QFontInfo(pane).family(), QStringLiteral("AR PL UMing CN"));
     QCOMPARE(pane.pixelSize(), 15);
-    QCOMPARE(QFontInfo(window).family(), QStringLiteral("Noto Sans CJK SC"));
-    QCOMPARE(QFontInfo(pane).family(), QStringLiteral("Noto Sans Mono CJK SC"));
     const QFontMetrics metrics(pane);
     QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+    QVERIFY(qAbs(2 * metrics.horizontalAdvance(u'0') - metrics.horizontalAdvance(u'中')) <= 1);
     QCOMPARE(started.pane()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(started.pane()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QVERIFY(!started.pane()->isReadOnly());
