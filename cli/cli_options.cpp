@@ -50,7 +50,7 @@ CLI::Option* AddLevelOption(CLI::App& app, TCliRequest& request) {
   return app.add_option_function<std::string>(
          "--level",
          [&request](const std::string& text) { request.level = *LevelFromText(text); },
-         "英雄等级, hero level, a whole number from 1 to 25" + DefaultNote("1"))
+         "hero level 英雄等级, 1 to 25" + DefaultNote("1"))
       ->option_text("N")
       ->check(RefusingCheck([](const std::string& text) { return LevelFromText(text).has_value(); },
                             "the level must be a whole number from 1 to 25"));
@@ -108,7 +108,7 @@ void AddPrimaryOption(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
          "--primary",
          [&request](const std::string& text) { request.primary = *PrimaryFromText(text); },
-         "英雄属性, primary attribute: str (力量), agi (敏捷) or int (智力)" + DefaultNote("int"))
+         "str 力量, agi 敏捷, int 智力" + DefaultNote("int"))
       ->option_text("str|agi|int")
       ->check(RefusingCheck(
           [](const std::string& text) { return PrimaryFromText(text).has_value(); },
@@ -119,8 +119,8 @@ void AddDecimalSeparatorOption(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
          "--decimal-separator",
          [&request](const std::string& text) { request.decimalSeparator = text; },
-         "the decimal separator of the real boxes and of the report, one character"
-         " (default: the locale's, or \".\")")
+         "one visible character, default the locale's or \".\": the decimal separator"
+         " of the real boxes and of the report")
       ->option_text("C")
       ->check(RefusingCheck([](const std::string& text) { return IsSingleUtf8Character(text); },
                             "the decimal separator must be exactly one character"))

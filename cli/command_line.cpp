@@ -9,7 +9,7 @@
 #include "cli/cli_options.h"
 #include "cli/empty_option_values.h"
 #include "cli/closest_name.h"
-#include "cli/help_example.h"
+#include "cli/help_formatter.h"
 #include "cli/message_text.h"
 
 namespace dotacalc::cli {
@@ -25,23 +25,22 @@ constexpr const char* kDescription =
     "exactly as the box would hold it; write --name=TEXT for a text that is empty\n"
     "or starts with \"-\".";
 
-// Said after the options, before the example table.
-constexpr const char* kLevelsNote =
+// Said after the options.
+constexpr const char* kFooter =
     "Several levels: --levels=A-B, --levels=N or --all-levels (1 to 25) compute one\n"
     "report per level. --format=table prints one row per level under the report's\n"
     "labels; --format=csv and --format=json write the same values for other\n"
     "programs, always with \".\" as decimal separator. Every value is the text of\n"
-    "its report line. Without --levels the formats take the one --level. Example:\n\n";
-
-constexpr const char* kFooter =
-    "\nExit status: 0 when every report is complete; 1 when a box text is not a\n"
+    "its report line. Without --levels the formats take the one --level. Example:\n"
+    "  dotacalc-cli --levels=1-3 --format=table\n"
+    "\n"
+    "Exit status: 0 when every report is complete; 1 when a box text is not a\n"
     "number of its kind (standard error names the box; the report format prints\n"
     "the two error lines, the others nothing) or a level met an arithmetic fault\n"
     "(its report ends in the two error lines, its row is marked 出错 or error); 2\n"
-    "for a usage error; 3 when the output could not be written.";
-
-// The help's closing text, with a table the program itself has just made.
-std::string HelpFooter() { return kLevelsNote + TableExampleText() + kFooter; }
+    "for a usage error; 3 when the output could not be written.\n"
+    "\n"
+    "Report bugs at " DOTACALC_HOMEPAGE ", the calculator's home page.";
 
 // One line, whatever an argument held: the argument library's messages
 // quote arguments as given, so their control characters are escaped here.
@@ -104,8 +103,9 @@ std::vector<std::string> ReversedForParse(const CLI::App& app,
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   TCliRequest request;
   CLI::App app(kDescription, kProgramName);
-  app.footer(HelpFooter);
-  app.get_formatter()->column_width(34);
+  app.formatter(std::make_shared<THelpFormatter>());
+  app.set_help_flag("-h,--help", "print this help and exit");
+  app.footer(kFooter);
   app.set_version_flag("--version", kVersionLine, "print the program's version and exit");
   AddCliOptions(app, request);
   std::vector<std::string> reversed = ReversedForParse(app, args);

@@ -8,6 +8,7 @@ Usage: cli_end_to_end_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
 
 import os
 import subprocess
+import unicodedata
 
 import cli_harness
 from cli_harness import (COMMA_REAL_BOXES, CSV_HEADER, DEFAULT_REPORTS, EQUIPPED_HERO_ARGS,
@@ -235,6 +236,14 @@ class Help(CliTestCase):
                 line = self.line_of(lines, option)
                 self.assertIn(caption, line)
                 self.assertIn("(default: %s)" % default, line)
+
+    def test_layout(self):
+        lines = self.help_lines()
+        self.assertTrue(lines[0].startswith("Usage: dotacalc-cli "), lines[0])
+        for line in lines:
+            width = sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+            self.assertLessEqual(width, 80, line)
+        self.assertTrue([line for line in lines if line.startswith("Report bugs at ")], lines)
 
     def test_version(self):
         for args in (["--version"], ["--level=6", "--version"]):

@@ -382,7 +382,7 @@ class MarkSeparators(LevelsTestCase):
 
 
 class TableExample(LevelsTestCase):
-    """--help and the README show a table example that is what the program
+    """--help names the table example, and the README shows what the program
     prints for it."""
 
     COMMAND = "--levels=1-3 --format=table"
@@ -394,7 +394,7 @@ class TableExample(LevelsTestCase):
 
     def test_help(self):
         _, help_text, _ = run_cli(["--help"])
-        self.assertIn("$ dotacalc-cli %s\n%s" % (self.COMMAND, self.example_output()), help_text)
+        self.assertIn("\n  dotacalc-cli %s\n" % self.COMMAND, help_text)
 
     def test_readme(self):
         readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
