@@ -2,6 +2,7 @@
 #include "fuzz_checks.h"
 
 #include <cstdio>
+#include <iterator>
 #include <cstdlib>
 
 namespace dotacalc::fuzz {
@@ -70,6 +71,13 @@ bool IsValidUtf8(std::string_view text) {
     i += length;
   }
   return true;
+}
+
+std::string_view SeparatorOfByte(unsigned char byte, bool withAmbiguous) {
+  static constexpr std::string_view kOthers[] = {"+", "-", "%", "·", "٫", "～", "'", "E", "5"};
+  if (byte < 0x80) return byte % 2 == 0 ? "." : ",";
+  const size_t count = std::size(kOthers) - (withAmbiguous ? 0 : 2);
+  return kOthers[(byte - 0x80) % count];
 }
 
 void RequireCleanLine(std::string_view line, std::string_view what) {

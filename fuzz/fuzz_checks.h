@@ -25,6 +25,14 @@ bool IsValidUtf8(std::string_view text);
 // (so no line break) inside. `what` names the line in the message.
 void RequireCleanLine(std::string_view line, std::string_view what);
 
+// The decimal separator an input byte chooses: below 0x80 "." for an even
+// byte and "," for an odd one (as the committed corpora were made), from
+// 0x80 up one of the other separators the tool takes, marks of the report
+// and characters of several bytes among them. `withAmbiguous` adds "E" and
+// a digit, with which a number text no longer reads back as it was meant.
+// SeparatorOfByte('2', false) is "."; SeparatorOfByte(0x80, false) is "+".
+std::string_view SeparatorOfByte(unsigned char byte, bool withAmbiguous);
+
 // `text` with every byte outside printable ASCII written as \xNN.
 std::string Escaped(std::string_view text);
 

@@ -136,7 +136,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace dotacalc;
   if (size == 0) return 0;
-  SetDecimalSeparator(data[0] % 2 == 0 ? "." : ",");
+  SetDecimalSeparator(fuzz::SeparatorOfByte(data[0], false));
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   Extended value = 0;
   try {

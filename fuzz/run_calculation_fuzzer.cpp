@@ -19,6 +19,7 @@
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
 #include "core/report.h"
+#include "core/report_values.h"
 #include "fuzz_checks.h"
 
 namespace {
@@ -53,7 +54,11 @@ Calculation Cut(const uint8_t* data, size_t size) {
   Calculation c;
   c.level = kMinLevel + data[0] % kMaxLevel;
   c.primary = static_cast<PrimaryAttribute>(1 + data[1] % 3);
-  SetDecimalSeparator((data[1] / 3) % 2 == 0 ? "." : ",");
+  // data[1] / 3 below 64 keeps the corpus's "." and ","; above, the others.
+  const int separatorChoice = data[1] / 3;
+  SetDecimalSeparator(fuzz::SeparatorOfByte(
+      static_cast<unsigned char>(separatorChoice < 64 ? separatorChoice : 0x80 + separatorChoice - 64),
+      true));
   const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
   size_t start = 0;
   for (int edit = 1; edit <= kHeroInputTextCount && start <= rest.size(); ++edit) {
@@ -104,14 +109,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;
   const Calculation c = Cut(data, size);
   CollectingSink first, second;
+  TReportValues values;
   try {
     RunCalculation(c.texts, c.level, c.primary, first);
     fuzz::Require(FloatingPointEnvironmentIsSet(), "the floating-point settings were left changed");
-    RunCalculation(c.texts, c.level, c.primary, second);
+    RunCalculation(c.texts, c.level, c.primary, second, values);
   } catch (...) {
     fuzz::Require(false, "a failure left RunCalculation");
   }
   CheckLines(first.lines, c.level);
   fuzz::Require(first.lines == second.lines, "the same input gave a different report the second time");
+  fuzz::Require(values.failed == (first.lines.back() == ReportErrorMessage),
+                "the values record and the lines disagree on a fault");
+  for (int i = 0; i < kReportValueCount; ++i) {
+    const TReportValueText& value = values.values[i];
+    fuzz::Require(value.text.empty() == (i >= values.written), "a value written beyond the count");
+    if (i < values.written && first.lines[kReportValueNames[i].line - 1].find(value.text) ==
+                                  std::string::npos) {
+      fuzz::Fail("a value's text is not in its line", value.text);
+    }
+  }
   return 0;
 }

@@ -1,0 +1,294 @@
+// Fuzz target for the whole of dotacalc-cli: arguments in, output, messages
+// and exit status out, checking what the tool promises on every input:
+//   - the status is 0, 1 or 2 (3 only when output fails, which a string
+//     stream never does);
+//   - a usage error writes nothing on standard output and one line on
+//     standard error;
+//   - every message line starts with "dotacalc-cli: " and holds no control
+//     character and no byte that is not UTF-8;
+//   - a request gives the same status and messages in every format, and
+//     every line of every format reads back: the reports one per level, the
+//     table's rows aligned, the CSV's records and the JSON's objects with
+//     the same values, the table's with the separator in force.
+// The input is cut at each NUL byte into arguments; an argument starting
+// with byte 1 is "--OPTION=" plus the rest and one starting with byte 2 is
+// "--OPTION" alone, OPTION chosen by its second byte, so the fuzzer reaches
+// every option without guessing its name.
+#include <algorithm>
+#include <cstdint>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "cli/command_line.h"
+#include "cli/display_width.h"
+#include "cli/json_output.h"
+#include "cli/run_command_line.h"
+#include "core/decimal_separator.h"
+#include "core/fp_environment.h"
+#include "core/report.h"
+#include "core/report_values.h"
+#include "fuzz_checks.h"
+
+namespace {
+
+using namespace dotacalc;
+using namespace dotacalc::cli;
+using Lines = std::vector<std::string>;
+
+std::vector<std::string> OptionNames() {
+  std::vector<std::string> names = {"--level",   "--levels",  "--all-levels",
+                                    "--format",  "--primary", "--decimal-separator",
+                                    "--help",    "--version"};
+  for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
+  return names;
+}
+
+std::vector<std::string> Arguments(std::string_view input) {
+  static const std::vector<std::string> options = OptionNames();
+  std::vector<std::string> args;
+  while (true) {
+    const size_t end = input.find('\0');
+    std::string_view piece = input.substr(0, end);
+    if (piece.size() >= 2 && (piece[0] == '\x01' || piece[0] == '\x02')) {
+      const std::string& option = options[static_cast<unsigned char>(piece[1]) % options.size()];
+      args.push_back(piece[0] == '\x01' ? option + "=" + std::string(piece.substr(2)) : option);
+    } else {
+      args.emplace_back(piece);
+    }
+    if (end == std::string_view::npos) break;
+    input.remove_prefix(end + 1);
+  }
+  return args;
+}
+
+struct Outcome {
+  ExitStatus status;
+  std::string out;
+  std::string err;
+};
+
+Outcome Run(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  const ExitStatus status = RunCommandLine(args, out, err);
+  return {status, out.str(), err.str()};
+}
+
+// The lines of `text`, each ended by `end`, which must end the text too.
+Lines SplitLines(const std::string& text, std::string_view end, std::string_view what) {
+  Lines lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t at = text.find(end, start);
+    if (at == std::string::npos) fuzz::Fail(std::string(what) + ": last line not ended", text);
+    lines.push_back(text.substr(start, at - start));
+    start = at + end.size();
+  }
+  return lines;
+}
+
+void CheckMessages(const std::string& err) {
+  for (const std::string& line : SplitLines(err, "\n", "standard error")) {
+    fuzz::RequireCleanLine(line, "message");
+    if (!line.starts_with("dotacalc-cli: ")) fuzz::Fail("a message without the program's name", line);
+  }
+}
+
+// Whether each level's report failed, read from the report format: each
+// report opens with the separator and is 15 lines, or fewer followed by the
+// two error lines.
+std::vector<bool> ReadReports(const std::string& out) {
+  const Lines lines = SplitLines(out, "\n", "report");
+  std::vector<bool> failed;
+  size_t i = 0;
+  while (i < lines.size()) {
+    if (lines[i] != ReportSeparator) fuzz::Fail("a report does not open with the separator", lines[i]);
+    size_t n = 1;
+    bool ended = false;
+    if (i + 1 < lines.size() && lines[i + 1] == ReportErrorMessage) {  // failed before line 2
+      n = 2;
+      ended = true;
+    }
+    while (!ended && n < 15 && i + n < lines.size()) {
+      fuzz::RequireCleanLine(lines[i + n], "report line");
+      if (lines[i + n] == ReportSeparator) {
+        if (i + n + 1 >= lines.size() || lines[i + n + 1] != ReportErrorMessage) {
+          fuzz::Fail("a separator inside a report is not followed by the error message", out);
+        }
+        n += 2;
+        ended = true;
+        break;
+      }
+      ++n;
+    }
+    if (!ended && n != 15) fuzz::Fail("a report cut short", out);
+    failed.push_back(ended);
+    i += n;
+  }
+  return failed;
+}
+
+// The fields of one CSV record (RFC 4180 quoting).
+Lines CsvFields(const std::string& record) {
+  Lines fields(1);
+  bool quoted = false;
+  for (size_t i = 0; i < record.size(); ++i) {
+    const char c = record[i];
+    if (quoted && c == '"' && i + 1 < record.size() && record[i + 1] == '"') {
+      fields.back() += '"';
+      ++i;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+std::vector<Lines> ReadCsv(const std::string& out) {
+  const Lines records = SplitLines(out, "\r\n", "csv");
+  if (records.empty()) fuzz::Fail("csv without a header", out);
+  std::vector<Lines> rows;
+  for (size_t i = 0; i < records.size(); ++i) {
+    Lines fields = CsvFields(records[i]);
+    if (fields.size() != kReportValueCount + 1) fuzz::Fail("a csv record of the wrong width", records[i]);
+    if (i == 0) {
+      for (int c = 0; c < kReportValueCount; ++c) {
+        if (fields[c] != kReportValueNames[c].key) fuzz::Fail("a csv heading out of place", records[i]);
+      }
+      continue;
+    }
+    const std::string& error = fields.back();
+    if (error != "true" && error != "false") fuzz::Fail("a csv error field", records[i]);
+    rows.push_back(std::move(fields));
+  }
+  return rows;
+}
+
+// Each JSON object line holds the CSV record's values: a number as its
+// text, a missing value as null, anything else as a string.
+void CheckJson(const std::string& out, const std::vector<Lines>& csv) {
+  const Lines lines = SplitLines(out, "\n", "json");
+  if (lines.size() != csv.size() + 2 || lines.front() != "[" || lines.back() != "]") {
+    fuzz::Fail("json lines do not match the csv records", out);
+  }
+  for (size_t r = 0; r < csv.size(); ++r) {
+    std::string wanted = "  {";
+    for (int c = 0; c < kReportValueCount; ++c) {
+      const std::string& field = csv[r][c];
+      const std::string value = field.empty()        ? "null"
+                                : IsJsonNumber(field) ? field
+                                                      : "\"" + field + "\"";
+      wanted += "\"" + std::string(kReportValueNames[c].key) + "\": " + value + ", ";
+    }
+    wanted += "\"error\": " + csv[r].back() + "}" + (r + 1 < csv.size() ? "," : "");
+    if (lines[r + 1] != wanted) fuzz::Fail("a json object differs from its csv record", lines[r + 1]);
+  }
+}
+
+Lines Cells(const std::string& line) {
+  Lines cells;
+  std::istringstream words(line);
+  for (std::string cell; words >> cell;) cells.push_back(cell);
+  return cells;
+}
+
+// The table's rows hold the CSV's values with the separator in force, and
+// every line has the same display width.
+void CheckTable(const std::string& out, const std::vector<Lines>& csv, const std::string& separator) {
+  const Lines lines = SplitLines(out, "\n", "table");
+  if (lines.size() != csv.size() + 1) fuzz::Fail("table rows do not match the csv records", out);
+  for (const std::string& line : lines) {
+    fuzz::RequireCleanLine(line, "table line");
+    if (DisplayWidth(line) != DisplayWidth(lines.front())) fuzz::Fail("a table line out of line", out);
+  }
+  for (size_t r = 0; r < csv.size(); ++r) {
+    const Lines cells = Cells(lines[r + 1]);
+    const bool failed = csv[r].back() == "true";
+    if (cells.size() != kReportValueCount + (failed ? 1u : 0u)) fuzz::Fail("a table row's cells", lines[r + 1]);
+    for (int c = 0; c < kReportValueCount; ++c) {
+      std::string wanted = csv[r][c].empty() ? "出错" : csv[r][c];
+      if (const size_t at = wanted.find('.'); at != std::string::npos && !csv[r][c].empty()) {
+        wanted.replace(at, 1, separator);
+      }
+      if (cells[c] != wanted) fuzz::Fail("a table cell differs from its csv field", lines[r + 1]);
+    }
+  }
+}
+
+void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
+  Outcome formats[4];
+  const char* names[4] = {"--format=report", "--format=table", "--format=csv", "--format=json"};
+  for (int f = 0; f < 4; ++f) {
+    std::vector<std::string> withFormat = args;
+    withFormat.push_back(names[f]);
+    formats[f] = Run(withFormat);
+    const Outcome& o = formats[f];
+    if (o.status != formats[0].status || o.err != formats[0].err) {
+      fuzz::Fail("the formats differ in status or messages", o.err);
+    }
+  }
+  const ExitStatus status = formats[0].status;
+  if (status != ExitStatus::FullReport && status != ExitStatus::ErrorLines) {
+    fuzz::Fail("a request ended in neither 0 nor 1", formats[0].err);
+  }
+  if (!formats[0].err.empty()) {  // a box that does not convert
+    if (formats[0].out != std::string(ReportSeparator) + "\n" + std::string(ReportErrorMessage) + "\n") {
+      fuzz::Fail("a bad box's report is not the two error lines", formats[0].out);
+    }
+    for (int f = 1; f < 4; ++f) fuzz::Require(formats[f].out.empty(), "a bad box gave rows");
+    return;
+  }
+  const std::vector<bool> failed = ReadReports(formats[0].out);
+  const TLevelRange levels = request.Levels();
+  fuzz::Require(failed.size() == static_cast<size_t>(levels.last - levels.first + 1),
+                "not one report per level");
+  bool anyFailed = false;
+  const std::vector<Lines> csv = ReadCsv(formats[2].out);
+  fuzz::Require(csv.size() == failed.size(), "not one csv record per level");
+  for (size_t r = 0; r < csv.size(); ++r) {
+    fuzz::Require((csv[r].back() == "true") == failed[r], "csv and report disagree on a fault");
+    anyFailed = anyFailed || failed[r];
+  }
+  fuzz::Require(anyFailed == (status == ExitStatus::ErrorLines), "the status hides a fault");
+  CheckJson(formats[3].out, csv);
+  CheckTable(formats[1].out, csv, DecimalSeparator());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  InitFloatingPointEnvironment();
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) unsetenv(variable);
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  const std::vector<std::string> args =
+      Arguments(std::string_view(reinterpret_cast<const char*>(data), size));
+  const Outcome o = Run(args);
+  CheckMessages(o.err);
+  const TCommandLineOutcome parsed = ParseCommandLine(args);
+  if (std::holds_alternative<TUsageError>(parsed)) {
+    fuzz::Require(o.status == ExitStatus::UsageError, "a usage error without status 2");
+    fuzz::Require(o.out.empty(), "a usage error wrote on standard output");
+    fuzz::Require(o.err.find('\n') == o.err.size() - 1, "a usage error not on one line");
+  } else if (const auto* help = std::get_if<THelpText>(&parsed)) {
+    fuzz::Require(o.status == ExitStatus::FullReport && o.out == help->text && o.err.empty(),
+                  "help or version not printed alone with status 0");
+  } else if (std::find(args.begin(), args.end(), "--") == args.end()) {
+    // After "--" an appended --format would be no option: such requests
+    // get the checks above alone.
+    CheckRequest(args, std::get<TCliRequest>(parsed));
+  }
+  fuzz::Require(FloatingPointEnvironmentIsSet(), "the floating-point settings changed");
+  SetDecimalSeparator(".");
+  return 0;
+}
