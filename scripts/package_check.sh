@@ -25,11 +25,15 @@ fail() {
   exit 1
 }
 
+# The web page goes in when its build (scripts/web.sh) has made it.
+web_page=build/web/dotacalc.html
+
 echo "== package_check.sh: build without tests (build-package/)"
 # The test libraries cannot even be looked for: asking for one fails.
 configure_build_dir build-package --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
+  -DDOTACALC_WEB_PAGE="$PWD/$web_page"
 if grep -E '^(MPFR_LIBRARY|GMP_LIBRARY|DOTACALC_PYTHON3|DESKTOP_FILE_VALIDATE|APPSTREAMCLI)[:=]' \
      build-package/CMakeCache.txt; then
   fail "a build without tests looked for a test tool or library (above)"
@@ -70,6 +74,9 @@ for path in /usr/bin/dotacalc /usr/bin/dotacalc-cli /usr/share/applications/dota
             /usr/share/bash-completion/completions/dotacalc-cli /usr/share/doc/dotacalc/copyright; do
   [[ -f $path ]] || fail "not installed: $path"
 done
+if [[ -f $web_page && ! -f /usr/share/dotacalc/dotacalc.html ]]; then
+  fail "not installed: /usr/share/dotacalc/dotacalc.html (the page $web_page exists)"
+fi
 if ldd /usr/bin/dotacalc /usr/bin/dotacalc-cli | grep 'not found'; then
   fail "an installed program lacks a library (above)"
 fi

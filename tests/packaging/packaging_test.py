@@ -72,7 +72,7 @@ class InstalledFiles(unittest.TestCase):
 
     def test_exactly_the_expected_files(self):
         expected = set(EXPECTED_FILES)
-        if (BUILD_DIR / "web" / "dotacalc.html").exists():
+        if Path(os.environ["DOTACALC_WEB_PAGE"]).exists():
             expected.add(WEB_PAGE)
         self.assertEqual(self.installed(), expected)
 
