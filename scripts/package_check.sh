@@ -49,7 +49,7 @@ deb=${debs[0]}
 package_version=$(dpkg-deb --field "$deb" Version)
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
-for library in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-noto-cjk; do
+for library in libc6 libstdc++6 libqt6widgets6 qt6-qpa-plugins fonts-wqy-microhei fonts-arphic-uming; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
 
