@@ -120,13 +120,14 @@ double PaneBytesPerLine(int lines) {
   QCoreApplication::processEvents();
   malloc_trim(0);
   const double before = HeapBytesInUse();
-  for (int report = 0; report < lines / kReportLines; ++report) {
+  const int reports = lines / kReportLines;
+  for (int report = 0; report < reports; ++report) {
     PressStart();
     if (report % 10 == 9) QCoreApplication::processEvents();
   }
   QCoreApplication::processEvents();
   const double text = 2.0 * pane.document()->characterCount();
-  const double perLine = (HeapBytesInUse() - before - text) / pane.document()->blockCount();
+  const double perLine = (HeapBytesInUse() - before - text) / (reports * kReportLines);
   pane.clear();
   QCoreApplication::processEvents();
   return perLine;

@@ -8,21 +8,30 @@
 
 namespace {
 
-// The last block of a document is empty exactly when its text is empty or
-// ends with a line break; looking at it never touches the rest of the text.
+// A line break inside one command's block.
+constexpr QChar kLineSeparator = QChar::LineSeparator;
+
+// The text ends with a line break exactly when the last block is empty or
+// ends with a line separator; looking at it never touches the rest.
 bool EndsAtLineStart(const QTextDocument& document) {
-  return document.lastBlock().length() <= 1;  // length counts the block's own separator
+  const QTextBlock last = document.lastBlock();
+  return last.length() <= 1 || last.text().endsWith(kLineSeparator);
 }
 
 }  // namespace
 
 // Turning undo off drops the history the user typed so far, which could not
 // be replayed around the appended lines anyway, and records nothing of ours.
+// The edit block makes the pane lay out the command's lines once.
 PaneAppender::PaneAppender(QPlainTextEdit& pane) : pane_(pane), end_(pane.document()) {
   pane_.document()->setUndoRedoEnabled(false);
+  end_.movePosition(QTextCursor::End);
+  end_.beginEditBlock();
 }
 
 PaneAppender::~PaneAppender() {
+  if (breakPending_) end_.insertText(QStringLiteral("\n"));
+  end_.endEditBlock();
   pane_.document()->setUndoRedoEnabled(true);
   end_.movePosition(QTextCursor::End);
   pane_.setTextCursor(end_);
@@ -30,13 +39,20 @@ PaneAppender::~PaneAppender() {
 }
 
 void PaneAppender::AppendLine(const QString& text) {
-  const QChar lineBreak = u'\n';
   end_.movePosition(QTextCursor::End);
-  if (EndsAtLineStart(*pane_.document())) {
-    end_.insertText(text + lineBreak);
+  if (breakPending_) {
+    end_.insertText(kLineSeparator + text);
+  } else if (EndsAtLineStart(*pane_.document())) {
+    end_.insertText(text);
   } else {
-    end_.insertText(lineBreak + text);
+    // Ends the user's line: with a paragraph break before this command's
+    // first line, inside the command's block with a separator.
+    end_.insertText((appended_ ? QString(kLineSeparator) : QStringLiteral("\n")) + text);
+    appended_ = true;
+    return;
   }
+  appended_ = true;
+  breakPending_ = true;
 }
 
 void AppendPaneLine(QPlainTextEdit& pane, const QString& text) {

@@ -24,7 +24,7 @@ QFont WindowFont() {
 
 QFont PaneFont() {
   QFont font = PixelFont({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC")},
-                         15, QFont::Monospace);
+                         16, QFont::Monospace);
   font.setFixedPitch(true);
   return font;
 }

@@ -14,8 +14,10 @@
 // WindowFont().pixelSize() is 11.
 QFont WindowFont();
 
-// "AR PL UMing CN" at 15 pixels, a Ming face like the classic 新宋体, whose
-// Latin letters are half as wide as its ideographs and whose lines are 15
-// pixels apart; "Noto Sans Mono CJK SC" stands in where it is missing (22
-// pixels apart). PaneFont().pixelSize() is 15.
+// "AR PL UMing CN" at 16 pixels, a Ming face like the classic 新宋体, whose
+// Latin letters are half as wide as its ideographs. Its lines stand 15
+// pixels apart, as those of the classic font at its 15-pixel character
+// height do (UMing at 15 pixels would give 14); "Noto Sans Mono CJK SC"
+// stands in where it is missing (24 pixels apart). PaneFont().pixelSize()
+// is 16.
 QFont PaneFont();

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <optional>
 
@@ -132,9 +133,10 @@ class FontMetricsTest : public QObject {
     StartedForm started;
     started.click("Button1");
     QPlainTextEdit* pane = started.pane();
-    // The pane's blocks are one line each, placed one under the other.
-    const QTextBlock first = pane->document()->firstBlock().next();
-    const qreal apart = pane->document()->documentLayout()->blockBoundingRect(first).height();
+    // A report's lines share one block of the pane.
+    const QTextBlock report = pane->document()->firstBlock();
+    pane->document()->documentLayout()->blockBoundingRect(report);  // lays the block out
+    const qreal apart = report.layout()->lineAt(1).y() - report.layout()->lineAt(0).y();
     QVERIFY2(apart >= 15 && apart <= 17, qPrintable(QString::number(apart)));
   }
 };

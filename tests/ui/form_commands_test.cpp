@@ -2,6 +2,8 @@
 // About, the level scroll bar and the attribute buttons changing the next
 // report, and the pane's append rule after text the user typed.
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -177,7 +179,17 @@ class FormCommandsTest : public QObject {
     connect(pane, &QPlainTextEdit::updateRequest, [&](const QRect&, int dy) { scrolls += dy != 0; });
     started.click("Button1");
     QCOMPARE(scrolls, 1);
-    QCOMPARE(pane->verticalScrollBar()->value(), pane->verticalScrollBar()->maximum());
+    QVERIFY(pane->viewport()->rect().contains(pane->cursorRect()));
+  }
+
+  // Copying the pane gives its lines with line breaks, whatever the pane
+  // holds them with.
+  void copiedReportLinesEndWithLineBreaks() {
+    StartedForm started;
+    started.click("Button1");
+    started.pane()->selectAll();
+    started.pane()->copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), Lines(DefaultLevel1Report()));
   }
 
   void theCaretFollowsTheAppendedText() {

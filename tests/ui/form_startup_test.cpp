@@ -210,7 +210,7 @@ class FormStartupTest : public QObject {
     QCOMPARE(QFontMetrics(window).height(), 13);
     const QFont pane = started.pane()->font();
     QCOMPARE(QFontInfo(pane).family(), QStringLiteral("AR PL UMing CN"));
-    QCOMPARE(pane.pixelSize(), 15);
+    QCOMPARE(pane.pixelSize(), 16);
     const QFontMetrics metrics(pane);
     QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
     QVERIFY(qAbs(2 * metrics.horizontalAdvance(u'0') - metrics.horizontalAdvance(u'中')) <= 1);

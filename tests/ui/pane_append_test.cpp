@@ -33,9 +33,11 @@ class PaneAppendTest : public QObject {
     QFETCH(QString, after);
     QPlainTextEdit pane;
     pane.setPlainText(before);
-    PaneAppender appender(pane);
-    for (const QString& line : appended) {
-      appender.AppendLine(line);
+    {
+      PaneAppender appender(pane);
+      for (const QString& line : appended) {
+        appender.AppendLine(line);
+      }
     }
     QCOMPARE(pane.toPlainText(), after);
   }
