@@ -1,0 +1,56 @@
+// Writes the one-file page: page.html with the stylesheets, the core's
+// module (WebAssembly embedded in its JavaScript glue) and the bundle of the
+// page's scripts and the chart library put inline, so that the file works
+// opened from disk with no network.
+//
+// node build_page.mjs <module.js> <out.html>
+import { readFile, writeFile, mkdir } from 'node:fs/promises';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import * as esbuild from 'esbuild';
+
+const here = dirname(fileURLToPath(import.meta.url));
+
+// An inline script ends at the first "</script"; no text of ours may hold one.
+function inlineScript(code) {
+  return code.replace(/<\/script/gi, '<\\/script');
+}
+
+async function bundledScripts() {
+  const result = await esbuild.build({
+    entryPoints: [join(here, 'js', 'page.js')],
+    bundle: true,
+    format: 'iife',
+    target: 'es2020',
+    minify: true,
+    legalComments: 'inline',
+    write: false,
+  });
+  return result.outputFiles[0].text;
+}
+
+async function main() {
+  const [modulePath, outPath] = process.argv.slice(2);
+  if (!modulePath || !outPath) {
+    console.error('usage: node build_page.mjs <module.js> <out.html>');
+    process.exit(2);
+  }
+  const parts = {
+    '/*STYLE*/': (await readFile(join(here, 'node_modules/uplot/dist/uPlot.min.css'), 'utf8')) +
+        '\n' + (await readFile(join(here, 'style.css'), 'utf8')),
+    '/*MODULE*/': inlineScript(await readFile(modulePath, 'utf8')),
+    '/*SCRIPT*/': inlineScript(await bundledScripts()),
+  };
+  let page = await readFile(join(here, 'page.html'), 'utf8');
+  for (const [placeholder, text] of Object.entries(parts)) {
+    if (!page.includes(placeholder)) throw new Error(`page.html lacks ${placeholder}`);
+    page = page.replace(placeholder, () => text);
+  }
+  await mkdir(dirname(outPath), { recursive: true });
+  await writeFile(outPath, page);
+}
+
+main().catch((error) => {
+  console.error(error);
+  process.exit(1);
+});

@@ -1,0 +1,254 @@
+// The calculator's interface to the page: what the page's JavaScript may ask
+// of the core, as plain values (strings, numbers, arrays, objects). Every
+// number the page shows is written here by the core; the page only places
+// texts.
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/csv_output.h"
+#include "cli/level_and_primary.h"
+#include "cli/table_output.h"
+#include "core/about_text.h"
+#include "core/decimal_separator.h"
+#include "core/hero_inputs.h"
+#include "core/int_text.h"
+#include "core/parse_float.h"
+#include "core/report.h"
+#include "core/report_values.h"
+
+namespace dotacalc::web {
+namespace {
+
+using emscripten::val;
+
+val StringArray(const std::vector<std::string>& texts) {
+  val array = val::array();
+  for (const std::string& text : texts) array.call<void>("push", text);
+  return array;
+}
+
+// Keeps the lines of one calculation for the page.
+class LineArraySink : public TReportSink {
+ public:
+  void AddLine(const std::string& line) override { lines_.call<void>("push", line); }
+  val Lines() const { return lines_; }
+
+ private:
+  val lines_ = val::array();
+};
+
+// A calculation's lines are not wanted where only its values are.
+class DiscardingSink : public TReportSink {
+ public:
+  void AddLine(const std::string&) override {}
+};
+
+// A box's initial text as the page writes it: a real's "." becomes the
+// separator in force, so that the initial texts convert in every locale.
+// With separator ",", "2.5" becomes "2,5"; "15" stays "15".
+std::string InitialTextInForce(const HeroInputField& field) {
+  std::string text = field.initialText;
+  if (field.realField == nullptr) return text;
+  const size_t point = text.find('.');
+  if (point != std::string::npos) text.replace(point, 1, DecimalSeparator());
+  return text;
+}
+
+// The 28 boxes in reading order: {edit, option, caption, initialText, real}.
+val InputFields() {
+  val fields = val::array();
+  for (const HeroInputField& field : kHeroInputFields) {
+    val entry = val::object();
+    entry.set("edit", field.edit);
+    entry.set("option", std::string(field.option));
+    entry.set("caption", std::string(field.caption));
+    entry.set("initialText", InitialTextInForce(field));
+    entry.set("real", field.realField != nullptr);
+    fields.call<void>("push", entry);
+  }
+  return fields;
+}
+
+// Makes the separator the one the settings give ("." when that is not one
+// character) and returns it.
+std::string UseDecimalSeparator(const std::string& fromSettings) {
+  SetDecimalSeparator(ChooseDecimalSeparator(fromSettings));
+  return DecimalSeparator();
+}
+
+// The separator a link names, or "" when it is not one character.
+std::string ReadSeparator(const std::string& text) {
+  return IsSingleUtf8Character(text) ? text : "";
+}
+
+// A level is what the scroll bar can hold, written plainly: "6", not "06".
+bool ReadLevel(const std::string& text) { return cli::LevelFromText(text).has_value(); }
+
+// The code of "str", "agi" or "int", 0 for any other text.
+int ReadPrimary(const std::string& text) {
+  const auto primary = cli::PrimaryFromText(text);
+  return primary ? static_cast<int>(*primary) : 0;
+}
+
+// The primary attributes' names by code - 1, as ReadPrimary takes them.
+val PrimaryNames() { return StringArray({"str", "agi", "int"}); }
+
+// `texts[n - 1]` is the text of box n, as the page's boxes hold them.
+THeroInputTexts TextsOfBoxes(const val& texts) {
+  const std::vector<std::string> boxes = emscripten::vecFromJSArray<std::string>(texts);
+  THeroInputTexts inputTexts;
+  for (int n = 1; n <= kHeroInputTextCount && n <= static_cast<int>(boxes.size()); ++n) {
+    inputTexts.Edit(n) = boxes[n - 1];
+  }
+  return inputTexts;
+}
+
+// The lines one press of "开始计算" appends: the report, or the lines before
+// a failure and the two error lines.
+val Calculate(const val& texts, int level, int primary) {
+  LineArraySink sink;
+  RunCalculation(TextsOfBoxes(texts), level, static_cast<PrimaryAttribute>(primary), sink);
+  return sink.Lines();
+}
+
+val AboutTextLines() {
+  std::vector<std::string> lines(AboutLines().begin(), AboutLines().end());
+  return StringArray(lines);
+}
+
+// The level label's caption, "当前等级6" at level 6.
+std::string LevelCaption(int level) { return "当前等级" + IntText(level); }
+
+// One level's values as the report wrote them. A level that faulted before
+// its report named the level still gets its level, as the report writes it.
+TReportValues LevelValues(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary) {
+  DiscardingSink sink;
+  TReportValues values;
+  RunCalculation(texts, level, primary, sink, values);
+  if (values.written == 0) {
+    values.values[0].text = IntText(level);
+    values.written = 1;
+  }
+  return values;
+}
+
+// The written values of a level as a row of the command-line tool's records,
+// each with `separator` in the separator's place.
+cli::TLevelRow RowWithSeparator(const TReportValues& values, std::string_view separator) {
+  cli::TLevelRow row;
+  for (int i = 0; i < values.written; ++i) {
+    row.values.push_back(values.values[static_cast<size_t>(i)].WithSeparator(separator));
+  }
+  row.failed = values.failed;
+  return row;
+}
+
+// The number a value text stands for, read back by the core, or null.
+val NumberOfValue(const std::string& text) {
+  try {
+    return val(static_cast<double>(ParseFloat(text)));
+  } catch (...) {
+    return val::null();
+  }
+}
+
+// {values, numbers, failed}: the texts with the separator in force, and the
+// numbers they stand for, for the chart.
+val RowObject(const cli::TLevelRow& row) {
+  val numbers = val::array();
+  for (const std::string& value : row.values) numbers.call<void>("push", NumberOfValue(value));
+  val entry = val::object();
+  entry.set("values", StringArray(row.values));
+  entry.set("numbers", numbers);
+  entry.set("failed", row.failed);
+  return entry;
+}
+
+val ColumnArray() {
+  val columns = val::array();
+  for (const ReportValueName& name : kReportValueNames) {
+    val entry = val::object();
+    entry.set("name", std::string(name.key));
+    entry.set("heading", std::string(name.heading));
+    columns.call<void>("push", entry);
+  }
+  return columns;
+}
+
+// The table's cells as dotacalc-cli --format=table lays them out: a heading
+// row, a row per level whose missing cells hold the marker, and a last
+// column with the error message when some level failed.
+val TableCells(const std::vector<cli::TLevelRow>& rows) {
+  bool anyFailed = false;
+  for (const cli::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
+  std::vector<std::string> headings;
+  for (const ReportValueName& name : kReportValueNames) headings.emplace_back(name.heading);
+  if (anyFailed) headings.emplace_back();
+  val cellRows = val::array();
+  for (const cli::TLevelRow& row : rows) {
+    std::vector<std::string> cells = row.values;
+    cells.resize(kReportValueCount, std::string(cli::kMissingValueMarker));
+    if (anyFailed) cells.emplace_back(row.failed ? ReportErrorMessage : "");
+    cellRows.call<void>("push", StringArray(cells));
+  }
+  val table = val::object();
+  table.set("headings", StringArray(headings));
+  table.set("rows", cellRows);
+  return table;
+}
+
+// Levels 1 to 25 for the same boxes: {columns, rows, table, csv,
+// inputFailure, missingValue}. A box that does not convert stops them all, as
+// in the command-line tool: then rows are empty and inputFailure names the
+// box. Rows and table hold the values with the separator in force, CSV ".".
+val LevelRows(const val& texts, int primary) {
+  const THeroInputTexts inputTexts = TextsOfBoxes(texts);
+  val levels = val::object();
+  levels.set("columns", ColumnArray());
+  levels.set("missingValue", std::string(cli::kMissingValueMarker));
+  levels.set("inputFailure", std::string());
+  if (const auto failure = FindHeroInputFailure(inputTexts)) {
+    levels.set("inputFailure", std::string(failure->field->caption) + "：" + failure->reason);
+    levels.set("rows", val::array());
+    levels.set("csv", std::string());
+    return levels;
+  }
+  std::vector<cli::TLevelRow> rows;
+  std::vector<cli::TLevelRow> withFullStop;
+  val rowObjects = val::array();
+  for (int32_t level = kMinLevel; level <= kMaxLevel; ++level) {
+    const TReportValues values =
+        LevelValues(inputTexts, level, static_cast<PrimaryAttribute>(primary));
+    rows.push_back(RowWithSeparator(values, DecimalSeparator()));
+    withFullStop.push_back(RowWithSeparator(values, "."));
+    rowObjects.call<void>("push", RowObject(rows.back()));
+  }
+  levels.set("rows", rowObjects);
+  levels.set("table", TableCells(rows));
+  levels.set("csv", cli::CsvText(withFullStop));
+  return levels;
+}
+
+}  // namespace
+}  // namespace dotacalc::web
+
+EMSCRIPTEN_BINDINGS(dotacalc) {
+  using namespace dotacalc::web;
+  emscripten::constant("minLevel", dotacalc::kMinLevel);
+  emscripten::constant("maxLevel", dotacalc::kMaxLevel);
+  emscripten::constant("inputTextCount", dotacalc::kHeroInputTextCount);
+  emscripten::function("inputFields", &InputFields);
+  emscripten::function("useDecimalSeparator", &UseDecimalSeparator);
+  emscripten::function("readSeparator", &ReadSeparator);
+  emscripten::function("readLevel", &ReadLevel);
+  emscripten::function("readPrimary", &ReadPrimary);
+  emscripten::function("primaryNames", &PrimaryNames);
+  emscripten::function("calculate", &Calculate);
+  emscripten::function("aboutLines", &AboutTextLines);
+  emscripten::function("levelCaption", &LevelCaption);
+  emscripten::function("levelRows", &LevelRows);
+}
