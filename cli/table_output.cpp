@@ -51,10 +51,15 @@ std::string PaddedLine(const TCells& cells, const std::vector<size_t>& widths) {
 
 }  // namespace
 
-std::string TableText(const std::vector<TLevelRow>& rows) {
+std::vector<TCells> TableCells(const std::vector<TLevelRow>& rows) {
   const bool withErrorColumn = AnyFailed(rows);
   std::vector<TCells> lines = {HeadingCells(withErrorColumn)};
   for (const TLevelRow& row : rows) lines.push_back(RowCells(row, withErrorColumn));
+  return lines;
+}
+
+std::string TableText(const std::vector<TLevelRow>& rows) {
+  const std::vector<TCells> lines = TableCells(rows);
   const std::vector<size_t> widths = ColumnWidths(lines);
   std::string text;
   for (const TCells& cells : lines) text += PaddedLine(cells, widths);

@@ -22,4 +22,10 @@ inline constexpr std::string_view kMissingValueMarker = "出错";
 // "等级  力量  额外力量".
 std::string TableText(const std::vector<TLevelRow>& rows);
 
+// The same table's cells before alignment, the heading row first: what the
+// page shows as an HTML table. The default hero at levels 1-25 gives 26 rows
+// of 20 cells, {"等级", "力量", ...} then {"1", "15", "0", ...}; a failed
+// level adds the 21st column.
+std::vector<std::vector<std::string>> TableCells(const std::vector<TLevelRow>& rows);
+
 }  // namespace dotacalc::cli

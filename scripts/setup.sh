@@ -39,6 +39,12 @@ PACKAGES=(
   desktop-file-utils
   appstream
   librsvg2-bin
+  emscripten
+  node-acorn
+  nodejs
+  chromium
+  chromium-driver
+  python3-selenium
 )
 # ----------------------------------------------------------------------------
 

@@ -11,6 +11,7 @@
 
 #include "cli/csv_output.h"
 #include "cli/level_and_primary.h"
+#include "cli/level_rows.h"
 #include "cli/table_output.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
@@ -39,12 +40,6 @@ class LineArraySink : public TReportSink {
 
  private:
   val lines_ = val::array();
-};
-
-// A calculation's lines are not wanted where only its values are.
-class DiscardingSink : public TReportSink {
- public:
-  void AddLine(const std::string&) override {}
 };
 
 // A box's initial text as the page writes it: a real's "." becomes the
@@ -123,30 +118,6 @@ val AboutTextLines() {
 // The level label's caption, "当前等级6" at level 6.
 std::string LevelCaption(int level) { return "当前等级" + IntText(level); }
 
-// One level's values as the report wrote them. A level that faulted before
-// its report named the level still gets its level, as the report writes it.
-TReportValues LevelValues(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary) {
-  DiscardingSink sink;
-  TReportValues values;
-  RunCalculation(texts, level, primary, sink, values);
-  if (values.written == 0) {
-    values.values[0].text = IntText(level);
-    values.written = 1;
-  }
-  return values;
-}
-
-// The written values of a level as a row of the command-line tool's records,
-// each with `separator` in the separator's place.
-cli::TLevelRow RowWithSeparator(const TReportValues& values, std::string_view separator) {
-  cli::TLevelRow row;
-  for (int i = 0; i < values.written; ++i) {
-    row.values.push_back(values.values[static_cast<size_t>(i)].WithSeparator(separator));
-  }
-  row.failed = values.failed;
-  return row;
-}
-
 // The number a value text stands for, read back by the core, or null.
 val NumberOfValue(const std::string& text) {
   try {
@@ -179,57 +150,42 @@ val ColumnArray() {
   return columns;
 }
 
-// The table's cells as dotacalc-cli --format=table lays them out: a heading
-// row, a row per level whose missing cells hold the marker, and a last
-// column with the error message when some level failed.
-val TableCells(const std::vector<cli::TLevelRow>& rows) {
-  bool anyFailed = false;
-  for (const cli::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
-  std::vector<std::string> headings;
-  for (const ReportValueName& name : kReportValueNames) headings.emplace_back(name.heading);
-  if (anyFailed) headings.emplace_back();
-  val cellRows = val::array();
-  for (const cli::TLevelRow& row : rows) {
-    std::vector<std::string> cells = row.values;
-    cells.resize(kReportValueCount, std::string(cli::kMissingValueMarker));
-    if (anyFailed) cells.emplace_back(row.failed ? ReportErrorMessage : "");
-    cellRows.call<void>("push", StringArray(cells));
-  }
+val TableObject(const std::vector<cli::TLevelRow>& rows) {
+  const std::vector<std::vector<std::string>> cells = cli::TableCells(rows);
+  val body = val::array();
+  for (size_t i = 1; i < cells.size(); ++i) body.call<void>("push", StringArray(cells[i]));
   val table = val::object();
-  table.set("headings", StringArray(headings));
-  table.set("rows", cellRows);
+  table.set("headings", StringArray(cells.front()));
+  table.set("rows", body);
   return table;
 }
 
-// Levels 1 to 25 for the same boxes: {columns, rows, table, csv,
-// inputFailure, missingValue}. A box that does not convert stops them all, as
-// in the command-line tool: then rows are empty and inputFailure names the
-// box. Rows and table hold the values with the separator in force, CSV ".".
+// Levels 1 to 25 for the same boxes, as dotacalc-cli --all-levels writes
+// them: {columns, rows, table, csv, inputFailure, missingValue}. A box that
+// does not convert stops them all, as in the tool: then rows are empty and
+// inputFailure names the box. Rows and table hold the values as the reports
+// show them, the CSV with ".".
 val LevelRows(const val& texts, int primary) {
   const THeroInputTexts inputTexts = TextsOfBoxes(texts);
   val levels = val::object();
   levels.set("columns", ColumnArray());
   levels.set("missingValue", std::string(cli::kMissingValueMarker));
   levels.set("inputFailure", std::string());
+  levels.set("rows", val::array());
+  levels.set("csv", std::string());
   if (const auto failure = FindHeroInputFailure(inputTexts)) {
     levels.set("inputFailure", std::string(failure->field->caption) + "：" + failure->reason);
-    levels.set("rows", val::array());
-    levels.set("csv", std::string());
     return levels;
   }
-  std::vector<cli::TLevelRow> rows;
-  std::vector<cli::TLevelRow> withFullStop;
+  const auto code = static_cast<PrimaryAttribute>(primary);
+  const std::vector<cli::TLevelRow> rows =
+      cli::CalculateLevelRows(inputTexts, cli::kAllLevels, code, cli::TRowSeparator::AsReported);
   val rowObjects = val::array();
-  for (int32_t level = kMinLevel; level <= kMaxLevel; ++level) {
-    const TReportValues values =
-        LevelValues(inputTexts, level, static_cast<PrimaryAttribute>(primary));
-    rows.push_back(RowWithSeparator(values, DecimalSeparator()));
-    withFullStop.push_back(RowWithSeparator(values, "."));
-    rowObjects.call<void>("push", RowObject(rows.back()));
-  }
+  for (const cli::TLevelRow& row : rows) rowObjects.call<void>("push", RowObject(row));
   levels.set("rows", rowObjects);
-  levels.set("table", TableCells(rows));
-  levels.set("csv", cli::CsvText(withFullStop));
+  levels.set("table", TableObject(rows));
+  levels.set("csv", cli::CsvText(cli::CalculateLevelRows(inputTexts, cli::kAllLevels, code,
+                                                         cli::TRowSeparator::FullStop)));
   return levels;
 }
 

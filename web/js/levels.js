@@ -13,6 +13,8 @@ const kPanels = [
 ];
 
 const charts = [];
+// The rows the chart shows; the legend reads the exact texts from them.
+let shown = null;
 
 function columnIndex(levels, name) {
   return levels.columns.findIndex((column) => column.name === name);
@@ -33,7 +35,7 @@ function panelData(levels, panel) {
 function exactText(levels, name) {
   const at = columnIndex(levels, name);
   return (chart, value, seriesIndex, index) =>
-    index === null ? '' : (levels.rows[index].values[at] ?? levels.missingValue);
+    index === null ? '' : (shown.rows[index].values[at] ?? shown.missingValue);
 }
 
 function panelOptions(levels, panel, width) {
@@ -62,9 +64,14 @@ function chartWidth(container) {
   return Math.max(200, Math.floor(container.clientWidth / panels) - 16);
 }
 
+// The panels are made once and given new data afterwards.
 function drawChart(levels) {
+  shown = levels;
+  if (charts.length > 0) {
+    kPanels.forEach((panel, i) => charts[i].setData(panelData(levels, panel)));
+    return;
+  }
   const container = document.getElementById('LevelChart');
-  for (const chart of charts.splice(0)) chart.destroy();
   const width = chartWidth(container);
   for (const panel of kPanels) {
     charts.push(new uPlot(panelOptions(levels, panel, width), panelData(levels, panel), container));

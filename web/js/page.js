@@ -29,6 +29,17 @@ class Page {
     this.fields = this.core.inputFields();
   }
 
+  // The browser's language changed: its separator is the page's from now
+  // on, and boxes that still hold their initial text take the new one.
+  followBrowserSeparator() {
+    const before = this.fields;
+    this.useSeparator(null);
+    before.forEach((field, i) => {
+      const box = boxOf(field.edit);
+      if (box.value === field.initialText) box.value = this.fields[i].initialText;
+    });
+  }
+
   // Level and label together, as the window's ScrollBar1Change keeps them.
   showLevel() {
     byId('Label12').textContent = this.core.levelCaption(Number(byId('ScrollBar1').value));
@@ -112,6 +123,7 @@ class Page {
     });
     byId('Form1').addEventListener('change', () => this.writeAddress());
     window.addEventListener('hashchange', () => this.applyLink(location.hash));
+    window.addEventListener('languagechange', () => this.followBrowserSeparator());
   }
 }
 

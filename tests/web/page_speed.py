@@ -1,0 +1,103 @@
+"""Speed of the page in headless Chromium, beside the native figures.
+
+/usr/bin/python3 page_speed.py PAGE [DOTACALC_BENCH]
+
+Measures, inside the page opened from disk: one report (the module's
+calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
+25 levels for the chart and table (levelRows()), a whole press of "开始计算"
+(report, pane and the redrawn chart and table), and the time from the start
+of navigation until the page is interactive (boxes filled, handlers
+connected). Each figure is the median of several rounds. With the native
+benchmark program given, its RunCalculation figures are printed beside them.
+The goals are printed with a verdict; nothing here fails on a slow machine.
+"""
+import json
+import statistics
+import subprocess
+import sys
+
+from browser import chromium, open_page, set_viewport
+
+ROUNDS = 7
+
+# One round of `calls` calls, in microseconds per call.
+TIMING_SCRIPT = """
+const [what, calls] = arguments;
+const {core} = window.dotacalcPage;
+const texts = [...Array(core.inputTextCount).keys()].map((i) => document.getElementById(`Edit${i + 1}`).value);
+const run = {
+  report: () => core.calculate(texts, 1, 3),
+  levels: () => core.levelRows(texts, 3),
+  press: () => document.getElementById('Button1').click(),
+}[what];
+run();
+const start = performance.now();
+for (let i = 0; i < calls; ++i) run();
+const perCall = (performance.now() - start) * 1000 / calls;
+document.getElementById('Memo1').value = '';
+return perCall;
+"""
+
+GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0}
+
+
+def median_us(driver, what, calls):
+    return statistics.median(driver.execute_script(TIMING_SCRIPT, what, calls)
+                             for _ in range(ROUNDS))
+
+
+def interactive_us(driver, page):
+    times = []
+    for _ in range(ROUNDS):
+        open_page(driver, page)
+        times.append(driver.execute_script(
+            "return performance.getEntriesByName('dotacalc-ready')[0].startTime") * 1000)
+    return statistics.median(times)
+
+
+def native_report_us(bench):
+    output = subprocess.run(
+        [bench, "--benchmark_filter=RunCalculation/defaults$", "--benchmark_format=json",
+         "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
+        capture_output=True, text=True, check=True).stdout
+    for run in json.loads(output)["benchmarks"]:
+        if run.get("aggregate_name") == "median":
+            return run["cpu_time"] / 1000 if run["time_unit"] == "ns" else run["cpu_time"]
+    return None
+
+
+def verdict(what, micros):
+    goal = GOALS.get(what)
+    if goal is None:
+        return ""
+    return "met" if micros < goal else f"NOT met (goal {goal:g} µs)"
+
+
+def main():
+    page = sys.argv[1]
+    bench = sys.argv[2] if len(sys.argv) > 2 else None
+    with chromium() as driver:
+        set_viewport(driver, 1280, 800)
+        figures = {"interactive": interactive_us(driver, page)}
+        figures["report"] = median_us(driver, "report", 2000)
+        figures["levels"] = median_us(driver, "levels", 200)
+        figures["press"] = median_us(driver, "press", 50)
+    native = native_report_us(bench) if bench else None
+    print("| in headless Chromium | page | native | goal |")
+    print("|---|---|---|---|")
+    rows = [
+        ("one report (calculate)", "report", native),
+        ("25 levels (levelRows)", "levels", native * 25 if native else None),
+        ("a press of 开始计算, pane and chart", "press", None),
+        ("interactive after opening from disk", "interactive", None),
+    ]
+    for label, what, native_us in rows:
+        native_text = f"{native_us:.2f} µs" if native_us else "-"
+        print(f"| {label} | {figures[what]:.1f} µs | {native_text} | {verdict(what, figures[what])} |")
+    if native:
+        print("native: dotacalc-bench RunCalculation/defaults, median CPU time;"
+              " its 25 levels are 25 times that")
+
+
+if __name__ == "__main__":
+    main()
