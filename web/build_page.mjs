@@ -1,7 +1,7 @@
-// Writes the one-file page: page.html with the stylesheets, the core's
-// module (WebAssembly embedded in its JavaScript glue) and the bundle of the
-// page's scripts and the chart library put inline, so that the file works
-// opened from disk with no network.
+// Writes the one-file page: page.html with the window's icon, the
+// stylesheets, the core's module (WebAssembly embedded in its JavaScript
+// glue) and the bundle of the page's scripts and the chart library put
+// inline, so that the file works opened from disk with no network.
 //
 // node build_page.mjs <module.js> <out.html>
 import { readFile, writeFile, mkdir } from 'node:fs/promises';
@@ -36,6 +36,7 @@ async function main() {
     process.exit(2);
   }
   const parts = {
+    '/*ICON*/': (await readFile(join(here, '..', 'ui', 'icons', 'dotacalc.png'))).toString('base64'),
     '/*STYLE*/': (await readFile(join(here, 'node_modules/uplot/dist/uPlot.min.css'), 'utf8')) +
         '\n' + (await readFile(join(here, 'style.css'), 'utf8')),
     '/*MODULE*/': inlineScript(await readFile(modulePath, 'utf8')),

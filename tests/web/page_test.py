@@ -180,6 +180,9 @@ class PaneCommands(PageCase):
 
 
 class Controls(PageCase):
+    def test_the_page_loads_nothing_besides_itself(self):
+        self.assertEqual(js("return performance.getEntriesByType('resource').map((e) => e.name)"), [])
+
     def test_tab_visits_the_windows_tab_order(self):
         self.assertEqual(active_id(), "Edit1")
         visited = [active_id()]
