@@ -10,6 +10,11 @@ import { linkFragment, readLinkFragment } from './share_link.js';
 
 const byId = (id) => document.getElementById(id);
 
+// The radio button the page opens with, intelligence.
+function initiallyCheckedPrimary() {
+  return document.querySelector('input[name="primary"][checked]');
+}
+
 function checkedPrimary() {
   return Number(document.querySelector('input[name="primary"]:checked').value);
 }
@@ -42,7 +47,7 @@ class Page {
 
   // Level and label together, as the window's ScrollBar1Change keeps them.
   showLevel() {
-    byId('Label12').textContent = this.core.levelCaption(Number(byId('ScrollBar1').value));
+    byId('Label12').textContent = this.core.levelCaption(byId('ScrollBar1').valueAsNumber);
   }
 
   // Fills the page in from a fragment: what the link does not set is as
@@ -57,14 +62,15 @@ class Page {
     this.useSeparator(link.separator);
     writeInitialTexts(this.fields);
     for (const [edit, text] of link.texts) boxOf(edit).value = text;
-    byId('ScrollBar1').value = link.level ?? String(this.core.minLevel);
-    byId(`RadioButton${link.primary ?? 3}`).checked = true;
+    const level = byId('ScrollBar1');
+    level.value = link.level ?? level.defaultValue;
+    const primary = link.primary ? byId(`RadioButton${link.primary}`) : initiallyCheckedPrimary();
+    primary.checked = true;
     this.showLevel();
     const notice = byId('LinkNotice');
     notice.hidden = link.ignored.length === 0;
     notice.textContent = link.ignored.length === 0 ? '' :
-      `链接中有${link.ignored.length}处未能采用：` +
-      link.ignored.map(({ part, reason }) => `“${part}”（${reason}）`).join('、');
+      `链接中未能采用：${link.ignored.map(({ part, reason }) => `“${part}”（${reason}）`).join('、')}`;
   }
 
   fragment() {
@@ -99,7 +105,7 @@ class Page {
 
   startCalculation() {
     const texts = boxTexts(this.core.inputTextCount);
-    const level = Number(byId('ScrollBar1').value);
+    const level = byId('ScrollBar1').valueAsNumber;
     appendPaneLines(byId('Memo1'), this.core.calculate(texts, level, checkedPrimary()));
     this.drawLevels(texts);
   }
@@ -118,10 +124,12 @@ class Page {
     const level = byId('ScrollBar1');
     level.addEventListener('input', () => this.showLevel());
     level.addEventListener('keydown', (event) => stepByOneOnPageKeys(event, level));
-    byId('Form1').addEventListener('input', (event) => {
-      if (event.target !== byId('Memo1')) this.writeAddress();
-    });
-    byId('Form1').addEventListener('change', () => this.writeAddress());
+    // The address follows the inputs; the pane is not one of them.
+    for (const type of ['input', 'change']) {
+      byId('Form1').addEventListener(type, (event) => {
+        if (event.target !== byId('Memo1')) this.writeAddress();
+      });
+    }
     window.addEventListener('hashchange', () => this.applyLink(location.hash));
     window.addEventListener('languagechange', () => this.followBrowserSeparator());
   }
@@ -130,11 +138,11 @@ class Page {
 // The window's scroll bar moves one level for Page Up and Page Down too,
 // and Page Down towards 25 as on a classic horizontal scroll bar.
 function stepByOneOnPageKeys(event, level) {
-  const step = { PageUp: -1, PageDown: 1 }[event.key];
+  const step = { PageUp: 'stepDown', PageDown: 'stepUp' }[event.key];
   if (step === undefined) return;
   event.preventDefault();
   const before = level.value;
-  if (step > 0) level.stepUp(); else level.stepDown();
+  level[step]();
   if (level.value !== before) level.dispatchEvent(new Event('input', { bubbles: true }));
 }
 
