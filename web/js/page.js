@@ -152,7 +152,6 @@ async function start() {
   prepareBoxes(core.inputFields());
   page.applyLink(location.hash);
   page.connect();
-  page.drawLevels();
   const first = byId('Edit1');
   first.focus();
   first.select();
@@ -160,6 +159,9 @@ async function start() {
   window.dotacalcPage = { core, page, levelCharts };
   document.documentElement.dataset.ready = 'true';
   performance.mark('dotacalc-ready');
+  // The page answers keys and clicks from here on; the levels below the
+  // pane come a moment later.
+  setTimeout(() => page.drawLevels(), 0);
 }
 
 start();
