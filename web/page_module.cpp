@@ -42,18 +42,9 @@ class LineArraySink : public TReportSink {
   val lines_ = val::array();
 };
 
-// A box's initial text as the page writes it: a real's "." becomes the
-// separator in force, so that the initial texts convert in every locale.
-// With separator ",", "2.5" becomes "2,5"; "15" stays "15".
-std::string InitialTextInForce(const HeroInputField& field) {
-  std::string text = field.initialText;
-  if (field.realField == nullptr) return text;
-  const size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, DecimalSeparator());
-  return text;
-}
-
-// The 28 boxes in reading order: {edit, option, caption, initialText, real}.
+// The 28 boxes in reading order: {edit, option, caption, initialText, real},
+// the initial texts of reals written with the separator in force, so that
+// they convert in every locale.
 val InputFields() {
   val fields = val::array();
   for (const HeroInputField& field : kHeroInputFields) {
@@ -61,7 +52,7 @@ val InputFields() {
     entry.set("edit", field.edit);
     entry.set("option", std::string(field.option));
     entry.set("caption", std::string(field.caption));
-    entry.set("initialText", InitialTextInForce(field));
+    entry.set("initialText", InitialTextWithSeparator(field, DecimalSeparator()));
     entry.set("real", field.realField != nullptr);
     fields.call<void>("push", entry);
   }
@@ -75,9 +66,9 @@ std::string UseDecimalSeparator(const std::string& fromSettings) {
   return DecimalSeparator();
 }
 
-// The separator a link names, or "" when it is not one character.
+// The separator a link names, or "" when it is not one a report can show.
 std::string ReadSeparator(const std::string& text) {
-  return IsSingleUtf8Character(text) ? text : "";
+  return IsUsableDecimalSeparator(text) ? text : "";
 }
 
 // A level is what the scroll bar can hold, written plainly: "6", not "06".

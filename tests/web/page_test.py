@@ -307,9 +307,7 @@ class Locale(unittest.TestCase):
         self.assertEqual(by_id("Edit4").get_attribute("value"), "2,5")
         set_level(6)
         by_id("Button1").click()
-        comma_texts = {"str-growth": "2,5", "agi-growth": "1,4", "int-growth": "2,6",
-                       "base-attack-interval": "1,50"}
-        self.assertEqual(pane(), cli_output(6, "int", comma_texts, "--decimal-separator=,"))
+        self.assertEqual(pane(), cli_output(6, "int", {}, "--decimal-separator=,"))
         self.assertIn("2,22", [row[12] for row in table_rows()])
 
 
