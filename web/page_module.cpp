@@ -5,6 +5,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,16 +32,6 @@ val StringArray(const std::vector<std::string>& texts) {
   for (const std::string& text : texts) array.call<void>("push", text);
   return array;
 }
-
-// Keeps the lines of one calculation for the page.
-class LineArraySink : public TReportSink {
- public:
-  void AddLine(const std::string& line) override { lines_.call<void>("push", line); }
-  val Lines() const { return lines_; }
-
- private:
-  val lines_ = val::array();
-};
 
 // The 28 boxes in reading order: {edit, option, caption, initialText, real},
 // the initial texts of reals written with the separator in force, so that
@@ -83,21 +74,40 @@ int ReadPrimary(const std::string& text) {
 // The primary attributes' names by code - 1, as ReadPrimary takes them.
 val PrimaryNames() { return StringArray({"str", "agi", "int"}); }
 
-// `texts[n - 1]` is the text of box n, as the page's boxes hold them.
-THeroInputTexts TextsOfBoxes(const val& texts) {
-  const std::vector<std::string> boxes = emscripten::vecFromJSArray<std::string>(texts);
-  THeroInputTexts inputTexts;
-  for (int n = 1; n <= kHeroInputTextCount && n <= static_cast<int>(boxes.size()); ++n) {
-    inputTexts.Edit(n) = boxes[n - 1];
+// The boxes' texts, each ending in "\n" or the last ending the string: a
+// box is one line and never holds a line break. Text n of the string is
+// the text of box n.
+THeroInputTexts TextsOfBoxes(std::string_view joined) {
+  THeroInputTexts texts;
+  for (int n = 1; n <= kHeroInputTextCount; ++n) {
+    const size_t end = std::min(joined.find('\n'), joined.size());
+    texts.Edit(n) = std::string(joined.substr(0, end));
+    joined.remove_prefix(std::min(end + 1, joined.size()));
   }
-  return inputTexts;
+  return texts;
 }
 
+// Keeps the lines of one calculation as one text, each line after the first
+// following a "\n": a report line holds no line break of its own.
+class JoinedLinesSink : public TReportSink {
+ public:
+  void AddLine(const std::string& line) override {
+    if (!lines_.empty()) lines_ += '\n';
+    lines_ += line;
+  }
+  const std::string& Lines() const { return lines_; }
+
+ private:
+  std::string lines_;
+};
+
 // The lines one press of "开始计算" appends: the report, or the lines before
-// a failure and the two error lines.
-val Calculate(const val& texts, int level, int primary) {
-  LineArraySink sink;
-  RunCalculation(TextsOfBoxes(texts), level, static_cast<PrimaryAttribute>(primary), sink);
+// a failure and the two error lines, joined by "\n". The texts come joined
+// the same way: one string each way keeps the crossing between JavaScript
+// and the module to two conversions of text.
+std::string Calculate(const std::string& joinedTexts, int level, int primary) {
+  JoinedLinesSink sink;
+  RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary), sink);
   return sink.Lines();
 }
 
@@ -112,7 +122,7 @@ std::string LevelCaption(int level) { return "当前等级" + IntText(level); }
 // The number a value text stands for, read back by the core, or null.
 val NumberOfValue(const std::string& text) {
   try {
-    return val(static_cast<double>(ParseFloat(text)));
+    return val(ParseFloat(text).ToDouble());
   } catch (...) {
     return val::null();
   }
@@ -156,8 +166,8 @@ val TableObject(const std::vector<cli::TLevelRow>& rows) {
 // does not convert stops them all, as in the tool: then rows are empty and
 // inputFailure names the box. Rows and table hold the values as the reports
 // show them, the CSV with ".".
-val LevelRows(const val& texts, int primary) {
-  const THeroInputTexts inputTexts = TextsOfBoxes(texts);
+val LevelRows(const std::string& joinedTexts, int primary) {
+  const THeroInputTexts inputTexts = TextsOfBoxes(joinedTexts);
   val levels = val::object();
   levels.set("columns", ColumnArray());
   levels.set("missingValue", std::string(cli::kMissingValueMarker));

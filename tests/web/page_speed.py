@@ -24,10 +24,10 @@ ROUNDS = 7
 TIMING_SCRIPT = """
 const [what, calls] = arguments;
 const {core} = window.dotacalcPage;
-const texts = [...Array(core.inputTextCount).keys()].map((i) => document.getElementById(`Edit${i + 1}`).value);
+const boxes = window.dotacalcPage.page.boxesText();
 const run = {
-  report: () => core.calculate(texts, 1, 3),
-  levels: () => core.levelRows(texts, 3),
+  report: () => core.calculate(boxes, 1, 3).split('\\n'),
+  levels: () => core.levelRows(boxes, 3),
   press: () => document.getElementById('Button1').click(),
 }[what];
 run();

@@ -103,15 +103,22 @@ class Page {
     }
   }
 
-  startCalculation() {
-    const texts = boxTexts(this.core.inputTextCount);
-    const level = byId('ScrollBar1').valueAsNumber;
-    appendPaneLines(byId('Memo1'), this.core.calculate(texts, level, checkedPrimary()));
-    this.drawLevels(texts);
+  // The module takes the boxes' texts as one text joined by "\n" and gives
+  // the lines back the same way: a box is one line, and so is a report line.
+  boxesText() {
+    return boxTexts(this.core.inputTextCount).join('\n');
   }
 
-  drawLevels(texts = boxTexts(this.core.inputTextCount)) {
-    drawLevels(this.core.levelRows(texts, checkedPrimary()));
+  startCalculation() {
+    const boxes = this.boxesText();
+    const level = byId('ScrollBar1').valueAsNumber;
+    const lines = this.core.calculate(boxes, level, checkedPrimary()).split('\n');
+    appendPaneLines(byId('Memo1'), lines);
+    this.drawLevels(boxes);
+  }
+
+  drawLevels(boxes = this.boxesText()) {
+    drawLevels(this.core.levelRows(boxes, checkedPrimary()));
   }
 
   connect() {
