@@ -5,11 +5,15 @@
 // core read back from that text.
 import uPlot from 'uplot';
 
-// The chart's panels: the columns each shows, by their CSV names.
+// The chart's panels: the columns each shows, by their CSV names, with the
+// legend's label for each.
 const kPanels = [
-  { title: 'Hp 与 Mp', columns: ['hp', 'mp'], colours: ['#c0392b', '#2f6fbf'] },
-  { title: '攻击力', columns: ['damage_min', 'damage_max'], colours: ['#8e5b16', '#d08a1f'] },
-  { title: '护甲与攻击速度', columns: ['armor', 'attack_interval'], colours: ['#3a7d44', '#7d3a78'] },
+  { title: 'Hp 与 Mp', columns: ['hp', 'mp'], labels: ['Hp', 'Mp'],
+    colours: ['#c0392b', '#2f6fbf'] },
+  { title: '攻击力', columns: ['damage_min', 'damage_max'], labels: ['最小', '最大'],
+    colours: ['#8e5b16', '#d08a1f'] },
+  { title: '护甲与攻击速度', columns: ['armor', 'attack_interval'], labels: ['护甲', '攻击速度'],
+    colours: ['#3a7d44', '#7d3a78'] },
 ];
 
 const charts = [];
@@ -49,7 +53,7 @@ function panelOptions(levels, panel, width) {
     series: [
       { label: '等级', value: exactText(levels, 'level') },
       ...panel.columns.map((name, i) => ({
-        label: levels.columns[columnIndex(levels, name)].heading,
+        label: panel.labels[i],
         stroke: panel.colours[i],
         width: 2,
         spanGaps: false,
