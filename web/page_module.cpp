@@ -16,6 +16,7 @@
 #include "cli/table_output.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
+#include "core/double_store.h"
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
 #include "core/parse_float.h"
@@ -119,10 +120,11 @@ val AboutTextLines() {
 // The level label's caption, "当前等级6" at level 6.
 std::string LevelCaption(int level) { return "当前等级" + IntText(level); }
 
-// The number a value text stands for, read back by the core, or null.
+// The number a value text stands for, read back by the core as a double, or
+// null for a text that is no number ("INF") or too large for a double.
 val NumberOfValue(const std::string& text) {
   try {
-    return val(ParseFloat(text).ToDouble());
+    return val(StoreAsDouble(ParseFloat(text)));
   } catch (...) {
     return val::null();
   }
