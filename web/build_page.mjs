@@ -36,7 +36,7 @@ async function main() {
     process.exit(2);
   }
   const parts = {
-    '/*ICON*/': (await readFile(join(here, '..', 'ui', 'icons', 'dotacalc.png'))).toString('base64'),
+    '/*ICON*/': (await readFile(join(here, '..', 'packaging', 'icons', '48x48', 'dotacalc.png'))).toString('base64'),
     '/*STYLE*/': (await readFile(join(here, 'node_modules/uplot/dist/uPlot.min.css'), 'utf8')) +
         '\n' + (await readFile(join(here, 'style.css'), 'utf8')),
     '/*MODULE*/': inlineScript(await readFile(modulePath, 'utf8')),
