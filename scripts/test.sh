@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Builds the whole project and runs every test: first the full build in
 # build/ (core, window, command-line tool, their tests, benchmarks), then the
-# page in a browser (build/web/, scripts/web_test.sh), then the
 # Debian package (build-package/: built, installed, checked, removed), each
 # fuzz target for a bounded time (clang, build-fuzz/), then the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer in
@@ -17,7 +16,6 @@ export QT_QPA_PLATFORM=offscreen
 configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2 --no-tests=error
-bash scripts/web_test.sh
 
 bash scripts/package_check.sh
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The page's stage of test.sh: builds the one-file page (scripts/web.sh) and
-# runs its browser tests in headless Chromium, comparing with dotacalc-cli
-# from build/ (test.sh builds it before). Screenshots of the page at 1280 x
-# 800 and 375 x 812 land in build/web/screenshots/.
+# The page's tests: builds the one-file page (scripts/web.sh) and runs its
+# browser tests in headless Chromium, comparing with dotacalc-cli from
+# build/, which must be built first (as test.sh does). Screenshots of the
+# page at 1280 x 800 and 375 x 812 land in build/web/screenshots/.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
