@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the whole project and runs every test: first the full build in
-# build/ (core, window, command-line tool, their tests, benchmarks), then the
-# Debian package (build-package/: built, installed, checked, removed), each
+# Builds the whole project and runs every test: first the licence
+# identifiers of the file headers, then the full build in build/ (core,
+# window, command-line tool, their tests, benchmarks), then the Debian
+# package (build-package/: built, installed, checked, removed), each
 # fuzz target for a bounded time (clang, build-fuzz/), then the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/. Installs missing packages first. Exits non-zero on any failure.
@@ -10,6 +11,9 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
 
 bash scripts/setup.sh
+
+echo "== test.sh: licence identifiers in the file headers"
+bash scripts/spdx.sh --check
 
 echo "== test.sh: full build and tests (build/)"
 export QT_QPA_PLATFORM=offscreen
