@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seeded input mixes of the conversion benchmarks. The seed is fixed, so
 // every run, ours and the C library's, measures the same inputs.
 #include "bench_inputs.h"

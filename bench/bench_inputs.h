@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The fixed inputs every conversion benchmark reads: a seeded mix of values a
 // player types or a report shows, and reals spread over a wide range, so our
 // conversions and the C library's meet exactly the same work.

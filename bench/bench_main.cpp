@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dotacalc-bench: runs every benchmark, then prints each of our conversions'
 // time as a ratio of its C library peer's, and the report's time, against
 // their goals. Takes the usual --benchmark_* options; by default it runs

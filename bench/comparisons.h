@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmark names that belong together: each of our conversions beside
 // its C library peer, and the report with its time goal. The benchmarks are
 // registered under these names and the summary reads its figures by them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Our number texts beside the C library's nearest equivalents, on the same
 // seeded inputs: each benchmark converts one input per iteration, cycling
 // through its mix. Where we return a std::string, the C library's side also

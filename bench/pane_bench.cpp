@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dotacalc-pane-bench: the cost of one report appended to the window's
 // output pane Memo1, when the pane already holds 0, 10,000 and 1,000,000
 // lines, and the memory the pane takes per line. Runs the real window on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One whole calculation, texts in and fifteen lines out, into a sink that
 // reuses its line buffers so the figure is the calculation's own cost.
 #include <string>

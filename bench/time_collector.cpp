@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Collecting the time per iteration of each benchmark as it is reported.
 #include "time_collector.h"
 

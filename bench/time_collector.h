@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A console reporter that also keeps each benchmark's time per iteration, so
 // the program can print ratios and goals after the runs.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option table of dotacalc-cli. The box options come from the core's
 // field table so that the command line can never drift from the window.
 #include "cli/cli_options.h"

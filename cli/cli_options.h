@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The option table of dotacalc-cli: one option per input box, generated from
 // kHeroInputFields, plus --level, --levels, --all-levels, --primary,
 // --format and --decimal-separator.

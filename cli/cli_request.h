@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What one run of dotacalc-cli is asked to compute: the 28 box texts, the
 // level or levels, the primary attribute, the output format and, when
 // given, the decimal separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Edit distance with swaps (optimal string alignment), on bytes: option
 // names are ASCII.
 #include "cli/closest_name.h"

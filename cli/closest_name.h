@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The nearest of a list of names to a misspelt one, for "did you mean" hints.
 #pragma once
 

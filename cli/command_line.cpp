@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Parsing of the command line with CLI11, over the option table of
 // cli_options.cpp.
 #include "cli/command_line.h"

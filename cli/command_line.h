@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns the arguments of dotacalc-cli into a request, the help text, or the
 // one-line message of a usage error.
 #pragma once

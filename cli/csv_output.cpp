@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing CSV records. The values never need quoting today; the quoting
 // rule is kept whole so that no value text could ever break a record.
 #include "cli/csv_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of a level range as CSV (RFC 4180) for spreadsheets and scripts.
 #pragma once
 

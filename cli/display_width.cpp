@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Display widths through mbrtowc and wcwidth. The locale is switched for
 // this thread alone (uselocale), so nothing else in the process sees it.
 #include "cli/display_width.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How many terminal columns a UTF-8 text takes, by the C library's wcwidth:
 // a CJK character such as "力" takes two, "A" and "." take one.
 #pragma once

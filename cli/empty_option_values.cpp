@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splits "--name=" into "--name" and "" before the argument library sees it.
 #include "cli/empty_option_values.h"
 

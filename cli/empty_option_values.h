@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Makes "--name=" mean "--name with the empty text". The argument library
 // reads an empty value after "=" as no value and takes the next argument
 // instead, so "--bonus-str= --level=6" would put "--level=6" in the box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exit statuses of dotacalc-cli, which scripts that drive it rely on.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Help text layout over CLI11's formatter.
 #include "cli/help_formatter.h"
 

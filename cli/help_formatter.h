@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The layout of dotacalc-cli --help: the usage line first, then the
 // description, the options and the closing notes, every line within 80
 // terminal columns (a Chinese character takes two).

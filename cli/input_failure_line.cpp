@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The wording of a bad box on standard error.
 #include "cli/input_failure_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The line on standard error that names the box whose text does not
 // convert, which the window's two error lines do not say.
 #pragma once

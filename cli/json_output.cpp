@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing the JSON text. The library escapes every string; the numbers are
 // the report's digit texts put in as they are, because the library's number
 // types would write some of them with digits of their own (1E15 as

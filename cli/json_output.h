@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of a level range as JSON: an array with one object per level,
 // keyed by the columns' English names, numbers written with the report's
 // own digits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Strict readers for --level and --primary. The generic integer conversion
 // of the argument library would take "010" as octal 8 and " 6" as 6.
 #include "cli/level_and_primary.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of --level and --primary, read strictly: the level is what the
 // window's scroll bar can hold, the primary attribute one of its three buttons.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading of the --levels text. Digits only, as for --level: a sign, a space
 // or a prefix is refused rather than guessed at.
 #include "cli/level_range.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The levels one run of dotacalc-cli computes: a range within 1 to 25, from
 // --levels=A-B, --levels=N, --all-levels, or the single --level.
 #pragma once

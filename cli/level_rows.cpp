@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The rows of a level range, one RunCalculation each: the values are never
 // computed here, they are the texts the calculation's values record holds.
 #include "cli/level_rows.h"

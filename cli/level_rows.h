@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One calculation per level, each level's values as a row of texts for the
 // table, CSV and JSON.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dotacalc-cli: the hero calculation from a terminal. Parses the options,
 // runs one calculation per level asked for and prints the reports, or a
 // table, CSV or JSON of their values; see --help.

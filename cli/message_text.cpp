@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Escaping and cutting of texts in messages. Characters are read as UTF-8;
 // a byte that does not begin a well-formed character is escaped alone.
 #include "cli/message_text.h"

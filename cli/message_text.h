@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts from the command line inside the tool's messages on standard error:
 // shown so that no byte of them can act on the terminal, and cut when long,
 // so a hostile or huge argument gives a short, harmless line.

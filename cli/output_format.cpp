@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of the output formats on the command line.
 #include "cli/output_format.h"
 

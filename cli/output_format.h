@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms dotacalc-cli writes its results in: the window's reports, an
 // aligned table for the terminal, and CSV and JSON for other programs.
 #pragma once

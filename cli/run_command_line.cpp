@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // From the parsed command line to the exit status.
 #include "cli/run_command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The whole of dotacalc-cli but the process around it: the arguments in,
 // the output, the messages and the exit status out.
 #pragma once

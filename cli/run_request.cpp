@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the calculations of one request and writes them in its format. Every
 // value comes from a run of RunCalculation; nothing here computes a statistic.
 #include "cli/run_request.h"

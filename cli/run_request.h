@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Carries out a parsed request: the calculations of its levels, written to
 // a stream in the format asked for.
 #pragma once

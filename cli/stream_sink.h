@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report sink of dotacalc-cli: every line the calculation appends goes
 // straight to a stream, followed by "\n".
 #pragma once

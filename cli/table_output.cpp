@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Laying out the table: cells first, then the width of each column, then
 // the padded lines.
 #include "cli/table_output.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table of a level range for the terminal: a heading row of the
 // report's own labels, then one row per level, columns aligned by display
 // width so that CJK headings and numbers line up.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About lines. The full-width commas and exclamation marks, the middle
 // dots and the ASCII tildes and spaces are exactly the ones users have always
 // seen; a test measures each line in code page 936 to keep them so.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About text that the window and the page append to their output pane.
 #pragma once
 

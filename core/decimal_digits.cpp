@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The digit generation behind every real shown in a report: scale to 18
 // digits, round, then round again to the places asked for.
 #include "decimal_digits.h"

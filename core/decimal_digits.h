@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal digits of an extended real: the first step of writing a real
 // as text, shared by GeneralFloatText and FixedFloatText.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator setting and the choice of it from the user's settings.
 #include "decimal_separator.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator shared by every conversion of reals to and from text.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // StoreAsDouble: the rounding to double with its overflow fault.
 #include "double_store.h"
 

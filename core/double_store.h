@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Keeping an extended result as a double, where a value is held as one.
 #pragma once
 

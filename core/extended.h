@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 80-bit extended real in which every statistic is computed.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two kinds of failure a calculation can meet: a text that does not
 // convert, and a fault of the real arithmetic.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GeneralFloatText and FixedFloatText: reals as the report shows them.
 #include "float_text.h"
 

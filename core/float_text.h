@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing an extended real as the text of a report line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading and checking the x87 settings every calculation runs under.
 #include "fp_environment.h"
 

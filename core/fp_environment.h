@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment every calculation runs in: x87 precision of
 // 64 bits, rounding to nearest with ties to even, every exception masked.
 // Faults are found by explicit tests at the points where they can occur,

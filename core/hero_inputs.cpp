@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The input boxes, their fields and the conversion of their texts.
 #include "hero_inputs.h"
 

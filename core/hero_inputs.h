@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The thirty inputs of one calculation: the 28 texts of the edit boxes, the
 // level and the primary attribute, and their conversion into numbers.
 #pragma once

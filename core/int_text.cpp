@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // IntText: plain decimal digits of an integer.
 #include "int_text.h"
 

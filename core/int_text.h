@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writing an integer as plain decimal text.
 #pragma once
 

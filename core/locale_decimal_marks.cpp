@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locales whose decimal mark is not ".", generated from the window
 // toolkit's locale data by tests/ui/locale_separator_test.cpp, which checks
 // every row against it (run it with --print-table to write this list anew).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading the locale name from the environment and finding its mark in the
 // table. The table itself is in locale_decimal_marks.cpp.
 #include "locale_separator.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator that the user's environment names, read the way the
 // window's toolkit reads it, so that the window and the command-line tool
 // agree for every environment, whether or not the C library has the locale.

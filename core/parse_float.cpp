@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseFloat: reals as typed in a box, with the user's decimal separator.
 #include "parse_float.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading an extended real from the text of an edit box.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseInt: decimal or hexadecimal 32-bit integers, as typed in a box.
 #include "parse_int.h"
 

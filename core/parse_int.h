@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reading a 32-bit integer from the text of an edit box.
 #pragma once
 

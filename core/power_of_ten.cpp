@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling by powers of ten: the factor tables and the three-step product.
 #include "power_of_ten.h"
 

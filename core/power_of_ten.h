@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Scaling of an extended real by an integral power of ten, in the fixed
 // sequence of steps that both the reader and the writer of reals rely on.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TruncToInt and RoundToInt, with the invalid-operation fault of a real
 // that does not fit a wide integer.
 #include "real_to_int.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turning an extended real into a wide (64-bit) integer.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RunCalculation: the statistics of one hero at one level, line by line.
 //
 // Every real operation is its own expression, in extended, in the order the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The statistics report: from the input texts of one calculation to the
 // fifteen lines the player reads, or the two error lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names of the report's values and the change of separator in a value.
 #include "report_values.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values of one report as the texts its lines show, handed out beside
 // the lines, so that a table, CSV, JSON or a chart takes each value from the
 // calculation itself instead of taking the lines apart again.

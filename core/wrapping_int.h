@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // 32-bit integer arithmetic that wraps modulo 2^32, as the statistics'
 // integer sums and products do. Signed overflow is undefined in C++, so
 // each operation is done in uint32_t and converted back (defined in C++20).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target for the whole of dotacalc-cli: arguments in, output, messages
 // and exit status out, checking what the tool promises on every input:
 //   - the status is 0, 1 or 2 (3 only when output fails, which a string

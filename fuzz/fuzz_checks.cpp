@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Property checks shared by the fuzz targets.
 #include "fuzz_checks.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The checks every fuzz target applies to what the core gives back. A
 // violated property stops the run with a message and abort(), which
 // libFuzzer reports as a crash and keeps the input that caused it.

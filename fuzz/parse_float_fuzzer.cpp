@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: ParseFloat with "." or "," as separator (the first byte
 // chooses, the rest is the text). It must give a value or raise
 // ConversionError and nothing else, leave the floating-point settings as it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: ParseInt on any bytes. It must give a value or raise
 // ConversionError and nothing else, and a value it gives must read back
 // unchanged from its own decimal text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzz target: RunCalculation over texts cut from the fuzzer's bytes.
 // Byte 0 picks the level (1..25), byte 1 the primary attribute and the
 // separator ("." or ","); the rest, split at each "\n", gives the texts of

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs every fuzz target for a bounded time on its committed seed corpus,
 # under AddressSanitizer and UndefinedBehaviorSanitizer, and fails when any
 # target finds a crash, a sanitizer report or a violated property.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CPack settings of the Debian package: `cpack -G DEB` in a build directory
 # makes dotacalc_<version>_<arch>.deb from the install rules. Its Depends are
 # the libraries the programs actually link (dpkg-shlibdeps), plus what Qt

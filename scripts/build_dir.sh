@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Sourced by test.sh and run.sh: configures a build directory with Ninja on
 # its first use, and with the same generator it already has afterwards.
 configure_build_dir() {

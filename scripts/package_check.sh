@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian package as a distribution would and checks it on this
 # machine: the two programs are built with -DBUILD_TESTING=OFF in
 # build-package/ (proving no test library is needed), `cpack -G DEB` makes

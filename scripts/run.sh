@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the calculator and opens its window (build/bin/dotacalc), which says
 # itself when there is no display. The window takes no arguments: with
 # arguments this runs the command-line tool build/bin/dotacalc-cli with them

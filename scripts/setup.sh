@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs with apt-get every Debian package the hero calculator needs to be
 # built, tested and run: compiler, CMake, GoogleTest, CLI11, Qt 6, fonts,
 # sanitizer and fuzzing runtimes. Installs only what is missing; quick and

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Keeps an SPDX licence identifier at the head of every tracked source file.
 #   scripts/spdx.sh --check   lists each file that lacks it and fails (CI)
 #   scripts/spdx.sh           adds it where it is missing

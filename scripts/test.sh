@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the whole project and runs every test: first the licence
 # identifiers of the file headers, then the full build in build/ (core,
 # window, command-line tool, their tests, benchmarks), then the Debian

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the calculator's one-file page with Emscripten in build/web/ and
 # prints its path: build/web/dotacalc.html, which works opened from disk.
 # Installs missing packages first (scripts/setup.sh); the page's npm packages

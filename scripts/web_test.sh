@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The page's tests: builds the one-file page (scripts/web.sh) and runs its
 # browser tests in headless Chromium, comparing with dotacalc-cli from
 # build/, which must be built first (as test.sh does). Screenshots of the

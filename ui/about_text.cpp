@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About lines of the core as the window's strings.
 #include "about_text.h"
 

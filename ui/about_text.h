@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About text that the "关于" button appends to the output pane.
 #pragma once
 

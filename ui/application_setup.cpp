@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Application-wide settings of the window program.
 #include "application_setup.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the program sets on Qt's application object before it builds the
 // window: the style, the window's font for every widget (context menus and
 // message boxes too), Qt's own texts in Chinese, the decimal separator of the user's locale (followed

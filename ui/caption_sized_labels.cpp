@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Caption-sized labels.
 #include "caption_sized_labels.h"
 

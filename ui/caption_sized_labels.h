@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels that take the width of their caption. The form marks them with the
 // dynamic property autoSize; every other label keeps the size the form gives.
 #pragma once

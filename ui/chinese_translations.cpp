@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Loading Qt's Chinese translation.
 #include "chinese_translations.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Qt's own texts in Chinese: the standard context menus of the edit boxes,
 // the pane and the scroll bar ("撤消", "复制", "全选", "滚动至此", ...) and
 // the buttons of message boxes ("确定"), from Qt's translations as Debian's

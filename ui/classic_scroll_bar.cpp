@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arrow keys, the middle button and the focus mark of the level scroll bar.
 #include "classic_scroll_bar.h"
 

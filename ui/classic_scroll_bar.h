@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A scroll bar whose keys and mouse buttons work as on classic desktop
 // scroll bars, where Qt's differ:
 // - Right and Down move one small step towards the maximum, Left and Up one

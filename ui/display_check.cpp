@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Looking for a display before starting Qt, and the guard around its start.
 #include "display_check.h"
 

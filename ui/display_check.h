@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whether the window has anywhere to appear, asked before Qt starts, and the
 // guard around Qt's start: Qt itself aborts when its platform finds no
 // display, and the program says so in one line and exits 1 instead.

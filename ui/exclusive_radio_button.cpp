@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exclusive radio button's tab stop, keyboard check and check signal.
 #include "exclusive_radio_button.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A radio button that keeps the classic desktop rules for a group of
 // exclusive choices, which Qt's own radio button does not:
 // - only the checked button of the group is a Tab stop (the others still take

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Failures that escape a command, shown instead of ending the program.
 #include "failure_box.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The last guard of a window command: no failure may cross Qt's event loop.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's handlers and the glue around the form.
 #include "form1.h"
 

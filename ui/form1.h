@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's one window. Its controls, their places, captions, initial
 // texts, tab order and the signal-to-handler connections all come from the
 // form file form1.ui; this class adds the seven handlers and the glue that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Enter on a focused push button.
 #include "keyboard_push_button.h"
 

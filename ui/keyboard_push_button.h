@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button that Enter presses while it has the focus, as Space does.
 // Qt's QPushButton answers Enter only when it is a default or auto-default
 // button, and either role would also let Enter in another control press it.

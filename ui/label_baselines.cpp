@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels aligned with their edit boxes.
 #include "label_baselines.h"
 

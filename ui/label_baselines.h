@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Labels on the baseline of the edit box they name. The form gives a label
 // the top of its box but only the height of one line of text, so its text
 // would stand higher than the box's, which the box centres in its own

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // dotacalc: the hero calculator's window. Start-up runs in a fixed order:
 // the command line (--help and --version answer without a display), the
 // floating-point environment, then Qt's application object, its style and

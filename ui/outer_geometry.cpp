@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Outer geometry of a top-level window.
 #include "outer_geometry.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Placing the main window by its outer rectangle, frame and title bar
 // included, the way the form gives it. Qt places a window's frame but sizes
 // only its inside, and the frame is known only once the window is shown.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pane's append rule.
 #include "pane_append.h"
 

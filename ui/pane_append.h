@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Appending lines to the output pane, the way every report and the About
 // text reach it: one command's lines are appended by one PaneAppender.
 #pragma once

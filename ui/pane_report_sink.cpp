@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Report lines into the output pane.
 #include "pane_report_sink.h"
 

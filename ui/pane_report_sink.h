@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report sink of the window: each report line becomes a line of the
 // output pane.
 #pragma once

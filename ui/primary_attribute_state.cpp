@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program-wide primary attribute. One thread (the GUI thread) touches it,
 // so a plain variable is enough.
 #include "primary_attribute_state.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero's primary attribute as the whole program knows it: chosen with the
 // window's radio buttons, read by each calculation. It lives outside the
 // window, because it belongs to the program, not to any one window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Whole-text selection on focus.
 #include "select_on_focus.h"
 

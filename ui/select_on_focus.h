@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Edit boxes that select their whole text whenever the focus comes to them
 // by any way but the mouse, as classic desktop edit boxes do. Qt's line edit
 // selects only for Tab, Shift+Tab and shortcuts; a window activated again

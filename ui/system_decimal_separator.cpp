@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Decimal separator from the locale.
 #include "system_decimal_separator.h"
 

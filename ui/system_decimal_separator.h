@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The core's decimal separator follows the user's locale: read at start-up
 // and again whenever Qt reports that the locale changed.
 #pragma once

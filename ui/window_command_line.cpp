@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window program's command line: --help, --version, and nothing else.
 #include "window_command_line.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window program does with its command line. The window takes no
 // argument; only --help and --version are understood, and they answer
 // without a display. Nothing of the command line is handed to Qt, so Qt's

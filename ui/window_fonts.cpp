@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Font choices. The first families come with Debian's fonts-wqy-microhei and
 // fonts-arphic-uming, the second ones with fonts-noto-cjk; where both are
 // missing, Qt's font matching falls back to another font with the same hints.

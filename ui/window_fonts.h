@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two fonts of the window: a CJK sans-serif for every control, and a
 // fixed-pitch (dual-width) CJK font for the output pane. Both are chosen by
 // their metrics as much as by their looks: the form's rows are laid out for

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's widget style.
 #include "window_style.h"
 

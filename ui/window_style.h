@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The widget style of the program: Fusion everywhere, so the window looks and
 // behaves the same on every desktop, with one change for group boxes.
 #pragma once

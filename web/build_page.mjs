@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Writes the one-file page: page.html with the window's icon, the
 // stylesheets, the core's module (WebAssembly embedded in its JavaScript
 // glue) and the bundle of the page's scripts and the chart library put

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's interface to the page: what the page's JavaScript may ask
 // of the core, as plain values (strings, numbers, arrays, objects). Every
 // number the page shows is written here by the core; the page only places

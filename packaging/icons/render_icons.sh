@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders the icon's drawing dotacalc.svg into the PNG of every hicolor size
 # the calculator installs (NxN/dotacalc.png beside this script); the window's
 # own icon is the 48 x 48 one. Run by hand when the drawing changes, and

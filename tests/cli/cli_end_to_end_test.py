@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end tests of dotacalc-cli: the program is run as a player or a
 script runs it, and its standard output, standard error and exit status are
 compared with what they must be.

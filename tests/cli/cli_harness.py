@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What the end-to-end tests of dotacalc-cli share: the program's path, a
 way to run it in a chosen locale, and the reports it must print for the
 heroes the tests use."""

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """End-to-end tests of dotacalc-cli over several levels: --levels,
 --all-levels and the report, table, csv and json formats. Every value a
 format shows must be the text of its line in that level's own report, which

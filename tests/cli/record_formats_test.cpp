@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unit tests of the CSV and JSON writers, on texts the end-to-end runs cannot
 // produce: a value that is no JSON number (the report writes "INF" and "NAN"
 // for values that are not finite), a field that needs CSV quoting.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator setting and its choice from the user's settings.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GeneralFloatText and FixedFloatText: the digits, the forms, the rounding.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ReadHeroInputs: the initial texts, the kinds of box, the reading order.
 #include <gtest/gtest.h>
 

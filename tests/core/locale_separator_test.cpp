@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The separator of the environment: which variable names the locale, and
 // how a locale name is read. The marks themselves are checked against the
 // window toolkit's data by the window's tests.

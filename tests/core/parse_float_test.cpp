@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseFloat: the accepted form, the exponent limits, the separator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // ParseInt: the accepted forms, the range, and what fails.
 #include <gtest/gtest.h>
 

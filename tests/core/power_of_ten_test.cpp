@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The power-of-ten factors against exact arithmetic, and the scaling steps.
 #include <gtest/gtest.h>
 #include <mpfr.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // TruncToInt and RoundToInt, IntText, and the wrapping integer helpers.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // RunCalculation: whole reports, the rounding that decides the last digit,
 // and where each failure stops the report.
 #include <gtest/gtest.h>

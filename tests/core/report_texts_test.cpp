@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The report's fixed texts are the characters the players know: each one
 // converts to code page 936, with the full-width marks where they belong.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The values record of RunCalculation: each value's text is the one its line
 // shows, the record says which values the lines before a fault hold, and the
 // separator's place is known whatever character the separator is.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the core tests under the calculator's floating-point environment.
 #include <gtest/gtest.h>
 

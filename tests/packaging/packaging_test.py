@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """What installs, as a desktop and a packager see it: `cmake --install`
 into a scratch prefix puts exactly the expected files in place, the desktop
 entry and the metainfo pass their validators, every icon has its size, and

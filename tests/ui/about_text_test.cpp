@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The About text measured in code page 936, where every line has the byte
 // length players have always seen: a wrong comma, tilde, dot or space shows
 // up as a different length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's text as it is drawn, measured on the pixels: the text of an
 // edit box centred in it, each label on the baseline of the box it names,
 // the pane's lines 15 to 17 pixels apart, and no CJK or Latin glyph cut off.

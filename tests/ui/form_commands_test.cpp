@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's commands as a user gives them: Start calculation, Clear and
 // About, the level scroll bar and the attribute buttons changing the next
 // report, and the pane's append rule after text the user typed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window tests' shared ground.
 #include "form_fixture.h"
 

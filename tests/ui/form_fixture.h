@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Shared ground for the window tests: the window started as the program
 // starts it, its controls found by their names, and the pane read back.
 #pragma once

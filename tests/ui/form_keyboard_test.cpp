@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window under the keyboard and the mouse, where Qt's own controls
 // behave otherwise than the calculator's users expect: the tab order with
 // only the checked radio button in it, radio buttons checked by the

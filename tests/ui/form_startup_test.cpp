@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as it opens: every control under its name, kind and parent with
 // its caption or initial text, the initial level, attribute and pane, the
 // first focus, the window's own geometry and the scrolling client area, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal separator of the environment, both programs: the core's table
 // of locale marks is Qt's locale data, checked for every locale Qt knows,
 // and the window and dotacalc-cli, each run in the same environments, take

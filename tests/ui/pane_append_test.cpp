@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pane's append rule on a bare text pane, and the report sink that
 // uses it: where each appended line lands after whatever the pane held.
 #include <QPlainTextEdit>

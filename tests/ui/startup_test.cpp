@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program around the window: refusing politely when there is no display,
 // the decimal separator following the user's locale, and the message box
 // that stops a failure from leaving a command.

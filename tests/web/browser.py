@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Headless Chromium driven by Selenium, for the page's tests and speed script.
 
 Debian's chromium and chromium-driver, Debian's python3-selenium (run these

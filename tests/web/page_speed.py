@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Speed of the page in headless Chromium, beside the native figures.
 
 /usr/bin/python3 page_speed.py PAGE [DOTACALC_BENCH]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Browser tests of the one-file page: headless Chromium opens it from disk
 and a person's keys and clicks drive it; every report, table row and CSV
 byte is compared with what dotacalc-cli prints for the same inputs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The 28 input boxes Edit1 .. Edit28: their captions and initial texts come
 // from the core's table of boxes (the module's inputFields()), never from a
 // copy here.

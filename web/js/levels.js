@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The hero across levels 1 to 25 for the current boxes: a chart of hit
 // points, mana, armour, attack damage and attack interval, and the
 // all-levels table with its CSV download. Every value is the text its

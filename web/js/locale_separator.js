@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The decimal mark of the browser's locale, as the page's separator setting
 // reads it. The core decides what to do with it (one character, or ".").
 

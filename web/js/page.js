@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The page's start-up and its handlers: the window's commands (start
 // calculation, clear, about, the level, the primary attribute) and what the
 // page adds (the share link, the chart and table of all levels). Every

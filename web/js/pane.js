@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The output pane Memo1 and its two operations, append a line and clear,
 // as the window's handlers use them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The share link: the page's inputs in the address fragment, under the
 // command-line tool's option names, "level=6&primary=agi&bonus-str=5". Names
 // and values are URL-encoded; the checks of a level, a primary attribute and
