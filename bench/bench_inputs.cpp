@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <limits>
 #include <random>
 
 namespace dotacalc::bench {
@@ -23,7 +25,7 @@ const char* const kHeroIntegerTexts[] = {
     "6", "10", "100", "50", "20", "12", "45", "-117",
 };
 // Statistics as a report shows them: armour, reductions, intervals, regeneration.
-const Extended kHeroValues[] = {
+const long double kHeroValues[] = {
     1.38L, 7.6L, 1.28L, 0.7L, 0.89L, 25.0L, 2.22L, 11.8L,
     3.06L, 4.9L, 32.3L, 1.0L, 3.54L, 3.67L, 49.0L, 42301962.94L,
 };
@@ -34,15 +36,15 @@ T Pick(const T (&table)[N], std::mt19937_64& random) {
 }
 
 // A 17-digit mantissa times a power of ten from 10^-300 to 10^300.
-Extended WideRangeReal(std::mt19937_64& random) {
+long double WideRangeReal(std::mt19937_64& random) {
   std::uniform_real_distribution<double> mantissa(1.0, 10.0);
   std::uniform_int_distribution<int> exponent(-300, 300);
-  const Extended value = static_cast<Extended>(mantissa(random)) *
-                         std::pow(10.0L, static_cast<Extended>(exponent(random)));
+  const long double value = static_cast<long double>(mantissa(random)) *
+                            std::pow(10.0L, static_cast<long double>(exponent(random)));
   return random() % 2 == 0 ? value : -value;
 }
 
-std::string RealText(Extended value) {
+std::string RealText(long double value) {
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.16Le", value);
   return buffer;
@@ -76,10 +78,33 @@ const std::vector<std::string>& IntegerTexts(Mix mix) {
   return mix == Mix::Hero ? hero : wide;
 }
 
+const std::vector<long double>& LibraryRealValues(Mix mix) {
+  static const std::vector<long double> hero =
+      Draw<long double>(kSeed + 4, [](std::mt19937_64& r) { return Pick(kHeroValues, r); });
+  static const std::vector<long double> wide = Draw<long double>(kSeed + 5, WideRangeReal);
+  return mix == Mix::Hero ? hero : wide;
+}
+
+namespace {
+
+static_assert(std::numeric_limits<long double>::digits == 64, "the x87 long double");
+
+std::vector<Extended> SameBits(const std::vector<long double>& values) {
+  std::vector<Extended> same;
+  for (const long double value : values) {
+    soft::Float80 bits;
+    std::memcpy(&bits.significand, &value, sizeof bits.significand);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&value) + 8, sizeof bits.signExponent);
+    same.push_back(Extended::FromBits(bits));
+  }
+  return same;
+}
+
+}  // namespace
+
 const std::vector<Extended>& RealValues(Mix mix) {
-  static const std::vector<Extended> hero =
-      Draw<Extended>(kSeed + 4, [](std::mt19937_64& r) { return Pick(kHeroValues, r); });
-  static const std::vector<Extended> wide = Draw<Extended>(kSeed + 5, WideRangeReal);
+  static const std::vector<Extended> hero = SameBits(LibraryRealValues(Mix::Hero));
+  static const std::vector<Extended> wide = SameBits(LibraryRealValues(Mix::Wide));
   return mix == Mix::Hero ? hero : wide;
 }
 

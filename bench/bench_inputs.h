@@ -30,8 +30,13 @@ const std::vector<std::string>& RealTexts(Mix mix);
 // Hero: "15", "295", "-117" and the like. Wide: any 32-bit value.
 const std::vector<std::string>& IntegerTexts(Mix mix);
 
-// Extended values for the writers. Hero: statistics a report shows (1.38,
-// 7.6, 0.89, 42301962.94). Wide: reals of magnitude 10^-300..10^300.
+// Values for the writers, as the C library takes them (long double, the
+// x87 format on the machines the benchmarks run on). Hero: statistics a
+// report shows (1.38, 7.6, 0.89, 42301962.94). Wide: reals of magnitude
+// 10^-300..10^300.
+const std::vector<long double>& LibraryRealValues(Mix mix);
+
+// The same values as Extended, bit for bit, for our writers.
 const std::vector<Extended>& RealValues(Mix mix);
 
 }  // namespace dotacalc::bench

@@ -63,7 +63,7 @@ void OursFixedFloatText(benchmark::State& state, Mix mix) {
 // snprintf with `format` into a buffer, then the std::string a caller needs.
 template <const char* kFormat>
 void LibraryFormat(benchmark::State& state, Mix mix) {
-  const auto& values = RealValues(mix);
+  const auto& values = LibraryRealValues(mix);
   size_t i = 0;
   for (auto _ : state) {
     char buffer[512];

@@ -11,6 +11,8 @@ enum class ExitStatus : int {
   UsageError = 2,     // bad arguments: one line on standard error, no report
   OutputFailed = 3,   // standard output could not take the output, or the
                       // output could not be made (one line on standard error)
+  InexactArithmetic = 4,  // this machine's 80-bit arithmetic is not exact (an
+                          // emulator): one line on standard error, nothing computed
 };
 
 inline int ToInt(ExitStatus status) { return static_cast<int>(status); }

@@ -16,6 +16,10 @@ int main(int argc, char** argv) {
   // killing the program silently.
   std::signal(SIGPIPE, SIG_IGN);
   dotacalc::InitFloatingPointEnvironment();
+  if (!dotacalc::ExtendedArithmeticIsExact()) {
+    std::cerr << "dotacalc-cli: " << dotacalc::kInexactArithmeticMessage << '\n';
+    return dotacalc::cli::ToInt(dotacalc::cli::ExitStatus::InexactArithmetic);
+  }
   const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
   return ToInt(dotacalc::cli::RunCommandLine(args, std::cout, std::cerr));
 }

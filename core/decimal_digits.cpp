@@ -4,9 +4,8 @@
 #include "decimal_digits.h"
 
 #include <array>
-#include <cmath>
+#include <cassert>
 #include <cstdint>
-#include <limits>
 
 #include "power_of_ten.h"
 
@@ -14,7 +13,8 @@ namespace dotacalc {
 namespace {
 
 constexpr int kDigitCount = 18;
-constexpr Extended kTenToThe18 = 1e18L;
+const Extended kTen = kSmallPowersOfTen[1];
+const Extended kTenToThe18 = kSmallPowersOfTen[18];
 
 // floor(b * log10(2)) + 1 for the binary exponent b, with log10(2) taken
 // as 19728 / 2^16. It is at times one too high for tiny magnitudes, and
@@ -28,7 +28,7 @@ using DigitBuffer = std::array<char, kDigitCount>;
 
 // N, an integer below 10^18, as exactly 18 digits with leading zeros.
 DigitBuffer EighteenDigits(Extended n) {
-  auto value = static_cast<uint64_t>(n);
+  auto value = static_cast<uint64_t>(IntegralToInt64(n));
   DigitBuffer digits;
   for (int i = kDigitCount - 1; i >= 0; --i) {
     digits[i] = static_cast<char>('0' + value % 10);
@@ -54,18 +54,19 @@ bool RoundToKeptDigits(DigitBuffer& digits, int kept) {
 }  // namespace
 
 DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
+  assert(IsFinite(x) && "digits of a finite value");
+  assert(precision >= 1 && precision <= kDigitCount && decimals >= 0 && "a precision of 1 to 18");
   DecimalDigits result;
-  const Extended magnitude = std::fabs(x);
-  if (magnitude < std::numeric_limits<Extended>::min()) return result;  // zero, subnormal
+  const Extended magnitude = Abs(x);
+  if (magnitude < Extended::SmallestNormal()) return result;  // zero, subnormal
 
-  // std::rint rounds to nearest, ties to even, in the environment's mode.
-  int exponent = EstimateDecimalExponent(std::ilogb(magnitude));
-  Extended n = std::rint(ScaleByPowerOfTen(magnitude, kDigitCount - exponent));
+  int exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
+  Extended n = RoundToIntegral(ScaleByPowerOfTen(magnitude, kDigitCount - exponent));
   if (n >= kTenToThe18) {
-    n = n / 10.0L;
+    n = n / kTen;
     ++exponent;
   }
-  DigitBuffer digits = EighteenDigits(std::rint(n));
+  DigitBuffer digits = EighteenDigits(RoundToIntegral(n));
 
   int kept = exponent + decimals;
   if (kept < 0) return result;
@@ -80,7 +81,7 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
   if (kept == 0) return result;
   result.digits.assign(digits.data(), static_cast<size_t>(kept));
   result.exponent = exponent;
-  result.negative = std::signbit(x);
+  result.negative = SignBit(x);
   return result;
 }
 

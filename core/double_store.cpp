@@ -9,8 +9,8 @@
 namespace dotacalc {
 
 double StoreAsDouble(Extended value) {
-  const double stored = static_cast<double>(value);
-  if (std::isinf(stored) && !std::isinf(value)) {
+  const double stored = value.ToDouble();
+  if (std::isinf(stored) && !IsInf(value)) {
     throw FloatingPointFault(FloatingPointFault::Kind::Overflow, "value too large for a double");
   }
   return stored;

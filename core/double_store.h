@@ -8,7 +8,7 @@ namespace dotacalc {
 
 // `value` rounded to the nearest double, ties to even. A finite value too
 // large for a double throws FloatingPointFault (overflow); one too small
-// becomes a subnormal or zero quietly. StoreAsDouble(1e309L) faults.
+// becomes a subnormal or zero quietly. StoreAsDouble(ParseFloat("1e309")) faults.
 double StoreAsDouble(Extended value);
 
 }  // namespace dotacalc

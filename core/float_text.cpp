@@ -3,7 +3,6 @@
 #include "float_text.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "decimal_digits.h"
 #include "decimal_separator.h"
@@ -19,8 +18,8 @@ constexpr int kUnlimitedDecimals = 1 << 20;
 
 // "INF", "-INF" or "NAN" for a value that is not finite, else empty.
 std::string NonFiniteText(Extended x) {
-  if (std::isnan(x)) return "NAN";
-  if (std::isinf(x)) return x < 0 ? "-INF" : "INF";
+  if (IsNaN(x)) return "NAN";
+  if (IsInf(x)) return SignBit(x) ? "-INF" : "INF";
   return {};
 }
 

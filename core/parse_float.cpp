@@ -2,7 +2,6 @@
 // ParseFloat: reals as typed in a box, with the user's decimal separator.
 #include "parse_float.h"
 
-#include <cmath>
 #include <string>
 
 #include "decimal_separator.h"
@@ -51,15 +50,15 @@ struct Reader {
 // The mantissa's digits as one integer D, built left to right as
 // D * 10 + digit with each step rounded to extended.
 struct Mantissa {
-  Extended digits = 0;
+  Extended digits;
   int64_t fractionDigits = 0;
   bool present = false;
 };
 
 void AccumulateDigits(Reader& reader, Mantissa& mantissa, bool fraction) {
   while (!reader.AtEnd() && IsDigit(reader.text[reader.pos])) {
-    mantissa.digits = mantissa.digits * 10.0L;
-    mantissa.digits = mantissa.digits + static_cast<Extended>(reader.text[reader.pos] - '0');
+    mantissa.digits = mantissa.digits * kSmallPowersOfTen[1];
+    mantissa.digits = mantissa.digits + Extended(int32_t{reader.text[reader.pos] - '0'});
     if (fraction) ++mantissa.fractionDigits;
     mantissa.present = true;
     ++reader.pos;
@@ -113,9 +112,9 @@ Extended ParseFloat(std::string_view text) {
 
   // A mantissa whose digits alone overflow fails here, before the scaling:
   // a scale of 10^-5120 or below would otherwise turn the infinity into 0.
-  if (std::isinf(mantissa.digits)) FailTooLarge(text);
+  if (IsInf(mantissa.digits)) FailTooLarge(text);
   Extended value = ScaleByPowerOfTen(mantissa.digits, exponent - mantissa.fractionDigits);
-  if (std::isinf(value)) FailTooLarge(text);
+  if (IsInf(value)) FailTooLarge(text);
   if (negative) value = -value;
   return value;
 }

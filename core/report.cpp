@@ -6,7 +6,6 @@
 // held as a double is rounded where it is stored and only there.
 #include "report.h"
 
-#include <cmath>
 #include <exception>
 
 #include "decimal_separator.h"
@@ -16,26 +15,20 @@
 #include "fp_environment.h"
 #include "int_text.h"
 #include "real_to_int.h"
+#include "statistics_constants.h"
 #include "wrapping_int.h"
 
 namespace dotacalc {
 namespace {
 
-constexpr Extended kArmorPerAgility = 0.14L;
-constexpr Extended kArmorReduction = 0.06L;
-constexpr Extended kHpRegenPerStrength = 0.03L;
-constexpr Extended kMpRegenPerIntelligence = 0.04L;
-constexpr Extended kBaseMpRegen = 0.01L;
-constexpr Extended kBaseHpRegen = 0.25L;
-constexpr Extended kMagicLetThrough = 0.75L;
 constexpr int32_t kHpPerStrength = 19;
 constexpr int32_t kMpPerIntelligence = 13;
 
-Extended X(int32_t value) { return static_cast<Extended>(value); }
-Extended X(double value) { return static_cast<Extended>(value); }
+Extended X(int32_t value) { return Extended(value); }
+Extended X(double value) { return Extended(value); }
 
 // A percentage as a fraction: the integer divided by 100 in extended.
-Extended Percent(int32_t pct) { return X(pct) / 100.0L; }
+Extended Percent(int32_t pct) { return X(pct) / kHundred; }
 
 // Initial value plus growth per level above 1, truncated; the low 32 bits
 // of the wide result are kept.
@@ -62,7 +55,7 @@ PrimaryPair PrimaryValues(const THeroInputs& in, const THeroStats& st) {
 }
 
 double ArmorBase(const THeroInputs& in, const THeroStats& st) {
-  const Extended defense = X(in.InitialDefense) - 1.0L;
+  const Extended defense = X(in.InitialDefense) - kOne;
   const Extended fromAgility = X(st.AgiAtLevel) * kArmorPerAgility;
   return StoreAsDouble(defense + fromAgility);
 }
@@ -70,16 +63,16 @@ double ArmorBase(const THeroInputs& in, const THeroStats& st) {
 // The fraction of magic damage resisted, held as a double.
 double MagicResistFraction(const THeroInputs& in) {
   Extended item = Percent(in.ItemMagicResistPct);
-  item = 1.0L - item;
+  item = kOne - item;
   item = item * kMagicLetThrough;
   Extended skill = Percent(in.SkillMagicResistPct);
-  skill = 1.0L - skill;
+  skill = kOne - skill;
   const Extended letThrough = item * skill;
-  return StoreAsDouble(1.0L - letThrough);
+  return StoreAsDouble(kOne - letThrough);
 }
 
 int64_t DamageBonus(const THeroInputs& in, const THeroStats& st, int32_t primaryBonus) {
-  Extended value = X(WrapAdd(st.DamageMin, st.DamageMax)) * 0.5L;
+  Extended value = X(WrapAdd(st.DamageMin, st.DamageMax)) * kHalf;
   value = value + X(primaryBonus);
   value = value * Percent(in.BonusBaseDamagePct);
   value = value + X(in.BonusDamage);
@@ -115,9 +108,9 @@ double ArmorTotal(const THeroInputs& in, const THeroStats& st) {
 }
 
 Extended ArmorReductionPct(double armorTotal) {
-  const Extended numerator = 6.0L * X(armorTotal);
+  const Extended numerator = kSix * X(armorTotal);
   Extended divisor = kArmorReduction * X(armorTotal);
-  divisor = divisor + 1.0L;
+  divisor = divisor + kOne;
   return numerator / divisor;
 }
 
@@ -125,8 +118,8 @@ Extended AttackInterval(const THeroInputs& in, const THeroStats& st) {
   int32_t speed = WrapAdd(in.BonusAgi, st.AgiAtLevel);
   speed = WrapAdd(speed, in.BonusAttackSpeedPct);
   Extended divisor = Percent(speed);
-  divisor = divisor + 1.0L;
-  if (divisor == 0.0L) {
+  divisor = divisor + kOne;
+  if (divisor == Extended()) {
     if (in.BaseAttackInterval == 0.0) {
       throw FloatingPointFault(FloatingPointFault::Kind::InvalidOperation, "0/0");
     }
@@ -137,7 +130,7 @@ Extended AttackInterval(const THeroInputs& in, const THeroStats& st) {
 
 int64_t MoveSpeed(const THeroInputs& in) {
   Extended factor = Percent(in.BonusMoveSpeedPct);
-  factor = factor + 1.0L;
+  factor = factor + kOne;
   const int32_t flat = WrapAdd(in.InitialMoveSpeed, in.BonusMoveSpeed);
   return RoundToInt(factor * X(flat));
 }
@@ -150,7 +143,7 @@ Extended HpRegen(const THeroInputs& in, const THeroStats& st) {
 
 Extended MpRegen(const THeroInputs& in, const THeroStats& st) {
   Extended regen = Percent(in.BonusMpRegenPct);
-  regen = regen + 1.0L;
+  regen = regen + kOne;
   regen = regen * X(WrapAdd(st.IntAtLevel, in.BonusInt));
   regen = regen * kMpRegenPerIntelligence;
   regen = regen + kBaseMpRegen;
@@ -264,7 +257,7 @@ void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute 
   out.Line("Mp:", V::Mp, IntValue(st.Mp));
 
   st.ArmorBonus = ArmorBonus(in);
-  out.PairLine("护甲:", V::ArmorBase, GeneralValue(st.ArmorBase), V::ArmorBonus,
+  out.PairLine("护甲:", V::ArmorBase, GeneralValue(X(st.ArmorBase)), V::ArmorBonus,
                GeneralValue(st.ArmorBonus));
 
   st.ArmorTotal = ArmorTotal(in, st);
@@ -283,7 +276,7 @@ void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute 
   st.MpRegen = MpRegen(in, st);
   out.Line("魔法回复速度:", V::MpRegen, GeneralValue(st.MpRegen));
 
-  st.MagicResistPct = X(magicResistFraction) * 100.0L;
+  st.MagicResistPct = X(magicResistFraction) * kHundred;
   out.Line("魔法抗性:", V::MagicResistPct, FixedValue(st.MagicResistPct, 1), "%");
 }
 

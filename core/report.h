@@ -37,14 +37,14 @@ struct THeroStats {
   int32_t Hp = 0;
   int32_t Mp = 0;
   double ArmorBase = 0;
-  Extended ArmorBonus = 0;
+  Extended ArmorBonus;
   double ArmorTotal = 0;
-  Extended ArmorReductionPct = 0;
-  Extended AttackInterval = 0;
+  Extended ArmorReductionPct;
+  Extended AttackInterval;
   int64_t MoveSpeed = 0;
-  Extended HpRegen = 0;
-  Extended MpRegen = 0;
-  Extended MagicResistPct = 0;
+  Extended HpRegen;
+  Extended MpRegen;
+  Extended MagicResistPct;
 };
 
 // Reads the inputs, computes the statistics and appends the fifteen report

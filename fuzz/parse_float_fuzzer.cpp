@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string>
 #include <string_view>
 
@@ -27,8 +26,8 @@ using dotacalc::Extended;
 
 // The largest 15-digit value within the extended range: above it the
 // general text rounds up to a number ParseFloat rightly rejects.
-constexpr Extended kLargestPrintable = 1.18973149535723e4932L;
-constexpr Extended kReadBackTolerance = 1e-14L;
+const Extended kLargestPrintable = dotacalc::ParseFloat("1.18973149535723e4932");
+const Extended kReadBackTolerance = dotacalc::ParseFloat("1e-14");
 
 // Decimal magnitudes the extended range holds with room to spare.
 constexpr int64_t kSafeMagnitude = 4900;
@@ -82,6 +81,14 @@ Spelled Spell(std::string_view text, std::string_view separator) {
   return s;
 }
 
+// log10 |x| for a finite nonzero x, from its binary exponent and the
+// leading bits of its significand (|x| may lie far beyond the doubles).
+double Log10OfMagnitude(Extended x) {
+  const int exponent = dotacalc::BinaryExponent(x);
+  const double significand = static_cast<double>(x.Bits().significand) / 0x1p63;
+  return exponent * 0.30102999566398120 + std::log10(significand);
+}
+
 // A mantissa too long for the extended range must fail (its D overflows);
 // otherwise, where the scaling is by the tables and the magnitude well in
 // range, the value must have the magnitude the text spells, and not be 0.
@@ -92,8 +99,8 @@ void CheckMagnitude(std::string_view text, Extended value) {
   }
   if (!s.nonzero || s.scale <= kScaleToZero) return;
   if (s.magnitude < -kSafeMagnitude || s.magnitude > kSafeMagnitude) return;
-  if (value == 0) dotacalc::fuzz::Fail("a text of a nonzero magnitude in range read as 0", text);
-  const auto magnitude = static_cast<int64_t>(std::floor(std::log10(std::fabs(value))));
+  if (value == Extended()) dotacalc::fuzz::Fail("a text of a nonzero magnitude in range read as 0", text);
+  const auto magnitude = static_cast<int64_t>(std::floor(Log10OfMagnitude(value)));
   if (magnitude < s.magnitude - 1 || magnitude > s.magnitude + 1) {
     dotacalc::fuzz::Fail("ParseFloat gave a value of another magnitude than the text spells", text);
   }
@@ -111,18 +118,18 @@ void CheckTexts(Extended value) {
 
 void CheckReadBack(Extended value) {
   using namespace dotacalc;
-  const Extended magnitude = std::fabs(value);
-  if (!(magnitude >= std::numeric_limits<Extended>::min() && magnitude <= kLargestPrintable)) {
+  const Extended magnitude = Abs(value);
+  if (!(magnitude >= Extended::SmallestNormal() && magnitude <= kLargestPrintable)) {
     return;
   }
   const std::string printed = GeneralFloatText(value);
-  Extended reread = 0;
+  Extended reread;
   try {
     reread = ParseFloat(printed);
   } catch (...) {
     fuzz::Fail("ParseFloat rejects a text GeneralFloatText wrote", printed);
   }
-  if (!(std::fabs(reread - value) <= magnitude * kReadBackTolerance)) {
+  if (!(Abs(reread - value) <= magnitude * kReadBackTolerance)) {
     fuzz::Fail("GeneralFloatText read back is further than 1e-14 from the value", printed);
   }
 }
@@ -139,7 +146,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size == 0) return 0;
   SetDecimalSeparator(fuzz::SeparatorOfByte(data[0], false));
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-  Extended value = 0;
+  Extended value;
   try {
     value = ParseFloat(text);
   } catch (const ConversionError&) {
@@ -149,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Fail("ParseFloat raised something other than ConversionError", text);
   }
   fuzz::Require(FloatingPointEnvironmentIsSet(), "ParseFloat changed the floating-point settings");
-  fuzz::Require(!std::isnan(value) && !std::isinf(value), "ParseFloat gave a value that is not finite");
+  fuzz::Require(IsFinite(value), "ParseFloat gave a value that is not finite");
   CheckMagnitude(text, value);
   CheckTexts(value);
   CheckReadBack(value);

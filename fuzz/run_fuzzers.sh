@@ -27,6 +27,7 @@ targets=(
   "parse_float_fuzzer 8192"
   "run_calculation_fuzzer 4096"
   "command_line_fuzzer 4096"
+  "extended_ops_fuzzer 20"
 )
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"

@@ -29,7 +29,7 @@ fuzz_seconds=${DOTACALC_FUZZ_SECONDS:-60}
 echo "== test.sh: fuzz pass, each target ${fuzz_seconds}s (build-fuzz/)"
 configure_build_dir build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DDOTACALC_CORE_ONLY=ON -DDOTACALC_FUZZ=ON
 cmake --build build-fuzz -j2 --target parse_int_fuzzer parse_float_fuzzer run_calculation_fuzzer \
-  command_line_fuzzer
+  command_line_fuzzer extended_ops_fuzzer
 bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
 
 echo "== test.sh: sanitizer pass, core only (build-asan/)"

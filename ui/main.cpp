@@ -34,6 +34,9 @@ int main(int argc, char* argv[]) {
     case WindowCommand::OpenWindow: break;
   }
   dotacalc::InitFloatingPointEnvironment();
+  if (!dotacalc::ExtendedArithmeticIsExact()) {
+    return Say("dotacalc: " + std::string(dotacalc::kInexactArithmeticMessage) + "\n", stderr, 1);
+  }
   if (!HasDisplay()) return Say(kNoDisplayMessage, stderr, 1);
 
   // Qt sees the program's name alone: none of its own options apply.

@@ -7,6 +7,7 @@
 
 #include "core/failures.h"
 #include "core/hero_inputs.h"
+#include "extended_values.h"
 
 namespace dotacalc {
 namespace {
@@ -24,9 +25,9 @@ TEST(ReadHeroInputs, InitialTextsGiveTheDefaultHero) {
   EXPECT_EQ(in.InitialInt, 22);
   EXPECT_EQ(in.StrGrowth, 2.5);
   EXPECT_EQ(in.AgiGrowth, 1.4);  // the double nearest to 1.4, below it
-  EXPECT_LT(static_cast<long double>(in.AgiGrowth), 1.4L);
+  EXPECT_LT(Extended(in.AgiGrowth), Nearest("1.4"));
   EXPECT_EQ(in.IntGrowth, 2.6);
-  EXPECT_GT(static_cast<long double>(in.IntGrowth), 2.6L);
+  EXPECT_GT(Extended(in.IntGrowth), Nearest("2.6"));
   EXPECT_EQ(in.Level, 1);
   EXPECT_EQ(in.Primary, PrimaryAttribute::Intelligence);
   EXPECT_EQ(in.InitialDamageMin, 44);

@@ -2,12 +2,11 @@
 // ParseFloat: the accepted form, the exponent limits, the separator.
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "core/decimal_separator.h"
 #include "core/failures.h"
 #include "core/parse_float.h"
 #include "core/power_of_ten.h"
+#include "extended_values.h"
 
 namespace dotacalc {
 namespace {
@@ -24,11 +23,11 @@ class ParseFloatTest : public testing::Test {
 
 TEST_F(ParseFloatTest, AcceptsTheRealForm) {
   const Accepted cases[] = {
-      {"12", 12}, {" 12", 12}, {"12 ", 12}, {" 12 ", 12}, {"+3", 3}, {"-2.5", -2.5L},
-      {"1e3", 1000}, {"1E3", 1000}, {"1e+3", 1000}, {"1e-3", 0.001L}, {".5", 0.5L},
-      {"5.", 5}, {".", 0}, {".e3", 0}, {"1e", 1}, {"1e+", 1}, {"1e-", 1}, {"0.15", 0.15L},
-      {"1.50", 1.5L}, {"1e-4999", 0},
-      {"12345678901234567890", 12345678901234567890.0L}, {"2.5e-0003", 0.0025L},
+      {"12", Nearest("12")}, {" 12", Nearest("12")}, {"12 ", Nearest("12")}, {" 12 ", Nearest("12")}, {"+3", Nearest("3")}, {"-2.5", Nearest("-2.5")},
+      {"1e3", Nearest("1000")}, {"1E3", Nearest("1000")}, {"1e+3", Nearest("1000")}, {"1e-3", Nearest("0.001")}, {".5", Nearest("0.5")},
+      {"5.", Nearest("5")}, {".", Nearest("0")}, {".e3", Nearest("0")}, {"1e", Nearest("1")}, {"1e+", Nearest("1")}, {"1e-", Nearest("1")}, {"0.15", Nearest("0.15")},
+      {"1.50", Nearest("1.5")}, {"1e-4999", Nearest("0")},
+      {"12345678901234567890", Nearest("12345678901234567890.0")}, {"2.5e-0003", Nearest("0.0025")},
   };
   for (const Accepted& c : cases) {
     EXPECT_EQ(ParseFloat(c.text), c.value) << "'" << c.text << "'";
@@ -47,31 +46,31 @@ TEST_F(ParseFloatTest, RejectsMalformedTextsAndOverflow) {
 
 TEST_F(ParseFloatTest, LargeExponentsScaleInSteps) {
   // Leading zeros count as digits of the exponent until it reaches 500.
-  EXPECT_EQ(ParseFloat("1e0500"), ScaleByPowerOfTen(1, 500));
-  EXPECT_EQ(ParseFloat("1e4932"), ScaleByPowerOfTen(1, 4932));
-  EXPECT_EQ(ParseFloat("25e-4000"), ScaleByPowerOfTen(25, -4000));
+  EXPECT_EQ(ParseFloat("1e0500"), ScaleByPowerOfTen(Extended(1), 500));
+  EXPECT_EQ(ParseFloat("1e4932"), ScaleByPowerOfTen(Extended(1), 4932));
+  EXPECT_EQ(ParseFloat("25e-4000"), ScaleByPowerOfTen(Extended(25), -4000));
 }
 
 TEST_F(ParseFloatTest, ZeroKeepsItsSignAndTinyValuesUnderflowQuietly) {
-  EXPECT_TRUE(std::signbit(ParseFloat("-0")));
-  EXPECT_TRUE(std::signbit(ParseFloat("-1e-4999")));
+  EXPECT_TRUE(SignBit(ParseFloat("-0")));
+  EXPECT_TRUE(SignBit(ParseFloat("-1e-4999")));
   const Extended tiny = ParseFloat("1e-4940");
-  EXPECT_GT(tiny, 0.0L);
-  EXPECT_LT(tiny, std::numeric_limits<Extended>::min());
+  EXPECT_GT(tiny, Extended());
+  EXPECT_LT(tiny, Extended::SmallestNormal());
 }
 
 TEST_F(ParseFloatTest, TheNearestExtendedValueForShortMantissas) {
   // 0.15 as an extended lies just above 0.15; as a double just below.
-  EXPECT_GT(ParseFloat("0.15"), static_cast<Extended>(0.15));
-  EXPECT_EQ(ParseFloat("0.000001"), 0.000001L);
-  EXPECT_EQ(ParseFloat("1234567890123456789e-27"), 1234567890123456789e-27L);
-  EXPECT_EQ(ParseFloat("9.999999999999999999e27"), 9.999999999999999999e27L);
+  EXPECT_GT(ParseFloat("0.15"), Extended(0.15));
+  EXPECT_EQ(ParseFloat("0.000001"), Nearest("0.000001"));
+  EXPECT_EQ(ParseFloat("1234567890123456789e-27"), Nearest("1234567890123456789e-27"));
+  EXPECT_EQ(ParseFloat("9.999999999999999999e27"), Nearest("9.999999999999999999e27"));
 }
 
 TEST_F(ParseFloatTest, LongMantissasRoundAtEachStepAndMayOverflow) {
   const std::string manyDigits(6000, '9');
   EXPECT_THROW(ParseFloat(manyDigits), ConversionError);
-  EXPECT_EQ(ParseFloat("0." + std::string(6000, '0') + "1"), 0.0L);
+  EXPECT_EQ(ParseFloat("0." + std::string(6000, '0') + "1"), Extended());
   // Digits that overflow on their own fail even where the scale would
   // bring them back into range: the text is not read as 0.
   EXPECT_THROW(ParseFloat("1." + std::string(5120, '0')), ConversionError);
@@ -80,13 +79,13 @@ TEST_F(ParseFloatTest, LongMantissasRoundAtEachStepAndMayOverflow) {
 
 TEST_F(ParseFloatTest, ReadsTheCurrentSeparator) {
   SetDecimalSeparator(",");
-  EXPECT_EQ(ParseFloat("1,5"), 1.5L);
-  EXPECT_EQ(ParseFloat(",25e1"), 2.5L);
+  EXPECT_EQ(ParseFloat("1,5"), Nearest("1.5"));
+  EXPECT_EQ(ParseFloat(",25e1"), Nearest("2.5"));
   for (const char* text : {"1.5", "2.5", "1.4", "2.6", "1.50"}) {
     EXPECT_THROW(ParseFloat(text), ConversionError) << "'" << text << "'";
   }
   SetDecimalSeparator("·");
-  EXPECT_EQ(ParseFloat("1·5"), 1.5L);
+  EXPECT_EQ(ParseFloat("1·5"), Nearest("1.5"));
 }
 
 }  // namespace

@@ -3,29 +3,19 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
-#include <cmath>
+#include <string>
 
 #include "core/power_of_ten.h"
+#include "extended_values.h"
 
 namespace dotacalc {
 namespace {
 
-// 10^exponent rounded once, to nearest with ties to even, to a 64-bit
-// significand: the extended value nearest to the power.
-Extended NearestExtendedPowerOfTen(unsigned long exponent) {
-  mpfr_t power;
-  mpfr_init2(power, 64);
-  mpfr_ui_pow_ui(power, 10, exponent, MPFR_RNDN);
-  const Extended nearest = mpfr_get_ld(power, MPFR_RNDN);
-  mpfr_clear(power);
-  return nearest;
-}
-
 template <size_t N>
 void ExpectNearestPowers(const std::array<Extended, N>& table, unsigned long step) {
   for (size_t i = 0; i < N; ++i) {
-    const unsigned long exponent = i * step;
-    EXPECT_EQ(table[i], NearestExtendedPowerOfTen(exponent)) << "10^" << exponent;
+    const std::string power = "1e" + std::to_string(i * step);
+    EXPECT_EQ(table[i].Bits(), Nearest(power.c_str()).Bits()) << power;
   }
 }
 
@@ -36,39 +26,44 @@ TEST(PowersOfTen, EachFactorIsTheNearestExtendedValue) {
 }
 
 TEST(PowersOfTen, UpToTenToThe27AreExact) {
-  mpfr_t exact;
+  mpfr_t exact, factor;
   mpfr_init2(exact, 256);
+  mpfr_init2(factor, 64);
   for (unsigned long i = 0; i <= 27; ++i) {
     mpfr_ui_pow_ui(exact, 10, i, MPFR_RNDN);
-    EXPECT_EQ(mpfr_cmp_ld(exact, kSmallPowersOfTen[i]), 0) << "10^" << i;
+    ToMpfr(kSmallPowersOfTen[i], factor);
+    EXPECT_EQ(mpfr_cmp(exact, factor), 0) << "10^" << i;
   }
   mpfr_clear(exact);
+  mpfr_clear(factor);
 }
 
 TEST(ScaleByPowerOfTen, AppliesTheFactorsInTurnRoundingEachStep) {
   // 10^600 is 10^(600 mod 32 = 24), then 10^(32 * (18 mod 16) = 64), then 10^512.
-  Extended expected = 3.0L * kSmallPowersOfTen[24];
+  const Extended three(3);
+  Extended expected = three * kSmallPowersOfTen[24];
   expected = expected * kMediumPowersOfTen[2];
   expected = expected * kLargePowersOfTen[1];
-  EXPECT_EQ(ScaleByPowerOfTen(3.0L, 600), expected);
+  EXPECT_EQ(ScaleByPowerOfTen(three, 600), expected);
 
-  Extended divided = 3.0L / kSmallPowersOfTen[24];
+  Extended divided = three / kSmallPowersOfTen[24];
   divided = divided / kMediumPowersOfTen[2];
   divided = divided / kLargePowersOfTen[1];
-  EXPECT_EQ(ScaleByPowerOfTen(3.0L, -600), divided);
+  EXPECT_EQ(ScaleByPowerOfTen(three, -600), divided);
 }
 
 TEST(ScaleByPowerOfTen, EdgesOfTheRange) {
-  EXPECT_EQ(ScaleByPowerOfTen(7.5L, 0), 7.5L);
-  EXPECT_EQ(ScaleByPowerOfTen(15.0L, -1), 1.5L);
-  EXPECT_EQ(ScaleByPowerOfTen(1.0L, 27), 1e27L);
-  EXPECT_GT(ScaleByPowerOfTen(1e4000L, -5119), 0.0L);
-  EXPECT_EQ(ScaleByPowerOfTen(1e4000L, -5120), 0.0L);
-  EXPECT_TRUE(std::signbit(ScaleByPowerOfTen(-1.0L, -6000)));
-  EXPECT_EQ(ScaleByPowerOfTen(std::numeric_limits<Extended>::infinity(), -6000), 0.0L);
-  EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 4933)));
-  EXPECT_TRUE(std::isinf(ScaleByPowerOfTen(1.0L, 6000)));
-  EXPECT_EQ(ScaleByPowerOfTen(0.0L, 6000), 0.0L);
+  const Extended one(1);
+  EXPECT_EQ(ScaleByPowerOfTen(Extended(7.5), 0), Extended(7.5));
+  EXPECT_EQ(ScaleByPowerOfTen(Extended(15), -1), Extended(1.5));
+  EXPECT_EQ(ScaleByPowerOfTen(one, 27), Nearest("1e27"));
+  EXPECT_GT(ScaleByPowerOfTen(Nearest("1e4000"), -5119), Extended());
+  EXPECT_EQ(ScaleByPowerOfTen(Nearest("1e4000"), -5120), Extended());
+  EXPECT_TRUE(SignBit(ScaleByPowerOfTen(-one, -6000)));
+  EXPECT_EQ(ScaleByPowerOfTen(Extended::Infinity(), -6000), Extended());
+  EXPECT_TRUE(IsInf(ScaleByPowerOfTen(one, 4933)));
+  EXPECT_TRUE(IsInf(ScaleByPowerOfTen(one, 6000)));
+  EXPECT_EQ(ScaleByPowerOfTen(Extended(), 6000), Extended());
 }
 
 }  // namespace

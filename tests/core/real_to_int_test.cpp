@@ -2,7 +2,6 @@
 // TruncToInt and RoundToInt, IntText, and the wrapping integer helpers.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 
 #include "core/failures.h"
@@ -10,37 +9,38 @@
 #include "core/int_text.h"
 #include "core/real_to_int.h"
 #include "core/wrapping_int.h"
+#include "extended_values.h"
 
 namespace dotacalc {
 namespace {
 
-const Extended kTwoTo63 = 9223372036854775808.0L;
+const Extended kTwoTo63 = Nearest("9223372036854775808");
+const Extended kHalf(0.5);
 constexpr int64_t kWideMin = std::numeric_limits<int64_t>::min();
 
 TEST(TruncToInt, DropsTheFraction) {
-  EXPECT_EQ(TruncToInt(2.9L), 2);
-  EXPECT_EQ(TruncToInt(-2.9L), -2);
+  EXPECT_EQ(TruncToInt(Nearest("2.9")), 2);
+  EXPECT_EQ(TruncToInt(Nearest("-2.9")), -2);
   EXPECT_EQ(TruncToInt(-kTwoTo63), kWideMin);
-  EXPECT_EQ(TruncToInt(kTwoTo63 - 0.5L), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(TruncToInt(kTwoTo63 - kHalf), std::numeric_limits<int64_t>::max());
   EXPECT_TRUE(FloatingPointEnvironmentIsSet());
 }
 
 TEST(RoundToInt, RoundsTiesToEven) {
-  EXPECT_EQ(RoundToInt(2.5L), 2);
-  EXPECT_EQ(RoundToInt(3.5L), 4);
-  EXPECT_EQ(RoundToInt(-2.5L), -2);
-  EXPECT_EQ(RoundToInt(std::nextafter(2.5L, 3.0L)), 3);
+  EXPECT_EQ(RoundToInt(Extended(2.5)), 2);
+  EXPECT_EQ(RoundToInt(Extended(3.5)), 4);
+  EXPECT_EQ(RoundToInt(Extended(-2.5)), -2);
+  EXPECT_EQ(RoundToInt(Nearest("2.5000000000000000003")), 3);  // the extended value just above 2.5
   EXPECT_EQ(RoundToInt(-kTwoTo63), kWideMin);
 }
 
 TEST(RealToInt, OutOfRangeIsAnInvalidOperation) {
-  const Extended nan = std::numeric_limits<Extended>::quiet_NaN();
-  for (Extended x : {kTwoTo63, -kTwoTo63 - 1.0L, nan, std::numeric_limits<Extended>::infinity()}) {
-    EXPECT_THROW(TruncToInt(x), FloatingPointFault);
-    EXPECT_THROW(RoundToInt(x), FloatingPointFault);
+  for (Extended x : {kTwoTo63, -kTwoTo63 - Extended(1), Extended::QuietNaN(), Extended::Infinity()}) {
+    EXPECT_THROW(TruncToInt(x), FloatingPointFault) << x;
+    EXPECT_THROW(RoundToInt(x), FloatingPointFault) << x;
   }
   // Truncation fits, but the tie rounds to the even neighbour 2^63.
-  EXPECT_THROW(RoundToInt(kTwoTo63 - 0.5L), FloatingPointFault);
+  EXPECT_THROW(RoundToInt(kTwoTo63 - kHalf), FloatingPointFault);
 }
 
 TEST(IntText, PlainDecimalDigits) {
