@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # Builds the whole project and runs every test: first the licence
 # identifiers of the file headers, then the full build in build/ (core,
-# window, command-line tool, their tests, benchmarks), then the Debian
-# package (build-package/: built, installed, checked, removed), each
+# window, command-line tool, their tests, benchmarks), then the web page in
+# headless Chromium (build/web/), then the Debian package (build-package/:
+# built, installed, checked, removed), then the core and the command-line
+# tool with the software Extended (build-soft/), each
 # fuzz target for a bounded time (clang, build-fuzz/), then the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/. Installs missing packages first. Exits non-zero on any failure.
@@ -22,7 +24,18 @@ configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2 --no-tests=error
 
+# The page before the package, so that the package carries it.
+bash scripts/web_test.sh
+
 bash scripts/package_check.sh
+
+# The core and the command-line tool again, computing Extended in integer
+# code: the same tests, so the same report bytes as the x87 build.
+echo "== test.sh: software Extended, core and command-line tool (build-soft/)"
+configure_build_dir build-soft -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTACALC_SOFT_EXTENDED=ON \
+  -DDOTACALC_WINDOW=OFF -DDOTACALC_BENCH=OFF
+cmake --build build-soft -j2
+ctest --test-dir build-soft --output-on-failure -j2 --no-tests=error
 
 # Each fuzz target for a bounded time; DOTACALC_FUZZ_SECONDS sets how long.
 fuzz_seconds=${DOTACALC_FUZZ_SECONDS:-60}
