@@ -7,14 +7,27 @@
 #include <string>
 #include <vector>
 
+#include "cli/exit_status.h"
 #include "cli/run_command_line.h"
 #include "core/fp_environment.h"
 
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char** argv) {
+  using dotacalc::cli::ExitStatus;
+#if defined(_WIN32)
+  // The same bytes as on every other system: no "\r" before each "\n".
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#else
   // A reader that has gone makes a write fail with EPIPE, which ends in the
   // one-line message and exit status 3 like any failed write, instead of
   // killing the program silently.
   std::signal(SIGPIPE, SIG_IGN);
+#endif
   dotacalc::InitFloatingPointEnvironment();
   if (!dotacalc::ExtendedArithmeticIsExact()) {
     std::cerr << "dotacalc-cli: " << dotacalc::kInexactArithmeticMessage << '\n';

@@ -46,6 +46,12 @@ PACKAGES=(
   chromium
   chromium-driver
   python3-selenium
+  binutils
+  g++-aarch64-linux-gnu
+  qemu-user
+  g++-mingw-w64-x86-64
+  wine
+  wine64
 )
 # ----------------------------------------------------------------------------
 

@@ -6,7 +6,9 @@
 # headless Chromium (build/web/), then the Debian package (build-package/:
 # built, installed, checked, removed), then the core and the command-line
 # tool with the software Extended (build-soft/), each
-# fuzz target for a bounded time (clang, build-fuzz/), then the core and its
+# fuzz target for a bounded time (clang, build-fuzz/), the reports of the
+# software backend and of the AArch64 build of dotacalc-cli compared with
+# build/'s (scripts/extended_builds.sh), then the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer in
 # build-asan/. Installs missing packages first. Exits non-zero on any failure.
 set -euo pipefail
@@ -44,6 +46,8 @@ configure_build_dir build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DDOTACALC_CORE_ONLY
 cmake --build build-fuzz -j2 --target parse_int_fuzzer parse_float_fuzzer run_calculation_fuzzer \
   command_line_fuzzer extended_ops_fuzzer
 bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
+
+bash scripts/extended_builds.sh
 
 echo "== test.sh: sanitizer pass, core only (build-asan/)"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

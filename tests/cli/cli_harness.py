@@ -3,6 +3,8 @@
 way to run it in a chosen locale, and the reports it must print for the
 heroes the tests use."""
 
+import base64
+import json
 import os
 import subprocess
 import sys
@@ -82,7 +84,22 @@ def run_cli_bytes(args, locale="C", locale_path=None):
         env["LOCPATH"] = locale_path
     completed = subprocess.run([CLI] + list(args), capture_output=True, env=env,
                                timeout=60, check=False)
+    record_run(args, env, completed)
     return completed.returncode, completed.stdout, completed.stderr
+
+
+def record_run(args, env, completed):
+    """Appends the run to the file DOTACALC_CLI_RECORD names, if set, for
+    replay_reports.py to run again against another build."""
+    record = os.environ.get("DOTACALC_CLI_RECORD")
+    if not record:
+        return
+    kept = {name: env[name] for name in ("LC_ALL",) if name in env}
+    encoded = [base64.b64encode(os.fsencode(arg)).decode("ascii") for arg in args]
+    entry = {"args": encoded, "env": kept, "status": completed.returncode,
+             "stdout": base64.b64encode(completed.stdout).decode("ascii")}
+    with open(record, "a", encoding="utf-8") as out:
+        out.write(json.dumps(entry) + "\n")
 
 
 def run_cli(args, locale="C", locale_path=None):
