@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building dotacalc-cli for 64-bit ARM Linux with Debian's
 # g++-aarch64-linux-gnu; run it with qemu-aarch64 -L /usr/aarch64-linux-gnu.
 # Its long double is a 128-bit format, so the software Extended is chosen.

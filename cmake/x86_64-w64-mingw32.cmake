@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Cross-building dotacalc-cli for 64-bit Windows with Debian's
 # g++-mingw-w64-x86-64; run it with wine. MinGW's long double is the x87
 # format, so the native Extended is kept. Linked statically, so that the

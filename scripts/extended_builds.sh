@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The calculation with the other backend and on other machines, printing the
 # same bytes. Runs after test.sh has built and tested build/ (the x87 backend):
 #  1. every run of dotacalc-cli in the CLI tests is recorded from build/;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # CLI11 for a cross build: the host's header-only library, reached through a
 # directory of its own, so that the host's C library headers beside it in
 # /usr/include never stand before the target's.

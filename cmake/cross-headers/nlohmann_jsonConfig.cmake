@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # nlohmann-json for a cross build, as CLI11Config.cmake beside it does.
 set(dotacalc_json_headers ${CMAKE_BINARY_DIR}/cross-headers/json)
 if(NOT EXISTS ${dotacalc_json_headers}/nlohmann)

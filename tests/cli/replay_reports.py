@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 """Replays the runs of dotacalc-cli that the end-to-end tests recorded
 (DOTACALC_CLI_RECORD) against another build of the program, and fails
 unless each prints the same bytes on standard output with the same exit
