@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 // dotacalc-bench: runs every benchmark, then prints each of our conversions'
-// time as a ratio of its C library peer's, and the report's time, against
-// their goals. Takes the usual --benchmark_* options; by default it runs
+// time as a ratio of its C library peer's, the report's time, its ratio to
+// the same report in C library calls and, in an x87 build, the software
+// backend's report against the x87's, each against its goal. Takes the usual --benchmark_* options; by default it runs
 // five repetitions of each benchmark in random order, so that a burst of
 // load on a shared machine spreads over both sides of a ratio.
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "comparisons.h"
+#include "core/extended.h"
 #include "core/fp_environment.h"
 #include "time_collector.h"
 
@@ -37,14 +40,48 @@ void PrintRatios(const TimeCollector& times) {
   }
 }
 
+// The pairs of report benchmarks that make a ratio: one case of each set.
+struct ReportPair {
+  std::string_view measured;
+  std::string_view yardstick;
+};
+
+std::array<ReportPair, 2> PairsOfCases(const ReportBenchmarkNames& measured,
+                                       const ReportBenchmarkNames& yardstick) {
+  return {{{measured.defaults, yardstick.defaults},
+           {measured.fourthExample, yardstick.fourthExample}}};
+}
+
+// measured / yardstick for each case that ran, with its verdict against
+// `goal` (at most).
+void PrintReportRatios(const TimeCollector& times, const ReportBenchmarkNames& measured,
+                       const ReportBenchmarkNames& yardstick, double goal) {
+  for (const ReportPair& pair : PairsOfCases(measured, yardstick)) {
+    const auto ours = times.NanosecondsPerIteration(std::string(pair.measured));
+    const auto theirs = times.NanosecondsPerIteration(std::string(pair.yardstick));
+    if (!ours || !theirs) continue;
+    const double ratio = *ours / *theirs;
+    std::printf("  %-38s %8.2f us  vs  %-30s %8.2f us   ratio %5.2f   %s\n",
+                std::string(pair.measured).c_str(), *ours / 1000,
+                std::string(pair.yardstick).c_str(), *theirs / 1000, ratio,
+                Verdict(ratio <= goal));
+  }
+}
+
 void PrintReportTimes(const TimeCollector& times) {
   std::printf("\nOne report of fifteen lines (goal: under %.0f us)\n", kReportGoalNanoseconds / 1000);
-  for (std::string_view name : kReportBenchmarks) {
+  for (std::string_view name : {kReport.defaults, kReport.fourthExample}) {
     const auto ns = times.NanosecondsPerIteration(std::string(name));
     if (!ns) continue;
     std::printf("  %-32s %8.2f us   %s\n", std::string(name).c_str(), *ns / 1000,
                 Verdict(*ns < kReportGoalNanoseconds));
   }
+  std::printf("\nThe report / the same report in C library calls (goal: at most %.1f)\n",
+              kReportRatioGoal);
+  PrintReportRatios(times, kReport, kLibraryReport, kReportRatioGoal);
+  if (kSoftwareExtended) return;  // the build's own backend is the software one
+  std::printf("\nThe report, software Extended / x87 (goal: at most %.0fx)\n", kBackendRatioGoal);
+  PrintReportRatios(times, kSoftwareBackendReport, kReport, kBackendRatioGoal);
 }
 
 }  // namespace

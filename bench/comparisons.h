@@ -37,9 +37,28 @@ inline std::string BenchmarkName(std::string_view conversion, std::string_view m
 // One whole report of fifteen lines must take less than this.
 inline constexpr double kReportGoalNanoseconds = 3000.0;
 
-inline constexpr std::array<std::string_view, 2> kReportBenchmarks = {
-    "RunCalculation/defaults",
-    "RunCalculation/fourth_example",
+// The two calculations every report benchmark times (report_cases.h).
+struct ReportBenchmarkNames {
+  std::string_view defaults;
+  std::string_view fourthExample;
 };
+
+// RunCalculation with the build's own Extended.
+inline constexpr ReportBenchmarkNames kReport = {"RunCalculation/defaults",
+                                                 "RunCalculation/fourth_example"};
+
+// The same report in plain C library calls: the 28 texts read with strtol
+// and strtold, the statistics in long double, the 15 lines with snprintf.
+inline constexpr ReportBenchmarkNames kLibraryReport = {"CLibraryReport/defaults",
+                                                        "CLibraryReport/fourth_example"};
+// RunCalculation may take at most this share of the C library report's time.
+inline constexpr double kReportRatioGoal = 0.4;
+
+// RunCalculation with the software Extended, in a build whose own backend is
+// the x87 (both are linked into the one program, so one run times both).
+inline constexpr ReportBenchmarkNames kSoftwareBackendReport = {
+    "RunCalculation/software/defaults", "RunCalculation/software/fourth_example"};
+// The software backend may take at most this many times the x87's time.
+inline constexpr double kBackendRatioGoal = 8.0;
 
 }  // namespace dotacalc::bench

@@ -1,57 +1,18 @@
 // SPDX-License-Identifier: MIT
 // One whole calculation, texts in and fifteen lines out, into a sink that
 // reuses its line buffers so the figure is the calculation's own cost.
+// Compiled once for the build's own backend of Extended and, in an x87
+// build, once more against the software backend (DOTACALC_BENCH_SOFTWARE_COPY),
+// each copy registering under its own names (see comparisons.h).
 #include <string>
-#include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "comparisons.h"
-#include "core/hero_inputs.h"
-#include "core/report.h"
+#include "report_cases.h"
 
 namespace dotacalc::bench {
 namespace {
-
-// Copies each line into a buffer kept from the previous report, so after
-// the first report no line allocates.
-class ReusedLinesSink final : public TReportSink {
- public:
-  void AddLine(const std::string& line) override {
-    if (count_ == lines_.size()) lines_.emplace_back();
-    lines_[count_++].assign(line);
-  }
-  void Clear() { count_ = 0; }
-  size_t Count() const { return count_; }
-  const std::string& Line(size_t i) const { return lines_.at(i); }
-
- private:
-  std::vector<std::string> lines_;
-  size_t count_ = 0;
-};
-
-struct Calculation {
-  THeroInputTexts texts;
-  int32_t level;
-  PrimaryAttribute primary;
-  std::string expectedDamageLine;  // line 6, to prove the report is the right one
-};
-
-Calculation Defaults() {
-  return {InitialHeroInputTexts(), 1, PrimaryAttribute::Intelligence, "攻击力:44～56+0"};
-}
-
-// Level 10, agility, with items and skills adding to every statistic.
-Calculation FourthExample() {
-  Calculation c{InitialHeroInputTexts(), 10, PrimaryAttribute::Agility, "攻击力:56～68+36"};
-  const std::pair<int, const char*> bonuses[] = {
-      {14, "6"},  {15, "10"}, {16, "6"},  {17, "100"}, {18, "50"}, {19, "20"},
-      {20, "12"}, {21, "3.5"}, {22, "10"}, {23, "45"},  {24, "30"}, {25, "2"},
-      {26, "50"}, {27, "0.6"}, {9, "15"},  {28, "20"},
-  };
-  for (const auto& [edit, text] : bonuses) c.texts.Edit(edit) = text;
-  return c;
-}
 
 void Report(benchmark::State& state, const Calculation& c) {
   ReusedLinesSink sink;
@@ -70,9 +31,14 @@ void Report(benchmark::State& state, const Calculation& c) {
 const bool kRegistered = [] {
   static const Calculation defaults = Defaults();
   static const Calculation fourth = FourthExample();
-  benchmark::RegisterBenchmark(std::string(kReportBenchmarks[0]).c_str(),
+#ifdef DOTACALC_BENCH_SOFTWARE_COPY
+  const ReportBenchmarkNames& names = kSoftwareBackendReport;
+#else
+  const ReportBenchmarkNames& names = kReport;
+#endif
+  benchmark::RegisterBenchmark(std::string(names.defaults).c_str(),
                                [](benchmark::State& s) { Report(s, defaults); });
-  benchmark::RegisterBenchmark(std::string(kReportBenchmarks[1]).c_str(),
+  benchmark::RegisterBenchmark(std::string(names.fourthExample).c_str(),
                                [](benchmark::State& s) { Report(s, fourth); });
   return true;
 }();
