@@ -22,6 +22,8 @@ PACKAGES=(
   libgmp-dev
   nlohmann-json3-dev
   qt6-base-dev
+  libfontconfig-dev
+  libxcb1-dev
   qt6-base-dev-tools
   qt6-qpa-plugins
   libgl-dev

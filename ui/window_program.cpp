@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+// The window program's start-up and event loop.
+#include "window_program.h"
+
+#include <QApplication>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "application_setup.h"
+#include "core/fp_environment.h"
+#include "display_check.h"
+#include "font_config_warm_up.h"
+#include "form1.h"
+#include "window_command_line.h"
+
+namespace {
+
+// Prints `text` on `stream` and gives `status`, or 3 when it cannot be
+// written, as dotacalc-cli does.
+int Say(const std::string& text, std::FILE* stream, int status) {
+  const bool written = std::fputs(text.c_str(), stream) >= 0 && std::fflush(stream) == 0;
+  return written ? status : 3;
+}
+
+}  // namespace
+
+int RunWindowProgram(int argc, char* argv[]) {
+  const WindowCommandLine commandLine = ReadWindowCommandLine(argc, argv);
+  switch (commandLine.command) {
+    case WindowCommand::PrintHelp: return Say(WindowHelpText(), stdout, 0);
+    case WindowCommand::PrintVersion: return Say(WindowVersionText(), stdout, 0);
+    case WindowCommand::UsageError: return Say(WindowUsageErrorText(commandLine.unexpected), stderr, 2);
+    case WindowCommand::OpenWindow: break;
+  }
+  dotacalc::InitFloatingPointEnvironment();
+  if (!dotacalc::ExtendedArithmeticIsExact()) {
+    return Say("dotacalc: " + std::string(dotacalc::kInexactArithmeticMessage) + "\n", stderr, 1);
+  }
+  if (!HasDisplay()) return Say(kNoDisplayMessage, stderr, 1);
+
+  // Qt sees the program's name alone: none of its own options apply.
+  static int qtArgc = 1;
+  static char* qtArgv[] = {argv[0], nullptr};
+  FontConfigWarmUp fontConfig;
+  std::optional<QApplication> application;
+  {
+    const DisplayFailureGuard guard;
+    application.emplace(qtArgc, qtArgv);
+  }
+  PrepareApplication(*application);
+
+  fontConfig.Wait();
+  TForm1 form;
+  form.show();
+  return application->exec();
+}
