@@ -71,6 +71,17 @@ TEST_F(FloatTextTest, FixedFormRoundsTwiceHalfAwayFromZero) {
       {Nearest("999999999999999999.0"), 1, "999999999999999999.0"},
       {Nearest("1e18"), 1, "1E18"}, {Nearest("1e18"), 2, "1E18"}, {Nearest("1.5e20"), 1, "1.5E20"}, {Nearest("1.8e310"), 2, "1.8E310"},
       {Nearest("-1.5e20"), 1, "-1.5E20"}, {kInf, 1, "INF"}, {-kInf, 2, "-INF"},
+      // The 18 digits round ties to even. 600000000000000000.5 needs no
+      // scaling and its tie goes down to ...000, not up to ...001.
+      {Nearest("600000000000000000.5"), 1, "600000000000000000.0"},
+      // 100000000000000000.5 scaled by 10 is 1000000000000000005, one digit
+      // too many; divided by 10 it is the tie 100000000000000000.5 again,
+      // which goes down to ...000.
+      {Nearest("100000000000000000.5"), 1, "100000000000000000.0"},
+      // 10000000000000000.25 scaled by 100 has 19 digits; a tenth of it is
+      // 100000000000000002.5, which goes down to ...002: the exact value
+      // would show .3.
+      {Nearest("10000000000000000.25"), 1, "10000000000000000.2"},
   };
   for (const Fixed& c : cases) {
     EXPECT_EQ(FixedFloatText(c.value, c.decimals, 2), c.text)

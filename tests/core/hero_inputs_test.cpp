@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/failures.h"
@@ -74,6 +76,36 @@ TEST(ReadHeroInputs, EveryBoxFeedsItsOwnField) {
   EXPECT_EQ(*edits.begin(), 1);
   EXPECT_EQ(*edits.rbegin(), 28);
   EXPECT_EQ(options.size(), 28u);
+
+  // Box n holds n, or n + 0.5 in a real box, so a box read into another
+  // field shows up as that field's value.
+  const std::pair<int, int32_t THeroInputs::*> integerBoxes[] = {
+      {1, &THeroInputs::InitialStr}, {2, &THeroInputs::InitialAgi},
+      {3, &THeroInputs::InitialInt}, {7, &THeroInputs::BaseHp},
+      {9, &THeroInputs::ItemMagicResistPct}, {10, &THeroInputs::InitialDamageMin},
+      {11, &THeroInputs::InitialDamageMax}, {13, &THeroInputs::InitialMoveSpeed},
+      {14, &THeroInputs::BonusStr}, {15, &THeroInputs::BonusAgi},
+      {16, &THeroInputs::BonusInt}, {17, &THeroInputs::BonusHp},
+      {18, &THeroInputs::BonusMp}, {19, &THeroInputs::BonusBaseDamagePct},
+      {20, &THeroInputs::BonusDamage}, {22, &THeroInputs::BonusMoveSpeedPct},
+      {23, &THeroInputs::BonusMoveSpeed}, {24, &THeroInputs::BonusAttackSpeedPct},
+      {25, &THeroInputs::BonusHpRegen}, {26, &THeroInputs::BonusMpRegenPct},
+      {28, &THeroInputs::SkillMagicResistPct},
+  };
+  const std::pair<int, double THeroInputs::*> realBoxes[] = {
+      {4, &THeroInputs::StrGrowth}, {5, &THeroInputs::AgiGrowth},
+      {6, &THeroInputs::IntGrowth}, {8, &THeroInputs::BaseAttackInterval},
+      {12, &THeroInputs::InitialDefense}, {21, &THeroInputs::BonusArmor},
+      {27, &THeroInputs::BonusMpRegen},
+  };
+  THeroInputTexts texts;
+  for (const auto& [edit, field] : integerBoxes) texts.Edit(edit) = std::to_string(edit);
+  for (const auto& [edit, field] : realBoxes) texts.Edit(edit) = std::to_string(edit) + ".5";
+  const THeroInputs in = ReadHeroInputs(texts, 7, PrimaryAttribute::Agility);
+  for (const auto& [edit, field] : integerBoxes) EXPECT_EQ(in.*field, edit) << "Edit" << edit;
+  for (const auto& [edit, field] : realBoxes) EXPECT_EQ(in.*field, edit + 0.5) << "Edit" << edit;
+  EXPECT_EQ(in.Level, 7);
+  EXPECT_EQ(in.Primary, PrimaryAttribute::Agility);
 }
 
 TEST(ReadHeroInputs, RealBoxesTakeWholeNumbersIntegerBoxesRejectFractions) {

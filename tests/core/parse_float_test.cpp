@@ -28,6 +28,13 @@ TEST_F(ParseFloatTest, AcceptsTheRealForm) {
       {"5.", Nearest("5")}, {".", Nearest("0")}, {".e3", Nearest("0")}, {"1e", Nearest("1")}, {"1e+", Nearest("1")}, {"1e-", Nearest("1")}, {"0.15", Nearest("0.15")},
       {"1.50", Nearest("1.5")}, {"1e-4999", Nearest("0")},
       {"12345678901234567890", Nearest("12345678901234567890.0")}, {"2.5e-0003", Nearest("0.0025")},
+      // Past 19 digits each product and each sum is rounded to extended on
+      // its own: 9977671067064477538 x 10 rounds to ...775376, + 1 back to
+      // ...775376; x 10 is ...7753760, rounded ...7753728, and + 2 rounds
+      // back to ...7753728. Rounded once, the digits would give ...7753792,
+      // with each step's product and sum rounded together ...7753856, and
+      // with the sums kept exact ...7753792.
+      {"997767106706447753812", Nearest("997767106706447753728")},
   };
   for (const Accepted& c : cases) {
     EXPECT_EQ(ParseFloat(c.text), c.value) << "'" << c.text << "'";

@@ -88,21 +88,77 @@ TEST(RunCalculation, ItemsAndSkillsAtLevel10) {
   EXPECT_EQ(ReportWith(items, 10, PrimaryAttribute::Agility), expected);
 }
 
+// One line of the report on the initial texts with some boxes changed.
+struct LineCase {
+  Edits edits;
+  size_t line;  // index into the report, 0 for the separator
+  const char* text;
+};
+
 TEST(RunCalculation, WideIntegersRoundTiesToEven) {
-  struct Case {
-    Edits edits;
-    size_t line;
-    const char* text;
-  };
-  const Case cases[] = {
+  const LineCase cases[] = {
       {{{19, "100"}, {11, "55"}}, 5, "攻击力:44～55+50"},  // 49.5 goes up
       {{{19, "100"}, {11, "57"}}, 5, "攻击力:44～57+50"},  // 50.5 goes down
       {{{22, "50"}}, 11, "移动速度:442"},                  // 442.5
       {{{22, "10"}}, 11, "移动速度:324"},                  // exactly 324.5 in extended
   };
-  for (const Case& c : cases) {
+  for (const LineCase& c : cases) {
     EXPECT_EQ(ReportWith(c.edits)[c.line], c.text);
   }
+}
+
+// A value held as a double is rounded there and nowhere else. Each input
+// puts one value so close to a rounding point of its line that holding it
+// at the other precision prints another digit.
+TEST(RunCalculation, ValuesAreRoundedToDoubleExactlyWhereTheyAreHeld) {
+  const LineCase cases[] = {
+      // The armour base is a double: -1 + 17 x 0.14 + 1.5e-14 is
+      // 1.38000000000001500004 in extended and 1.38000000000001499245 as a
+      // double, so fifteen digits end in 1, not 2.
+      {{{12, "1.5e-14"}}, 8, "护甲:1.38000000000001+0"},
+      // The armour total is a double: 0.14 + 1.38 - 18.186666666666667 is
+      // -16.6666666666666675317 in extended, and the double nearest to it,
+      // -16.6666666666666678509, is the one nearest to -50/3, where the
+      // reduction's divisor is -7.10e-17 (it would be -5.19e-17, and the
+      // reduction 1.93E18, with the extended total).
+      {{{15, "1"}, {21, "-18.186666666666667"}}, 9, "护甲减少伤害:1.40814840257324832E18%"},
+      // The attack interval stays extended: 1.47 / 1.2 is
+      // 1.22499999999999997780, shown 1.22; as a double it would be
+      // 1.22500000000000008882, shown 1.23.
+      {{{8, "1.47"}, {24, "3"}}, 10, "攻击速度:1.22"},
+      // The magic-resistance fraction is a double: 1 - 0.75 x 0.95 is
+      // 0.28750000000000000002 in extended and 0.28749999999999997780 as a
+      // double, so 28.7% and not 28.8%.
+      {{{28, "5"}}, 14, "魔法抗性:28.7%"},
+      // The percentage stays extended: the fraction 1 - 0.75 x 0.9 x 0.82
+      // held as a double is 0.44650000000000000799; times 100 that is exact
+      // in extended, 44.7%, while as a double it would be
+      // 44.6499999999999985789, 44.6%.
+      {{{9, "10"}, {28, "18"}}, 14, "魔法抗性:44.7%"},
+  };
+  for (const LineCase& c : cases) {
+    EXPECT_EQ(ReportWith(c.edits)[c.line], c.text) << c.text;
+  }
+}
+
+// Every box a value of its own, so that a box read into another field of
+// its kind changes the report. Only three pairs of boxes meet in nothing
+// but a sum or a product that is the same either way (the base and extra
+// hit points, the initial and extra move speed, the item and skill magic
+// resistance); ReadHeroInputs' own test tells those apart.
+TEST(RunCalculation, EveryBoxFeedsItsOwnField) {
+  const Edits hero = {
+      {1, "16"}, {2, "19"}, {3, "21"}, {4, "2.7"}, {5, "1.9"}, {6, "2.4"}, {7, "150"},
+      {8, "1.7"}, {9, "15"}, {10, "41"}, {11, "53"}, {12, "0.5"}, {13, "290"}, {14, "6"},
+      {15, "10"}, {16, "7"}, {17, "120"}, {18, "55"}, {19, "20"}, {20, "12"}, {21, "3.5"},
+      {22, "11"}, {23, "45"}, {24, "30"}, {25, "2"}, {26, "40"}, {27, "0.6"}, {28, "25"},
+  };
+  const Lines expected = {
+      kSeparator, "10等级时英雄", "力量:40+6", "敏捷:36+10", "智力:42+7", "攻击力:58～70+37",
+      "Hp:1144", "Mp:692", "护甲:4.54+4.9", "护甲减少伤害:36.2%", "攻击速度:0.97",
+      "移动速度:372", "生命回复速度:3.63", "魔法回复速度:3.354", "魔法抗性:52.2%",
+  };
+  EXPECT_EQ(ReportWith(hero, 10, PrimaryAttribute::Agility), expected);
 }
 
 TEST(RunCalculation, AttackSpeedDivisorOfZeroStopsAfterTheArmourReduction) {
