@@ -142,10 +142,12 @@ TEST(RunCalculation, ValuesAreRoundedToDoubleExactlyWhereTheyAreHeld) {
 }
 
 // Every box a value of its own, so that a box read into another field of
-// its kind changes the report. Only three pairs of boxes meet in nothing
-// but a sum or a product that is the same either way (the base and extra
-// hit points, the initial and extra move speed, the item and skill magic
-// resistance); ReadHeroInputs' own test tells those apart.
+// its kind changes the report. Three pairs of boxes cannot be told apart
+// this way: the base and the extra hit points, and the initial and the
+// extra move speed, are only ever added together; the item and the skill
+// magic resistance are multiplied, and for percentages from 0 to 100 which
+// of them is taken first never shows in the one decimal.
+// ReadHeroInputs' own test tells those apart.
 TEST(RunCalculation, EveryBoxFeedsItsOwnField) {
   const Edits hero = {
       {1, "16"}, {2, "19"}, {3, "21"}, {4, "2.7"}, {5, "1.9"}, {6, "2.4"}, {7, "150"},
