@@ -1,18 +1,19 @@
 // SPDX-License-Identifier: MIT
 // The digit generation behind every real shown in a report: scale to 18
-// digits, round, then round again to the places asked for.
+// digits, round, then round again to the places asked for. The scaling and
+// the two roundings of N are extended operations; from N on, the digits are
+// an integer's, rounded and written in integer arithmetic.
 #include "decimal_digits.h"
 
-#include <array>
 #include <cassert>
 #include <cstdint>
 
+#include "decimal_integer.h"
 #include "power_of_ten.h"
 
 namespace dotacalc {
 namespace {
 
-constexpr int kDigitCount = 18;
 const Extended kTen = kSmallPowersOfTen[1];
 const Extended kTenToThe18 = kSmallPowersOfTen[18];
 
@@ -23,63 +24,60 @@ int EstimateDecimalExponent(int binaryExponent) {
   return ((binaryExponent * 19728) >> 16) + 1;  // >> on a negative value floors
 }
 
-// The 18 digits of N, held without a heap allocation.
-using DigitBuffer = std::array<char, kDigitCount>;
-
-// N, an integer below 10^18, as exactly 18 digits with leading zeros.
-DigitBuffer EighteenDigits(Extended n) {
-  auto value = static_cast<uint64_t>(IntegralToInt64(n));
-  DigitBuffer digits;
-  for (int i = kDigitCount - 1; i >= 0; --i) {
-    digits[i] = static_cast<char>('0' + value % 10);
-    value /= 10;
+// The first `kept` of the 18 digits of n, rounded half away from zero on
+// the next one. Sets `carriedOut` when the carry ran out of every kept digit
+// (or none was kept and the first digit was 5 or more): the digits are then
+// "1", one place further left. KeptDigits(123456789012345678, 2) is 12;
+// KeptDigits(996000000000000000, 2) carries out.
+uint64_t KeptDigits(uint64_t n, int kept, bool& carriedOut) {
+  carriedOut = false;
+  if (kept == kMaxDecimalDigits) return n;
+  const uint64_t unit = kUint64PowersOfTen[kMaxDecimalDigits - kept];
+  uint64_t head = n / unit;
+  if (n % unit >= unit / 2) {  // the first dropped digit is 5 or more
+    ++head;
+    carriedOut = head == kUint64PowersOfTen[kept];
   }
-  return digits;
-}
-
-// Keeps the first `kept` digits, rounding half away from zero on the next
-// one. Returns false when the carry ran out of every kept digit.
-bool RoundToKeptDigits(DigitBuffer& digits, int kept) {
-  if (digits[kept] < '5') return true;
-  for (int i = kept - 1; i >= 0; --i) {
-    if (digits[i] != '9') {
-      ++digits[i];
-      return true;
-    }
-    digits[i] = '0';
-  }
-  return false;
+  return head;
 }
 
 }  // namespace
 
 DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
-  assert(IsFinite(x) && "digits of a finite value");
-  assert(precision >= 1 && precision <= kDigitCount && decimals >= 0 && "a precision of 1 to 18");
+  assert(IsFinite(x) && "the digits of a finite value");
+  assert(precision >= 1 && precision <= kMaxDecimalDigits && "a precision of 1 to 18");
+  assert(decimals >= 0 && "a count of decimals of 0 or more");
   DecimalDigits result;
   const Extended magnitude = Abs(x);
   if (magnitude < Extended::SmallestNormal()) return result;  // zero, subnormal
 
   int exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
-  Extended n = RoundToIntegral(ScaleByPowerOfTen(magnitude, kDigitCount - exponent));
+  Extended n = RoundToIntegral(ScaleByPowerOfTen(magnitude, kMaxDecimalDigits - exponent));
   if (n >= kTenToThe18) {
     n = n / kTen;
     ++exponent;
   }
-  DigitBuffer digits = EighteenDigits(RoundToIntegral(n));
+  const auto eighteen = static_cast<uint64_t>(IntegralToInt64(RoundToIntegral(n)));
 
-  int kept = exponent + decimals;
+  // Compared before the lowering to `precision`: a huge count of decimals
+  // must not overflow the sum.
+  int kept = decimals > kMaxDecimalDigits - exponent ? kMaxDecimalDigits : exponent + decimals;
   if (kept < 0) return result;
   if (kept > precision) kept = precision;
-  if (kept < kDigitCount && !RoundToKeptDigits(digits, kept)) {
-    digits[0] = '1';
+  bool carriedOut = false;
+  uint64_t digits = KeptDigits(eighteen, kept, carriedOut);
+  if (carriedOut) {
+    digits = 1;
     kept = 1;
     ++exponent;
   }
-
-  while (kept > 0 && digits[kept - 1] == '0') --kept;  // trailing zeros
+  while (kept > 0 && digits % 10 == 0) {  // trailing zeros
+    digits /= 10;
+    --kept;
+  }
   if (kept == 0) return result;
-  result.digits.assign(digits.data(), static_cast<size_t>(kept));
+  WriteFixedWidthDecimal(digits, kept, result.buffer.data());
+  result.count = kept;
   result.exponent = exponent;
   result.negative = SignBit(x);
   return result;

@@ -219,9 +219,14 @@ inline bool IsNaN(Extended x) { return std::isnan(x.value_); }
 inline bool IsInf(Extended x) { return std::isinf(x.value_); }
 // rint rounds in the control word's mode, to nearest with ties to even.
 inline Extended RoundToIntegral(Extended x) { return Extended(std::rint(x.value_), 0); }
-inline Extended TruncToIntegral(Extended x) { return Extended(std::trunc(x.value_), 0); }
-inline int64_t IntegralToInt64(Extended x) { return static_cast<int64_t>(x.value_); }
-inline int BinaryExponent(Extended x) { return std::ilogb(x.value_); }
+// The truncation and the conversions to integers work on the fields: the
+// x87 would switch its control word to round toward zero for each of them,
+// and ilogbl is a library call; the results are the same bits.
+inline Extended TruncToIntegral(Extended x) {
+  return Extended::FromBits(soft::TruncToIntegral(x.Bits()));
+}
+inline int64_t IntegralToInt64(Extended x) { return soft::IntegralToInt64(x.Bits()); }
+inline int BinaryExponent(Extended x) { return soft::BinaryExponent(x.Bits()); }
 
 #endif
 

@@ -3,6 +3,7 @@
 #include "float_text.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "decimal_digits.h"
 #include "decimal_separator.h"
@@ -15,81 +16,133 @@ constexpr int kGeneralPrecision = 15;
 constexpr int kFixedPrecision = 18;
 // So many places that the general form is limited by precision alone.
 constexpr int kUnlimitedDecimals = 1 << 20;
+constexpr size_t kNoSeparator = std::string::npos;
 
-// "INF", "-INF" or "NAN" for a value that is not finite, else empty.
-std::string NonFiniteText(Extended x) {
-  if (IsNaN(x)) return "NAN";
-  if (IsInf(x)) return SignBit(x) ? "-INF" : "INF";
-  return {};
+// Appends "INF", "-INF" or "NAN" for a value that is not finite; false,
+// appending nothing, for a finite one.
+bool AppendNonFinite(std::string& out, Extended x) {
+  if (IsNaN(x)) {
+    out += "NAN";
+  } else if (IsInf(x)) {
+    out += SignBit(x) ? "-INF" : "INF";
+  } else {
+    return false;
+  }
+  return true;
 }
 
-// d.dddE[-]x for digits 0.d... x 10^exponent: 1.5E20, 9.999E-5.
-std::string ExponentForm(const DecimalDigits& d, std::string_view separator) {
-  std::string text = d.negative ? "-" : "";
-  text += d.digits[0];
-  if (d.digits.size() > 1) {
-    text += separator;
-    text.append(d.digits, 1);
-  }
-  text += 'E';
-  text += IntText(d.exponent - 1);
-  return text;
+// Appends `separator` and returns where it stands.
+size_t AppendSeparator(std::string& out, std::string_view separator) {
+  const size_t at = out.size();
+  out += separator;
+  return at;
 }
 
 // The first `count` digits, padded on the right with zeros.
-std::string LeadingDigits(const std::string& digits, int count) {
-  std::string part = digits.substr(0, static_cast<size_t>(count));
-  part.resize(static_cast<size_t>(count), '0');
-  return part;
+void AppendLeadingDigits(std::string& out, std::string_view digits, int count) {
+  const size_t shown = std::min(digits.size(), static_cast<size_t>(count));
+  out.append(digits.data(), shown);
+  out.append(static_cast<size_t>(count) - shown, '0');
 }
 
-std::string PadLeft(std::string text, int minWidth) {
-  if (static_cast<int>(text.size()) < minWidth) {
-    text.insert(0, static_cast<size_t>(minWidth) - text.size(), ' ');
+// d.dddE[-]x for digits 0.d... x 10^exponent: 1.5E20, 9.999E-5.
+size_t AppendExponentForm(std::string& out, const DecimalDigits& d, std::string_view separator) {
+  const std::string_view digits = d.Digits();
+  if (d.negative) out += '-';
+  out += digits[0];
+  size_t separatorAt = kNoSeparator;
+  if (digits.size() > 1) {
+    separatorAt = AppendSeparator(out, separator);
+    out.append(digits.substr(1));
   }
-  return text;
+  out += 'E';
+  AppendIntText(out, d.exponent - 1);
+  return separatorAt;
+}
+
+// Spaces in front of the text that starts at `start`, up to `minWidth`
+// characters; moves `separatorAt` with the text.
+void PadLeft(std::string& out, size_t start, int minWidth, size_t& separatorAt) {
+  const size_t length = out.size() - start;
+  if (length >= static_cast<size_t>(minWidth)) return;
+  const size_t padding = static_cast<size_t>(minWidth) - length;
+  out.insert(start, padding, ' ');
+  if (separatorAt != kNoSeparator) separatorAt += padding;
 }
 
 }  // namespace
 
-std::string GeneralFloatText(Extended x, std::string_view separator) {
-  if (std::string special = NonFiniteText(x); !special.empty()) return special;
+size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view separator) {
+  if (AppendNonFinite(out, x)) return kNoSeparator;
   const DecimalDigits d = ToDecimalDigits(x, kGeneralPrecision, kUnlimitedDecimals);
-  if (d.digits.empty()) return "0";
-  const int digitCount = static_cast<int>(d.digits.size());
-  if (d.exponent > kGeneralPrecision || d.exponent < -3) return ExponentForm(d, separator);
-
-  std::string text = d.negative ? "-" : "";
-  if (d.exponent >= 1) {
-    text += LeadingDigits(d.digits, d.exponent);
-    if (digitCount > d.exponent) {
-      text += separator;
-      text.append(d.digits, static_cast<size_t>(d.exponent));
-    }
-  } else {
-    text += '0';
-    text += separator;
-    text.append(static_cast<size_t>(-d.exponent), '0');
-    text += d.digits;
+  if (d.count == 0) {
+    out += '0';
+    return kNoSeparator;
   }
+  if (d.exponent > kGeneralPrecision || d.exponent < -3) {
+    return AppendExponentForm(out, d, separator);
+  }
+  const std::string_view digits = d.Digits();
+  if (d.negative) out += '-';
+  if (d.exponent < 1) {
+    out += '0';
+    const size_t separatorAt = AppendSeparator(out, separator);
+    out.append(static_cast<size_t>(-d.exponent), '0');
+    out.append(digits);
+    return separatorAt;
+  }
+  AppendLeadingDigits(out, digits, d.exponent);
+  if (d.count <= d.exponent) return kNoSeparator;
+  const size_t separatorAt = AppendSeparator(out, separator);
+  out.append(digits.substr(static_cast<size_t>(d.exponent)));
+  return separatorAt;
+}
+
+size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minWidth,
+                            std::string_view separator) {
+  assert(decimals >= 0 && "a count of decimals of 0 or more");
+  const size_t start = out.size();
+  size_t separatorAt = kNoSeparator;
+  if (AppendNonFinite(out, x)) {
+    PadLeft(out, start, minWidth, separatorAt);
+    return separatorAt;
+  }
+  const DecimalDigits d = ToDecimalDigits(x, kFixedPrecision, decimals);
+  if (d.exponent > kFixedPrecision) {
+    separatorAt = AppendExponentForm(out, d, separator);
+    PadLeft(out, start, minWidth, separatorAt);
+    return separatorAt;
+  }
+  const std::string_view digits = d.Digits();
+  if (d.negative) out += '-';
+  const int integerDigits = std::max(d.exponent, 0);
+  if (integerDigits > 0) {
+    AppendLeadingDigits(out, digits, integerDigits);
+  } else {
+    out += '0';
+  }
+  separatorAt = AppendSeparator(out, separator);
+  const size_t zeros = static_cast<size_t>(std::clamp(-d.exponent, 0, decimals));
+  out.append(zeros, '0');
+  const std::string_view rest =
+      d.count > integerDigits ? digits.substr(static_cast<size_t>(integerDigits)) : "";
+  const size_t shown = std::min(rest.size(), static_cast<size_t>(decimals) - zeros);
+  out.append(rest.data(), shown);
+  out.append(static_cast<size_t>(decimals) - zeros - shown, '0');
+  PadLeft(out, start, minWidth, separatorAt);
+  return separatorAt;
+}
+
+std::string GeneralFloatText(Extended x, std::string_view separator) {
+  std::string text;
+  AppendGeneralFloatText(text, x, separator);
   return text;
 }
 
 std::string FixedFloatText(Extended x, int decimals, int minWidth, std::string_view separator) {
-  if (std::string special = NonFiniteText(x); !special.empty()) return PadLeft(special, minWidth);
-  const DecimalDigits d = ToDecimalDigits(x, kFixedPrecision, decimals);
-  if (d.exponent > kFixedPrecision) return PadLeft(ExponentForm(d, separator), minWidth);
-
-  std::string text = d.negative ? "-" : "";
-  const int digitCount = static_cast<int>(d.digits.size());
-  const int integerDigits = std::max(d.exponent, 0);
-  text += integerDigits > 0 ? LeadingDigits(d.digits, integerDigits) : "0";
-  text += separator;
-  std::string fraction(static_cast<size_t>(std::clamp(-d.exponent, 0, decimals)), '0');
-  if (integerDigits < digitCount) fraction.append(d.digits, static_cast<size_t>(integerDigits));
-  fraction.resize(static_cast<size_t>(decimals), '0');
-  text += fraction;
-  return PadLeft(std::move(text), minWidth);
+  std::string text;
+  AppendFixedFloatText(text, x, decimals, minWidth, separator);
+  return text;
 }
 
 std::string GeneralFloatText(Extended x) { return GeneralFloatText(x, DecimalSeparator()); }

@@ -18,7 +18,8 @@ std::string GeneralFloatText(Extended x);
 // Exactly `decimals` digits after the separator, rounded half away from zero
 // after a first rounding to 18 significant digits; a value that rounds to
 // zero has no sign; 10^18 and beyond in exponent form. Padded on the left
-// with spaces up to `minWidth` characters.
+// with spaces up to `minWidth` characters. Precondition (asserted):
+// decimals >= 0.
 // FixedFloatText(2.25, 1, 2) is "2.3"; FixedFloatText(-0.04, 1, 2) is "0.0".
 std::string FixedFloatText(Extended x, int decimals, int minWidth);
 
@@ -27,5 +28,14 @@ std::string FixedFloatText(Extended x, int decimals, int minWidth);
 // other programs). GeneralFloatText(1.38, ".") is "1.38" under any setting.
 std::string GeneralFloatText(Extended x, std::string_view separator);
 std::string FixedFloatText(Extended x, int decimals, int minWidth, std::string_view separator);
+
+// The same texts appended to `out`, for a writer that builds a line in a
+// buffer it keeps. Each returns the offset in `out` at which `separator`
+// was written, std::string::npos when the text holds none.
+// With out "Hp:", AppendGeneralFloatText(out, 1.38, ".") leaves "Hp:1.38"
+// and returns 4; AppendGeneralFloatText(out, 1e15, ".") returns npos.
+size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view separator);
+size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minWidth,
+                            std::string_view separator);
 
 }  // namespace dotacalc

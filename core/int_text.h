@@ -12,4 +12,8 @@ namespace dotacalc {
 // "-9223372036854775808".
 std::string IntText(int64_t value);
 
+// Appends IntText(value) to `out`, for a writer that builds a line in a
+// buffer it keeps. With out "Hp:", AppendIntText(out, 435) leaves "Hp:435".
+void AppendIntText(std::string& out, int64_t value);
+
 }  // namespace dotacalc

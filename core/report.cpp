@@ -150,80 +150,112 @@ Extended MpRegen(const THeroInputs& in, const THeroStats& st) {
   return regen + X(in.BonusMpRegen);
 }
 
-TReportValueText IntValue(int64_t value) { return {IntText(value)}; }
+// A number of a line and the text it takes: an integer, or a real in the
+// general form or with a count of decimals.
+struct LineValue {
+  enum class Form { Integer, General, Fixed };
+  Form form;
+  int64_t integer = 0;
+  Extended real;
+  int decimals = 0;
+};
 
-// A real's text with the separator in force, made from the text with "."
-// so that the separator's place is known whatever character it is.
-TReportValueText RealValue(std::string withFullStop) {
-  TReportValueText value{std::move(withFullStop)};
-  value.separatorAt = value.text.find('.');
-  if (value.separatorAt == std::string::npos) return value;
-  value.separatorSize = 1;
+LineValue IntValue(int64_t value) { return {LineValue::Form::Integer, value, {}, 0}; }
+LineValue GeneralValue(Extended x) { return {LineValue::Form::General, 0, x, 0}; }
+LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed, 0, x, decimals}; }
+
+// Writes `value` into `slot` with the separator in force, and where the
+// separator stands, reusing the slot's buffer.
+void WriteValue(const LineValue& value, TReportValueText& slot) {
+  slot.text.clear();
+  slot.separatorAt = std::string::npos;
+  slot.separatorSize = 0;
   const std::string& separator = DecimalSeparator();
-  if (separator != ".") {
-    value.text = value.WithSeparator(separator);
-    value.separatorSize = separator.size();
+  switch (value.form) {
+    case LineValue::Form::Integer: AppendIntText(slot.text, value.integer); return;
+    case LineValue::Form::General:
+      slot.separatorAt = AppendGeneralFloatText(slot.text, value.real, separator);
+      break;
+    case LineValue::Form::Fixed:
+      slot.separatorAt = AppendFixedFloatText(slot.text, value.real, value.decimals, 2, separator);
+      break;
   }
-  return value;
+  if (slot.separatorAt != std::string::npos) slot.separatorSize = separator.size();
 }
 
-TReportValueText GeneralValue(Extended x) { return RealValue(GeneralFloatText(x, ".")); }
-
-TReportValueText FixedValue(Extended x, int decimals) {
-  return RealValue(FixedFloatText(x, decimals, 2, "."));
+// Empties the record, keeping the buffers of its texts for this report.
+void Empty(TReportValues& values) {
+  for (TReportValueText& slot : values.values) {
+    slot.text.clear();
+    slot.separatorAt = std::string::npos;
+    slot.separatorSize = 0;
+  }
+  values.written = 0;
+  values.failed = false;
 }
 
 // Appends the lines and records their values. A value's text goes into the
 // record first and the line is built from it, so the two cannot differ; the
 // count of written values moves on only once the sink has taken the line.
+// Every line is built in one buffer kept for the whole report.
 class TReportWriter {
  public:
-  TReportWriter(TReportSink& sink, TReportValues& values) : sink_(sink), values_(values) {}
+  TReportWriter(TReportSink& sink, TReportValues& values) : sink_(sink), values_(values) {
+    line_.reserve(kLineCapacity);
+  }
 
   // "label value tail", as in "Hp:435" or "1等级时英雄".
-  void Line(std::string_view label, ReportValue value, TReportValueText text,
+  void Line(std::string_view label, ReportValue value, const LineValue& text,
             std::string_view tail = {}) {
-    const std::string& shown = Put(value, std::move(text));
-    std::string line;
-    line.reserve(label.size() + shown.size() + tail.size());
-    line.append(label).append(shown).append(tail);
-    Append(line, value);
+    line_.assign(label).append(Put(value, text)).append(tail);
+    Append(value);
   }
 
   // "label first+second", as in "力量:15+0".
-  void PairLine(std::string_view label, ReportValue first, TReportValueText firstText,
-                ReportValue second, TReportValueText secondText) {
-    std::string line(label);
-    line.append(Put(first, std::move(firstText))).append(1, '+');
-    line.append(Put(second, std::move(secondText)));
-    Append(line, second);
+  void PairLine(std::string_view label, ReportValue first, const LineValue& firstText,
+                ReportValue second, const LineValue& secondText) {
+    line_.assign(label).append(Put(first, firstText)).append(1, '+');
+    line_.append(Put(second, secondText));
+    Append(second);
   }
 
   // "攻击力:min～max+bonus".
   void DamageLine(int32_t min, int32_t max, int64_t bonus) {
-    std::string line = "攻击力:";
-    line.append(Put(ReportValue::DamageMin, IntValue(min))).append("～");
-    line.append(Put(ReportValue::DamageMax, IntValue(max))).append(1, '+');
-    line.append(Put(ReportValue::DamageBonus, IntValue(bonus)));
-    Append(line, ReportValue::DamageBonus);
+    line_.assign("攻击力:").append(Put(ReportValue::DamageMin, IntValue(min))).append("～");
+    line_.append(Put(ReportValue::DamageMax, IntValue(max))).append(1, '+');
+    line_.append(Put(ReportValue::DamageBonus, IntValue(bonus)));
+    Append(ReportValue::DamageBonus);
   }
 
-  void Separator() { sink_.AddLine(std::string(ReportSeparator)); }
+  void Separator() {
+    line_.assign(ReportSeparator);
+    sink_.AddLine(line_);
+  }
+
+  void ErrorMessage() {
+    line_.assign(ReportErrorMessage);
+    sink_.AddLine(line_);
+  }
 
  private:
-  const std::string& Put(ReportValue value, TReportValueText text) {
+  // Room for the longest line without a second allocation: a label, a tail
+  // and three numbers in exponent form with a four-byte separator.
+  static constexpr size_t kLineCapacity = 128;
+
+  const std::string& Put(ReportValue value, const LineValue& text) {
     TReportValueText& slot = values_.values[static_cast<size_t>(value)];
-    slot = std::move(text);
+    WriteValue(text, slot);
     return slot.text;
   }
 
-  void Append(const std::string& line, ReportValue lastOfLine) {
-    sink_.AddLine(line);
+  void Append(ReportValue lastOfLine) {
+    sink_.AddLine(line_);
     values_.written = static_cast<int>(lastOfLine) + 1;
   }
 
   TReportSink& sink_;
   TReportValues& values_;
+  std::string line_;
 };
 
 // Steps 2 onwards of one calculation; any failure propagates.
@@ -284,7 +316,7 @@ void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute 
 
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
                     TReportSink& sink, TReportValues& values) {
-  values = TReportValues{};
+  Empty(values);
   TReportWriter out(sink, values);
   try {
     AppendReport(texts, level, primary, out);
@@ -294,7 +326,7 @@ void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribut
   }
   ResetFloatingPointEnvironment();
   out.Separator();
-  sink.AddLine(std::string(ReportErrorMessage));
+  out.ErrorMessage();
 }
 
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,

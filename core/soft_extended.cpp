@@ -330,19 +330,4 @@ Float80 TruncToIntegral(Float80 x) {
   return {x.significand & ~((uint64_t{1} << fractionBits) - 1), x.signExponent};
 }
 
-int64_t IntegralToInt64(Float80 x) {
-  if (IsZero(x)) return 0;
-  const int32_t exponent = (x.signExponent & kInfinityExponent) - kExponentBias;
-  assert(exponent >= 0 && exponent <= 63 && "an integral value within the 64-bit range");
-  const uint64_t magnitude = x.significand >> (63 - exponent);
-  assert((!SignBit(x) ? magnitude <= uint64_t(INT64_MAX) : magnitude <= kLeadingBit) &&
-         "an integral value within the 64-bit range");
-  return static_cast<int64_t>(SignBit(x) ? 0 - magnitude : magnitude);
-}
-
-int BinaryExponent(Float80 x) {
-  assert(!IsZero(x) && !IsNaN(x) && !IsInf(x) && "a finite nonzero value");
-  return Unpack(x).exponent;
-}
-
 }  // namespace dotacalc::soft

@@ -7,6 +7,8 @@
 // and every exception masked.
 #pragma once
 
+#include <bit>
+#include <cassert>
 #include <cstdint>
 
 namespace dotacalc::soft {
@@ -73,12 +75,26 @@ Order Compare(Float80 a, Float80 b);
 Float80 RoundToIntegral(Float80 x);
 Float80 TruncToIntegral(Float80 x);
 
-// The integral value x as a 64-bit integer. Precondition: x is integral and
-// lies in -2^63..2^63-1. IntegralToInt64(-2^63) is INT64_MIN.
-int64_t IntegralToInt64(Float80 x);
+// The integral value x as a 64-bit integer, taken from its fields (no
+// floating-point instruction, so the x87 backend uses it too). Precondition:
+// x is integral and lies in -2^63..2^63-1. IntegralToInt64(-2^63) is INT64_MIN.
+inline int64_t IntegralToInt64(Float80 x) {
+  if (IsZero(x)) return 0;
+  const int32_t exponent = (x.signExponent & kInfinityExponent) - kExponentBias;
+  assert(exponent >= 0 && exponent <= 63 && "an integral value within the 64-bit range");
+  const uint64_t magnitude = x.significand >> (63 - exponent);
+  assert((!SignBit(x) ? magnitude <= uint64_t(INT64_MAX) : magnitude <= kLeadingBit) &&
+         "an integral value within the 64-bit range");
+  return static_cast<int64_t>(SignBit(x) ? 0 - magnitude : magnitude);
+}
 
-// b with 2^b <= |x| < 2^(b+1), subnormals included. Precondition: x is
-// finite and not zero. BinaryExponent(0.75) is -1.
-int BinaryExponent(Float80 x);
+// b with 2^b <= |x| < 2^(b+1), subnormals included, from the fields alone.
+// Precondition: x is finite and not zero. BinaryExponent(0.75) is -1.
+inline int BinaryExponent(Float80 x) {
+  assert(!IsZero(x) && !IsNaN(x) && !IsInf(x) && "a finite nonzero value");
+  const int32_t biased = x.signExponent & kInfinityExponent;
+  if (biased != 0) return biased - kExponentBias;
+  return 1 - kExponentBias - std::countl_zero(x.significand);  // a subnormal
+}
 
 }  // namespace dotacalc::soft
