@@ -41,6 +41,19 @@ uint64_t KeptDigits(uint64_t n, int kept, bool& carriedOut) {
   return head;
 }
 
+// Drops the trailing zeros of the `count` digits of nonzero `digits`, a
+// few at a time: most values a report shows have a dozen.
+// RemoveTrailingZeros(1380000, 7) leaves 138 and 3.
+void RemoveTrailingZeros(uint64_t& digits, int& count) {
+  for (int zeros : {8, 4, 2, 1}) {
+    const uint64_t unit = kUint64PowersOfTen[static_cast<size_t>(zeros)];
+    while (digits % unit == 0) {
+      digits /= unit;
+      count -= zeros;
+    }
+  }
+}
+
 }  // namespace
 
 DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
@@ -71,11 +84,8 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
     kept = 1;
     ++exponent;
   }
-  while (kept > 0 && digits % 10 == 0) {  // trailing zeros
-    digits /= 10;
-    --kept;
-  }
-  if (kept == 0) return result;
+  if (digits == 0) return result;
+  RemoveTrailingZeros(digits, kept);
   WriteFixedWidthDecimal(digits, kept, result.buffer.data());
   result.count = kept;
   result.exponent = exponent;

@@ -2,6 +2,7 @@
 // The decimal separator setting and the choice of it from the user's settings.
 #include "decimal_separator.h"
 
+#include <cassert>
 #include <stdexcept>
 
 namespace dotacalc {
@@ -37,6 +38,7 @@ constexpr CodePointRange kUnusableSeparators[] = {
 }  // namespace
 
 char32_t CodePointOf(std::string_view character) {
+  assert(IsSingleUtf8Character(character) && "one UTF-8 character");
   const auto lead = static_cast<unsigned char>(character[0]);
   if (character.size() == 1) return lead;
   char32_t value = lead & (0x7F >> character.size());

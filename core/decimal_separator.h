@@ -24,8 +24,8 @@ std::string ChooseDecimalSeparator(std::string_view fromSettings);
 // True when `text` is exactly one well-formed UTF-8 character.
 bool IsSingleUtf8Character(std::string_view text);
 
-// The code point of `character`, for which IsSingleUtf8Character holds:
-// CodePointOf("·") is U+00B7.
+// The code point of `character`. Precondition (asserted):
+// IsSingleUtf8Character(character). CodePointOf("·") is U+00B7.
 char32_t CodePointOf(std::string_view character);
 
 // True when `text` is one UTF-8 character that a report can show between

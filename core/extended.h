@@ -107,11 +107,12 @@ inline bool IsFinite(Extended x) { return !IsNaN(x) && !IsInf(x); }
 Extended RoundToIntegral(Extended x);
 Extended TruncToIntegral(Extended x);
 
-// The integral x as a 64-bit integer. Precondition: x is integral and lies
-// in -2^63..2^63-1 (RoundToInt and TruncToInt test that first).
+// The integral x as a 64-bit integer. Precondition (asserted): x is
+// integral and lies in -2^63..2^63-1 (RoundToInt and TruncToInt test that
+// first). IntegralToInt64(Extended(-7.0)) is -7.
 int64_t IntegralToInt64(Extended x);
 
-// b with 2^b <= |x| < 2^(b+1). Precondition: x finite and not zero.
+// b with 2^b <= |x| < 2^(b+1). Precondition (asserted): x finite and not zero.
 // BinaryExponent(Extended(10)) is 3.
 int BinaryExponent(Extended x);
 

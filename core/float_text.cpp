@@ -101,6 +101,7 @@ size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view sep
 size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minWidth,
                             std::string_view separator) {
   assert(decimals >= 0 && "a count of decimals of 0 or more");
+  assert(minWidth >= 0 && "a minimum width of 0 or more");
   const size_t start = out.size();
   size_t separatorAt = kNoSeparator;
   if (AppendNonFinite(out, x)) {

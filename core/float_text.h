@@ -18,8 +18,8 @@ std::string GeneralFloatText(Extended x);
 // Exactly `decimals` digits after the separator, rounded half away from zero
 // after a first rounding to 18 significant digits; a value that rounds to
 // zero has no sign; 10^18 and beyond in exponent form. Padded on the left
-// with spaces up to `minWidth` characters. Precondition (asserted):
-// decimals >= 0.
+// with spaces up to `minWidth` characters. Preconditions (asserted):
+// decimals >= 0 and minWidth >= 0.
 // FixedFloatText(2.25, 1, 2) is "2.3"; FixedFloatText(-0.04, 1, 2) is "0.0".
 std::string FixedFloatText(Extended x, int decimals, int minWidth);
 

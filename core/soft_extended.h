@@ -76,12 +76,14 @@ Float80 RoundToIntegral(Float80 x);
 Float80 TruncToIntegral(Float80 x);
 
 // The integral value x as a 64-bit integer, taken from its fields (no
-// floating-point instruction, so the x87 backend uses it too). Precondition:
-// x is integral and lies in -2^63..2^63-1. IntegralToInt64(-2^63) is INT64_MIN.
+// floating-point instruction, so the x87 backend uses it too). Precondition
+// (asserted): x is integral and lies in -2^63..2^63-1.
+// IntegralToInt64(-2^63) is INT64_MIN.
 inline int64_t IntegralToInt64(Float80 x) {
   if (IsZero(x)) return 0;
   const int32_t exponent = (x.signExponent & kInfinityExponent) - kExponentBias;
   assert(exponent >= 0 && exponent <= 63 && "an integral value within the 64-bit range");
+  assert((exponent == 63 || (x.significand << (exponent + 1)) == 0) && "an integral value");
   const uint64_t magnitude = x.significand >> (63 - exponent);
   assert((!SignBit(x) ? magnitude <= uint64_t(INT64_MAX) : magnitude <= kLeadingBit) &&
          "an integral value within the 64-bit range");
@@ -89,7 +91,7 @@ inline int64_t IntegralToInt64(Float80 x) {
 }
 
 // b with 2^b <= |x| < 2^(b+1), subnormals included, from the fields alone.
-// Precondition: x is finite and not zero. BinaryExponent(0.75) is -1.
+// Precondition (asserted): x is finite and not zero. BinaryExponent(0.75) is -1.
 inline int BinaryExponent(Float80 x) {
   assert(!IsZero(x) && !IsNaN(x) && !IsInf(x) && "a finite nonzero value");
   const int32_t biased = x.signExponent & kInfinityExponent;

@@ -9,8 +9,8 @@
 # fuzz target for a bounded time (clang, build-fuzz/), the reports of the
 # software backend and of the AArch64 build of dotacalc-cli compared with
 # build/'s (scripts/extended_builds.sh), then the core and its
-# tests again under AddressSanitizer and UndefinedBehaviorSanitizer in
-# build-asan/. Installs missing packages first. Exits non-zero on any failure.
+# tests again under AddressSanitizer and UndefinedBehaviorSanitizer, with
+# assertions, in build-asan/. Installs missing packages first. Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
@@ -52,6 +52,9 @@ bash scripts/extended_builds.sh
 echo "== test.sh: sanitizer pass, core only (build-asan/)"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
-configure_build_dir build-asan -DDOTACALC_CORE_ONLY=ON -DDOTACALC_SANITIZE=ON
+# Assertions kept (no NDEBUG), so the number functions' precondition checks
+# and the tests that misuse them run here too.
+configure_build_dir build-asan -DDOTACALC_CORE_ONLY=ON -DDOTACALC_SANITIZE=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
 cmake --build build-asan -j2
 ctest --test-dir build-asan --output-on-failure -j2 --no-tests=error
