@@ -2,7 +2,6 @@
 // The window's handlers and the glue around the form.
 #include "form1.h"
 
-#include <QLineEdit>
 #include <QRect>
 #include <QString>
 
@@ -14,8 +13,10 @@
 #include "core/report.h"
 #include "failure_box.h"
 #include "label_baselines.h"
+#include "long_text_line_edit.h"
 #include "outer_geometry.h"
 #include "pane_append.h"
+#include "pane_document_layout.h"
 #include "pane_report_sink.h"
 #include "primary_attribute_state.h"
 #include "select_on_focus.h"
@@ -31,6 +32,7 @@ const QRect kOuterGeometry(209, 126, 857, 507);
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setupUi(this);
   setFont(WindowFont());
+  UsePaneDocumentLayout(*Memo1);
   Memo1->setFont(PaneFont());
   FitCaptionSizedLabels(*this);
   AlignLabelsWithTheirBoxes(*this);
@@ -84,13 +86,13 @@ void TForm1::Button3Click() {
 
 // Box n's whole text, as UTF-8, is element n.
 dotacalc::THeroInputTexts TForm1::InputTexts() const {
-  const std::array<const QLineEdit*, dotacalc::kHeroInputTextCount> boxes = {
+  const std::array<const LongTextLineEdit*, dotacalc::kHeroInputTextCount> boxes = {
       Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
       Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
       Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28};
   dotacalc::THeroInputTexts texts;
   for (int n = 1; n <= dotacalc::kHeroInputTextCount; ++n) {
-    texts.Edit(n) = boxes[n - 1]->text().toStdString();
+    texts.Edit(n) = boxes[n - 1]->wholeText().toStdString();
   }
   return texts;
 }

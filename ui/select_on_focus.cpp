@@ -8,7 +8,18 @@
 #include <QObject>
 #include <QWidget>
 
+#include "long_text_line_edit.h"
+
 namespace {
+
+// A long box selects its whole text, not only the part it shows.
+void SelectWholeText(QLineEdit& box) {
+  if (auto* longBox = qobject_cast<LongTextLineEdit*>(&box)) {
+    longBox->selectWholeText();
+  } else {
+    box.selectAll();
+  }
+}
 
 class WholeTextSelector final : public QObject {
  public:
@@ -20,7 +31,7 @@ class WholeTextSelector final : public QObject {
     if (event->type() == QEvent::FocusIn) {
       const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
       if (reason != Qt::MouseFocusReason && reason != Qt::PopupFocusReason) {
-        static_cast<QLineEdit*>(watched)->selectAll();
+        SelectWholeText(*static_cast<QLineEdit*>(watched));
       }
     }
     return false;
