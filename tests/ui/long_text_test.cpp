@@ -1,0 +1,175 @@
+// SPDX-License-Identifier: MIT
+// Texts of millions of characters in the window: an edit box keeps the
+// whole text and edits it whole while showing only a part, the calculation
+// reads it whole, and a report ends a huge line in the pane as any other.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextLayout>
+
+#include "form_fixture.h"
+#include "long_text_line_edit.h"
+
+namespace {
+
+constexpr qsizetype kHugeLength = 10'000'000;
+
+// Ten million characters with different ends, so that a cut-off start or
+// end shows.
+QString HugeText() {
+  return u'a' + QString(kHugeLength, u'7') + u'z';
+}
+
+enum class Entry { kSetByCode, kPasted };
+
+// Puts `text` into the box as code or as a user with the clipboard does.
+void Enter(StartedForm& started, const char* name, const QString& text, Entry entry) {
+  auto* box = started.control<LongTextLineEdit>(name);
+  if (entry == Entry::kSetByCode) {
+    box->setText(text);
+    QCoreApplication::processEvents();
+    return;
+  }
+  QGuiApplication::clipboard()->setText(text);
+  QTest::mouseClick(box, Qt::LeftButton);
+  QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class LongTextTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareTestApplication(); }
+
+  void theCalculationReadsTheWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QStringList>("report");
+    const QString zeros15 = QString(kHugeLength, u'0') + QStringLiteral("15");
+    const QStringList error = {QStringLiteral("-------------------------------"),
+                               QStringLiteral("出错，请检查输入数值")};
+    QTest::newRow("digits that convert, set") << zeros15 << Entry::kSetByCode
+                                              << DefaultLevel1Report();
+    QTest::newRow("digits that convert, pasted") << zeros15 << Entry::kPasted
+                                                 << DefaultLevel1Report();
+    QTest::newRow("no number, pasted") << HugeText() << Entry::kPasted << error;
+  }
+
+  void theCalculationReadsTheWholeText() {
+    QFETCH(QString, text);
+    QFETCH(Entry, entry);
+    QFETCH(QStringList, report);
+    StartedForm started;
+    Enter(started, "Edit1", text, entry);
+    auto* box = started.control<LongTextLineEdit>("Edit1");
+    QCOMPARE(box->wholeText(), text);
+    QVERIFY(box->text().size() <= LongTextLineEdit::kWholeShownLength);
+    started.click("Button1");
+    QCOMPARE(started.paneText(), Lines(report));
+  }
+
+  void editingKeysWorkOnTheWholeText_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboard");
+    const QString huge = HugeText();
+    const QString unchanged = QStringLiteral("clipboard");
+    // Keys: H Home, E End, S Shift+Home, A Ctrl+A, C Ctrl+C, X Ctrl+X,
+    // V Ctrl+V, B Backspace, D Delete, T Tab out and Shift+Tab back in,
+    // < Left; any other character is typed.
+    QTest::newRow("select all on focus, type") << "T5" << "5" << unchanged;
+    QTest::newRow("Home, type") << "H1" << u'1' + huge << unchanged;
+    QTest::newRow("End, Backspace") << "EB" << huge.chopped(1) << unchanged;
+    QTest::newRow("Home, Delete") << "HD" << huge.mid(1) << unchanged;
+    QTest::newRow("Shift+Home from the end, copy") << "ESC" << huge << huge;
+    QTest::newRow("select all, cut, paste twice") << "AXVV" << huge + huge << huge;
+    QTest::newRow("select all, Left, type") << "A<1" << huge.chopped(1) + u'1' + u'z'
+                                            << unchanged;
+  }
+
+  void editingKeysWorkOnTheWholeText() {
+    QFETCH(QString, keys);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboard);
+    StartedForm started;
+    QGuiApplication::clipboard()->setText(QStringLiteral("clipboard"));
+    auto* box = started.control<LongTextLineEdit>("Edit1");
+    box->setWholeText(HugeText());
+    QTest::mouseClick(box, Qt::LeftButton);
+    for (const QChar key : keys) {
+      switch (key.unicode()) {
+        case 'H': QTest::keyClick(box, Qt::Key_Home); break;
+        case 'E': QTest::keyClick(box, Qt::Key_End); break;
+        case 'S': QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier); break;
+        case 'A': QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); break;
+        case 'C': QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); break;
+        case 'X': QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); break;
+        case 'V': QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
+        case 'B': QTest::keyClick(box, Qt::Key_Backspace); break;
+        case 'D': QTest::keyClick(box, Qt::Key_Delete); break;
+        case '<': QTest::keyClick(box, Qt::Key_Left); break;
+        case 'T':
+          QTest::keyClick(box, Qt::Key_Tab);
+          QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+          QCOMPARE(QApplication::focusWidget(), box);
+          break;
+        default: QTest::keyClicks(box, QString(key));
+      }
+    }
+    QCOMPARE(box->wholeText().size(), after.size());
+    QVERIFY(box->wholeText() == after);
+    QVERIFY(QGuiApplication::clipboard()->text() == clipboard);
+    QVERIFY(box->text().size() <= LongTextLineEdit::kWholeShownLength);
+  }
+
+  // The context menu is Qt's, in Chinese; on a long text its entries act on
+  // the whole text.
+  void theContextMenuActsOnTheWholeText() {
+    StartedForm started;
+    auto* box = started.control<LongTextLineEdit>("Edit1");
+    box->setWholeText(HugeText());
+    const auto choose = [box](int entry) {
+      QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
+                              box->mapToGlobal(box->rect().center()));
+      QCoreApplication::sendEvent(box, &event);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu != nullptr);
+      menu->actions().at(entry)->trigger();
+      menu->close();
+    };
+    choose(8);  // 全选
+    choose(4);  // 复制
+    QVERIFY(QGuiApplication::clipboard()->text() == HugeText());
+    choose(6);  // 删除
+    QCOMPARE(box->wholeText(), QString());
+  }
+
+  // The user's long line without a final break: the report starts on the
+  // next line, and the long line is still wrapped at the pane's width.
+  void aReportEndsAHugeLineInThePane() {
+    StartedForm started;
+    const QString line(1'000'000, u'7');
+    started.pane()->setPlainText(line);
+    started.click("Button1");
+    const QString text = started.paneText();
+    QVERIFY(text.startsWith(line));
+    // Each line is a break and the line: the pane ends without a break.
+    QCOMPARE(text.mid(line.size()), u'\n' + Lines(DefaultLevel1Report()).chopped(1));
+    const QTextBlock first = started.pane()->document()->firstBlock();
+    QVERIFY(first.layout()->lineCount() > 1000);
+  }
+};
+
+QTEST_MAIN(LongTextTest)
+#include "long_text_test.moc"
