@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the whole project and runs every test: first the licence
 # identifiers of the file headers, then the full build in build/ (core,
-# window, command-line tool, their tests, benchmarks), then the web page in
+# window, command-line tool, their tests, benchmarks) and the window with
+# huge texts on an X display (Xvfb), then the web page in
 # headless Chromium (build/web/), then the Debian package (build-package/:
 # built, installed, checked, removed), then the core and the command-line
 # tool with the software Extended (build-soft/), each
@@ -25,6 +26,7 @@ export QT_QPA_PLATFORM=offscreen
 configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2 --no-tests=error
+bash scripts/xvfb_test.sh
 
 # The page before the package, so that the package carries it.
 bash scripts/web_test.sh
