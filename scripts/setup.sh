@@ -33,6 +33,8 @@ PACKAGES=(
   qt6-translations-l10n
   xvfb
   xauth
+  openbox
+  x11-utils
   clang
   libclang-rt-14-dev
   python3

@@ -27,6 +27,7 @@ configure_build_dir build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j2
 ctest --test-dir build --output-on-failure -j2 --no-tests=error
 bash scripts/xvfb_test.sh
+bash scripts/window_manager_test.sh build
 
 # The page before the package, so that the package carries it.
 bash scripts/web_test.sh

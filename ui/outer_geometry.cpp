@@ -8,18 +8,22 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "window_manager_frame.h"
+
 namespace {
 
-// Corrects the inside size once, as soon as the frame is known: at the
-// window's first exposure, before anything of it is painted, when the
-// window manager has framed it by then; at the first activation otherwise.
-// Then it goes away.
+// Sizes the inside once, as soon as the frame is known: right before the
+// window is mapped, when the window manager tells the frame on request, so
+// the window never shows at another size; else at the window's first
+// exposure, before anything of it is painted, when the window manager has
+// framed it by then; at the first activation otherwise. Then it goes away.
 class FrameFitter final : public QObject {
  public:
   FrameFitter(QWidget& window, const QRect& outer) : QObject(&window), window_(window), outer_(outer) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != nullptr) {
+      FitFrameBeforeMapping();
       window_.windowHandle()->installEventFilter(this);
     } else if (event->type() == QEvent::Expose && HasFrame()) {
       Finish();
@@ -42,10 +46,22 @@ class FrameFitter final : public QObject {
     deleteLater();
   }
 
-  void FitFrame() const {
-    if (window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-      return;  // started maximised on request: the window manager decides
+  bool SizedByWindowManager() const {
+    // started maximised on request: the window manager decides
+    return window_.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+  }
+
+  // The show event comes when the native window exists and before it is
+  // mapped.
+  void FitFrameBeforeMapping() const {
+    if (SizedByWindowManager()) return;
+    if (const auto frame = AskFrameBeforeMapping(*window_.windowHandle())) {
+      window_.resize(outer_.size().shrunkBy(*frame));
     }
+  }
+
+  void FitFrame() const {
+    if (SizedByWindowManager()) return;
     if (HasFrame()) {
       window_.resize(outer_.size() - (window_.frameGeometry().size() - window_.size()));
       window_.move(outer_.topLeft());

@@ -8,10 +8,11 @@ class QRect;
 class QWidget;
 
 // Moves `window`'s frame to `outer`'s top-left corner and sizes its inside to
-// `outer`'s size; as soon as its frame is known (at the first exposure, before
-// the first paint, when the window manager has framed the window by then,
-// else at the first activation), shrinks the inside by the frame so that the
-// outer size is `outer`'s.
+// `outer`'s size; as soon as its frame is known (before the window is mapped,
+// when the window manager answers a request for it; else at the first
+// exposure, before the first paint, when the window manager has framed the
+// window by then, else at the first activation), shrinks the inside by the
+// frame so that the outer size is `outer`'s.
 // Example: PlaceWindowOuterRect(form, QRect(209, 126, 857, 507)) under a
 // window manager with a 30-pixel title bar and 1-pixel borders leaves an
 // inside of 855 × 476 whose frame spans 857 × 507 from 209, 126.

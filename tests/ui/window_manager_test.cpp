@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The window under a real window manager (run by
+// scripts/window_manager_test.sh: Xvfb and Openbox): it is mapped at its
+// final size, so nothing of it visibly resizes once it is shown, and its
+// frame spans the form's outer rectangle. Skipped on any platform but xcb.
+#include <QEvent>
+#include <QGuiApplication>
+#include <QRect>
+#include <QSize>
+#include <QTest>
+#include <QWindow>
+
+#include <vector>
+
+#include "form_fixture.h"
+
+namespace {
+
+// The sizes of a shown window's inside at every resize and every exposure
+// from now on.
+class SizeRecorder final : public QObject {
+ public:
+  explicit SizeRecorder(QWidget& window) : window_(window) {
+    window_.installEventFilter(this);
+    window_.windowHandle()->installEventFilter(this);
+  }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const bool resized = watched == &window_ && event->type() == QEvent::Resize;
+    const bool exposed = watched == window_.windowHandle() && event->type() == QEvent::Expose;
+    if (resized || exposed) sizes.push_back(window_.size());
+    return false;
+  }
+
+  std::vector<QSize> sizes;
+
+ private:
+  QWidget& window_;
+};
+
+// Where the window's frame stands and how large it is.
+const QRect kOuterGeometry(209, 126, 857, 507);
+
+}  // namespace
+
+class WindowManagerTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (QGuiApplication::platformName() != QStringLiteral("xcb")) {
+      QSKIP("needs an X server with a window manager");
+    }
+    PrepareTestApplication();
+  }
+
+  void theWindowIsMappedAtItsFinalSize() {
+    TForm1 form;
+    form.show();  // maps the window
+    const QSize mapped = form.size();
+    SizeRecorder recorder(form);
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    // A window manager that resizes does so at once; give it time to.
+    QTest::qWait(500);
+    QVERIFY(!recorder.sizes.empty());  // exposed at least once
+    for (const QSize& size : recorder.sizes) {
+      QCOMPARE(size, mapped);
+    }
+    QCOMPARE(form.frameGeometry(), kOuterGeometry);
+  }
+};
+
+QTEST_MAIN(WindowManagerTest)
+#include "window_manager_test.moc"
