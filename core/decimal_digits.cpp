@@ -41,16 +41,26 @@ uint64_t KeptDigits(uint64_t n, int kept, bool& carriedOut) {
   return head;
 }
 
-// Drops the trailing zeros of the `count` digits of nonzero `digits`, a
-// few at a time: most values a report shows have a dozen.
+// Drops the trailing zeros of the `count` digits of nonzero `digits`, eight
+// at a time and then four, two and one: most values a report shows have a
+// dozen. Each divisor is a constant, so no division instruction is needed.
 // RemoveTrailingZeros(1380000, 7) leaves 138 and 3.
 void RemoveTrailingZeros(uint64_t& digits, int& count) {
-  for (int zeros : {8, 4, 2, 1}) {
-    const uint64_t unit = kUint64PowersOfTen[static_cast<size_t>(zeros)];
-    while (digits % unit == 0) {
-      digits /= unit;
-      count -= zeros;
-    }
+  while (digits % 100000000 == 0) {
+    digits /= 100000000;
+    count -= 8;
+  }
+  if (digits % 10000 == 0) {
+    digits /= 10000;
+    count -= 4;
+  }
+  if (digits % 100 == 0) {
+    digits /= 100;
+    count -= 2;
+  }
+  if (digits % 10 == 0) {
+    digits /= 10;
+    count -= 1;
   }
 }
 

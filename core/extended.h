@@ -87,6 +87,7 @@ class Extended {
   friend Extended Abs(Extended x);
   friend bool IsNaN(Extended x);
   friend bool IsInf(Extended x);
+  friend bool IsFinite(Extended x);
   friend Extended RoundToIntegral(Extended x);
   friend Extended TruncToIntegral(Extended x);
   friend int64_t IntegralToInt64(Extended x);
@@ -100,7 +101,7 @@ bool SignBit(Extended x);
 Extended Abs(Extended x);
 bool IsNaN(Extended x);
 bool IsInf(Extended x);
-inline bool IsFinite(Extended x) { return !IsNaN(x) && !IsInf(x); }
+bool IsFinite(Extended x);
 
 // x rounded to an integral value to nearest, ties to even (2.5 gives 2),
 // or toward zero (-2.9 gives -2). Infinities and NaNs come back unchanged.
@@ -149,6 +150,9 @@ inline bool SignBit(Extended x) { return soft::SignBit(x.bits_); }
 inline Extended Abs(Extended x) { return Extended(soft::Abs(x.bits_)); }
 inline bool IsNaN(Extended x) { return soft::IsNaN(x.bits_); }
 inline bool IsInf(Extended x) { return soft::IsInf(x.bits_); }
+inline bool IsFinite(Extended x) {
+  return (x.bits_.signExponent & soft::kInfinityExponent) != soft::kInfinityExponent;
+}
 inline Extended RoundToIntegral(Extended x) { return Extended(soft::RoundToIntegral(x.bits_)); }
 inline Extended TruncToIntegral(Extended x) { return Extended(soft::TruncToIntegral(x.bits_)); }
 inline int64_t IntegralToInt64(Extended x) { return soft::IntegralToInt64(x.bits_); }
@@ -218,16 +222,28 @@ inline bool SignBit(Extended x) { return std::signbit(x.value_); }
 inline Extended Abs(Extended x) { return Extended(std::fabs(x.value_), 0); }
 inline bool IsNaN(Extended x) { return std::isnan(x.value_); }
 inline bool IsInf(Extended x) { return std::isinf(x.value_); }
+// One comparison, false for a NaN.
+inline bool IsFinite(Extended x) { return std::fabs(x.value_) <= Extended::Largest().value_; }
 // rint rounds in the control word's mode, to nearest with ties to even.
 inline Extended RoundToIntegral(Extended x) { return Extended(std::rint(x.value_), 0); }
-// The truncation and the conversions to integers work on the fields: the
-// x87 would switch its control word to round toward zero for each of them,
-// and ilogbl is a library call; the results are the same bits.
+// The truncation and the binary exponent work on the fields: the x87 would
+// switch its control word to round toward zero for each truncation, and
+// ilogbl is a library call; the results are the same bits.
 inline Extended TruncToIntegral(Extended x) {
   return Extended::FromBits(soft::TruncToIntegral(x.Bits()));
 }
-inline int64_t IntegralToInt64(Extended x) { return soft::IntegralToInt64(x.Bits()); }
 inline int BinaryExponent(Extended x) { return soft::BinaryExponent(x.Bits()); }
+// An integral value is stored as an integer exactly in any rounding mode, so
+// fistp needs no switch of the control word. A build with assertions checks
+// the precondition on the fields first.
+inline int64_t IntegralToInt64(Extended x) {
+#ifndef NDEBUG
+  static_cast<void>(soft::IntegralToInt64(x.Bits()));
+#endif
+  int64_t integer;
+  __asm__("fistpll %0" : "=m"(integer) : "t"(x.value_) : "st");
+  return integer;
+}
 
 #endif
 

@@ -21,12 +21,11 @@ constexpr size_t kNoSeparator = std::string::npos;
 // Appends "INF", "-INF" or "NAN" for a value that is not finite; false,
 // appending nothing, for a finite one.
 bool AppendNonFinite(std::string& out, Extended x) {
+  if (IsFinite(x)) return false;
   if (IsNaN(x)) {
     out += "NAN";
-  } else if (IsInf(x)) {
-    out += SignBit(x) ? "-INF" : "INF";
   } else {
-    return false;
+    out += SignBit(x) ? "-INF" : "INF";
   }
   return true;
 }
