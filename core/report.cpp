@@ -238,8 +238,9 @@ class TReportWriter {
   }
 
  private:
-  // Room for the longest line without a second allocation: a label, a tail
-  // and three numbers in exponent form with a four-byte separator.
+  // Room for every line without a second allocation: the longest, a label
+  // and two reals in exponent form with a four-byte separator, takes about
+  // 60 bytes.
   static constexpr size_t kLineCapacity = 128;
 
   const std::string& Put(ReportValue value, const LineValue& text) {
