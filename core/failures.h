@@ -3,16 +3,41 @@
 // convert, and a fault of the real arithmetic.
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace dotacalc {
 
 // Raised by ParseInt and ParseFloat when a text is not a number of the kind
-// asked for, or its value does not fit.
+// asked for, or its value does not fit. The message quotes the text and
+// names the problem: "'12a' is not an integer". A text longer than
+// kQuotedTextLimit bytes is quoted by its first bytes and its length
+// ("'7777...' (10000000 bytes) is not an integer"), so that a box of ten
+// megabytes costs no copies of ten megabytes each time it fails; problem()
+// is the problem alone, for callers that quote the text themselves.
 class ConversionError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  static constexpr std::size_t kQuotedTextLimit = 256;
+
+  ConversionError(std::string_view text, std::string_view problem)
+      : std::runtime_error(Message(text, problem)), problem_(problem) {}
+
+  const std::string& problem() const { return problem_; }
+
+ private:
+  static std::string Message(std::string_view text, std::string_view problem) {
+    if (text.size() <= kQuotedTextLimit) {
+      return "'" + std::string(text) + "' " + std::string(problem);
+    }
+    std::size_t cut = 40;
+    while ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // a UTF-8 start
+    return "'" + std::string(text.substr(0, cut)) + "...' (" + std::to_string(text.size()) +
+           " bytes) " + std::string(problem);
+  }
+
+  std::string problem_;
 };
 
 // Raised where the real arithmetic faults: an invalid operation (a real that

@@ -118,10 +118,7 @@ std::optional<HeroInputFailure> FindHeroInputFailure(const THeroInputTexts& text
     try {
       ReadField(field, text, scratch);
     } catch (const ConversionError& error) {
-      // The parsers' messages quote the text first: "'TEXT' PROBLEM".
-      std::string reason = error.what();
-      std::string problem = reason.substr(std::min(reason.size(), text.size() + 3));
-      return HeroInputFailure{&field, std::move(reason), std::move(problem)};
+      return HeroInputFailure{&field, "'" + text + "' " + error.problem(), error.problem()};
     } catch (const FloatingPointFault&) {
       return HeroInputFailure{&field, "'" + text + "' is too large for a double",
                               "is too large for a double"};

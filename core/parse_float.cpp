@@ -18,11 +18,11 @@ constexpr int64_t kExponentDigitLimit = 500;
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 [[noreturn]] void FailNotReal(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not a real number");
+  throw ConversionError(text, "is not a real number");
 }
 
 [[noreturn]] void FailTooLarge(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is too large for a real number");
+  throw ConversionError(text, "is too large for a real number");
 }
 
 // A cursor over the text being read.

@@ -10,11 +10,11 @@ namespace dotacalc {
 namespace {
 
 [[noreturn]] void FailNotInteger(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is not an integer");
+  throw ConversionError(text, "is not an integer");
 }
 
 [[noreturn]] void FailOutOfRange(std::string_view text) {
-  throw ConversionError("'" + std::string(text) + "' is outside the 32-bit integer range");
+  throw ConversionError(text, "is outside the 32-bit integer range");
 }
 
 int HexDigitValue(char c) {

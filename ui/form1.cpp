@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <string>
 
 #include "about_text.h"
 #include "caption_sized_labels.h"
@@ -85,14 +86,14 @@ void TForm1::Button3Click() {
 }
 
 // Box n's whole text, as UTF-8, is element n.
-dotacalc::THeroInputTexts TForm1::InputTexts() const {
+const dotacalc::THeroInputTexts& TForm1::InputTexts() {
   const std::array<const LongTextLineEdit*, dotacalc::kHeroInputTextCount> boxes = {
       Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
       Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
       Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28};
-  dotacalc::THeroInputTexts texts;
   for (int n = 1; n <= dotacalc::kHeroInputTextCount; ++n) {
-    texts.Edit(n) = boxes[n - 1]->wholeText().toStdString();
+    const std::string& text = boxes[n - 1]->wholeUtf8();
+    if (inputTexts_.Edit(n) != text) inputTexts_.Edit(n) = text;
   }
-  return texts;
+  return inputTexts_;
 }

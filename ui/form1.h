@@ -36,5 +36,9 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   void Button3Click();
 
  private:
-  dotacalc::THeroInputTexts InputTexts() const;
+  const dotacalc::THeroInputTexts& InputTexts();
+
+  // The texts of the last calculation, kept so that a text is copied only
+  // when its box has changed: a box of ten megabytes costs no copy a report.
+  dotacalc::THeroInputTexts inputTexts_;
 };

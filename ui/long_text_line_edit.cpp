@@ -12,6 +12,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QStringView>
 #include <QTimer>
 
@@ -52,6 +53,16 @@ void LongTextLineEdit::setWholeText(const QString& text) {
   whole_ = text;
   outerAnchor_.reset();
   Show(whole_.size(), whole_.size());
+}
+
+// A change of whole_ detaches it from utf8Source_, which holds on to the old
+// characters, so the same characters at the same place mean the same text.
+const std::string& LongTextLineEdit::wholeUtf8() const {
+  if (utf8Source_.constData() != whole_.constData() || utf8Source_.size() != whole_.size()) {
+    utf8_ = whole_.toStdString();
+    utf8Source_ = whole_;
+  }
+  return utf8_;
 }
 
 void LongTextLineEdit::selectWholeText() {
@@ -119,6 +130,21 @@ void LongTextLineEdit::inputMethodEvent(QInputMethodEvent* event) {
     ReplaceSelection(QString());
   }
   QLineEdit::inputMethodEvent(event);
+}
+
+// The middle button pastes the X11 selection at the caret, which the press
+// has put where the button went down.
+void LongTextLineEdit::mouseReleaseEvent(QMouseEvent* event) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && clipboard->supportsSelection() && !isReadOnly()) {
+    const QString selection = clipboard->text(QClipboard::Selection);
+    if (TooLongForQLineEdit(selection)) {
+      Show(Caret(), Caret());
+      if (!selection.isEmpty()) ReplaceSelection(selection);
+      return;
+    }
+  }
+  QLineEdit::mouseReleaseEvent(event);
 }
 
 // Qt's own menu, in the application's language; the entries that act on
@@ -279,12 +305,17 @@ void LongTextLineEdit::CopySelection() {
   if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
 }
 
+// Whether inserting `inserted` is this box's job rather than QLineEdit's.
+bool LongTextLineEdit::TooLongForQLineEdit(const QString& inserted) const {
+  return IsWindowed() || SelectionLeavesWindow() ||
+         whole_.size() + inserted.size() > kWholeShownLength;
+}
+
 // QLineEdit pastes nothing when the clipboard is empty and nothing is
 // selected; so does this.
 void LongTextLineEdit::Paste() {
   const QString clip = QGuiApplication::clipboard()->text();
-  if (!IsWindowed() && !SelectionLeavesWindow() &&
-      whole_.size() + clip.size() <= kWholeShownLength) {
+  if (!TooLongForQLineEdit(clip)) {
     QLineEdit::paste();
     return;
   }

@@ -11,11 +11,13 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QContextMenuEvent;
 class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMouseEvent;
 class QWidget;
 
 // Used in the form as a promoted QLineEdit. A text of at most
@@ -25,8 +27,10 @@ class QWidget;
 // caret. wholeText() is the box's text, whatever its length; QLineEdit's
 // text() is the part shown. Editing works on the whole text: typing, Delete
 // and Backspace, Home and End, select all (Ctrl+A, the context menu, the
-// focus), copy, cut and paste. The undo history restarts when the window
-// moves.
+// focus), copy, cut and paste (Ctrl+V, the context menu, the middle button).
+// The undo history restarts when the window moves. A long text dropped
+// into the box goes through QLineEdit whole once, slowly, and is then shown
+// through a window too.
 // Example: after setWholeText of ten million "7"s and selectWholeText(),
 // typing "5" leaves wholeText() == "5".
 class LongTextLineEdit : public QLineEdit {
@@ -42,6 +46,8 @@ class LongTextLineEdit : public QLineEdit {
 
   // The box's whole text.
   const QString& wholeText() const { return whole_; }
+  // The whole text in UTF-8, converted once for each new text.
+  const std::string& wholeUtf8() const;
   // Replaces the whole text; the caret goes to its end, as with setText.
   void setWholeText(const QString& text);
   // Selects the whole text, the caret at its end.
@@ -51,6 +57,7 @@ class LongTextLineEdit : public QLineEdit {
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void inputMethodEvent(QInputMethodEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
@@ -69,6 +76,7 @@ class LongTextLineEdit : public QLineEdit {
   bool MovesCaretToEnd(const QKeyEvent& event, qsizetype& caret, bool& select) const;
   void ReplaceSelection(const QString& text);
   void CopySelection();
+  bool TooLongForQLineEdit(const QString& inserted) const;
   void Paste();
 
   QString whole_;
@@ -77,6 +85,10 @@ class LongTextLineEdit : public QLineEdit {
   // The selection's anchor, in whole_, when it lies outside the window; the
   // shown selection then runs from the window's edge to the caret.
   std::optional<qsizetype> outerAnchor_;
+  // wholeUtf8() and the text it was converted from, which shares whole_'s
+  // characters for as long as whole_ is unchanged.
+  mutable std::string utf8_;
+  mutable QString utf8Source_;
   bool showing_ = false;  // while this box itself gives QLineEdit a text
   int eventDepth_ = 0;    // > 0 while an event of the box is being handled
 };

@@ -139,9 +139,9 @@ TEST(ReadHeroInputs, StopsAtTheFirstBadTextInReadingOrder) {
 TEST(FindHeroInputFailure, NamesTheFirstFailingBoxAndWhy) {
   EXPECT_FALSE(FindHeroInputFailure(InitialHeroInputTexts()).has_value());
   struct Case {
-    std::vector<std::pair<int, const char*>> edits;
+    std::vector<std::pair<int, std::string>> edits;
     const char* field;
-    const char* reason;
+    std::string reason;
   };
   const Case cases[] = {
       {{{14, ""}}, "BonusStr", "'' is not an integer"},
@@ -150,6 +150,8 @@ TEST(FindHeroInputFailure, NamesTheFirstFailingBoxAndWhy) {
       {{{8, "1,5"}}, "BaseAttackInterval", "'1,5' is not a real number"},
       {{{4, "1e4933"}}, "StrGrowth", "'1e4933' is too large for a real number"},
       {{{21, "1e309"}}, "BonusArmor", "'1e309' is too large for a double"},
+      {{{1, std::string(300, '1')}}, "InitialStr",
+       "'" + std::string(300, '1') + "' is outside the 32-bit integer range"},
   };
   for (const Case& c : cases) {
     THeroInputTexts texts = InitialHeroInputTexts();

@@ -50,5 +50,29 @@ TEST(ParseInt, FailureMessageQuotesTheText) {
   }
 }
 
+// A huge box must not cost a message of its own size each time it fails;
+// the cut falls before a UTF-8 sequence, never inside one.
+TEST(ParseInt, FailureMessageQuotesALongTextByItsStartAndLength) {
+  struct Case {
+    std::string text;
+    std::string message;
+  };
+  const Case cases[] = {
+      {std::string(10'000'000, '7'),
+       "'" + std::string(40, '7') + "...' (10000000 bytes) is outside the 32-bit integer range"},
+      {std::string(39, 'a') + "力" + std::string(300, 'a'),
+       "'" + std::string(39, 'a') + "...' (342 bytes) is not an integer"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseInt(c.text);
+      FAIL();
+    } catch (const ConversionError& e) {
+      EXPECT_EQ(e.what(), c.message);
+      EXPECT_EQ(e.problem(), c.message.substr(c.message.find(") ") + 2));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace dotacalc

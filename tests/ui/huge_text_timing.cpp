@@ -85,8 +85,11 @@ int main(int argc, char** argv) {
   auto* box = started.control<LongTextLineEdit>("Edit1");
   QPlainTextEdit* pane = started.pane();
 
-  std::printf("A 10,000,000-character text in Edit1 (%s platform)\n",
-              qPrintable(QGuiApplication::platformName()));
+  std::printf("The window on the %s platform\n", qPrintable(QGuiApplication::platformName()));
+  Once("first report, usual boxes (loads the fonts)", [&] { started.click("Button1"); });
+  started.click("Button2");
+
+  std::printf("A 10,000,000-character text in Edit1\n");
   QGuiApplication::clipboard()->setText(QString(10'000'000, u'7'));
   Once("paste it (Ctrl+A, Ctrl+V)", [&] {
     QTest::mouseClick(box, Qt::LeftButton);
@@ -104,6 +107,17 @@ int main(int argc, char** argv) {
   });
   Repeated("click into the box", [&] { QTest::mouseClick(box, Qt::LeftButton); });
   Idle("Edit1");
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (clipboard->supportsSelection()) {
+    clipboard->setText(QString(10'000'000, u'7'), QClipboard::Selection);
+    const qsizetype before = box->wholeText().size();
+    Once("paste as much again with the middle button", [&] {
+      QTest::mouseClick(box, Qt::MiddleButton);
+    });
+    const bool pasted = box->wholeText().size() == before + 10'000'000;
+    failed = failed || !pasted;
+    if (!pasted) std::printf("  FAILED: the middle button did not paste the selection\n");
+  }
   Repeated("report (开始计算: the two error lines)", [&] { started.click("Button1"); });
 
   std::printf("A 1,000,000-character line in Memo1\n");
