@@ -72,6 +72,17 @@ void Idle(const char* where) {
               gross ? "  FAILED: over half the time" : "");
 }
 
+// The process's resident memory, from /proc.
+void PrintResidentMemory() {
+  long pages = 0;
+  long resident = 0;
+  if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(statm);
+  }
+  std::printf("  %-44s %9.0f MB\n", "resident memory", resident * 4096.0 / 1e6);
+}
+
 void PasteInto(QWidget* target) {
   QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
 }
@@ -119,6 +130,7 @@ int main(int argc, char** argv) {
     if (!pasted) std::printf("  FAILED: the middle button did not paste the selection\n");
   }
   Repeated("report (开始计算: the two error lines)", [&] { started.click("Button1"); });
+  PrintResidentMemory();
 
   std::printf("A 1,000,000-character line in Memo1\n");
   box->setWholeText(QStringLiteral("15"));
@@ -134,6 +146,7 @@ int main(int argc, char** argv) {
   });
   Idle("Memo1");
   Repeated("report after the clicks", [&] { started.click("Button1"); });
+  PrintResidentMemory();
   std::printf(failed ? "huge_text_timing: FAILED\n" : "huge_text_timing: all within the margins\n");
   return failed ? 1 : 0;
 }
