@@ -4,10 +4,9 @@
 // table, CSV or JSON of their values; see --help.
 #include <csignal>
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "cli/exit_status.h"
+#include "cli/program_arguments.h"
 #include "cli/run_command_line.h"
 #include "core/fp_environment.h"
 
@@ -33,6 +32,6 @@ int main(int argc, char** argv) {
     std::cerr << "dotacalc-cli: " << dotacalc::kInexactArithmeticMessage << '\n';
     return dotacalc::cli::ToInt(dotacalc::cli::ExitStatus::InexactArithmetic);
   }
-  const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return ToInt(dotacalc::cli::RunCommandLine(args, std::cout, std::cerr));
+  return ToInt(dotacalc::cli::RunCommandLine(dotacalc::cli::ProgramArguments(argc, argv),
+                                             std::cout, std::cerr));
 }

@@ -1,17 +1,11 @@
 # SPDX-License-Identifier: MIT
 # Cross-building dotacalc-cli for 64-bit Windows with Debian's
-# g++-mingw-w64-x86-64; run it with wine. MinGW's long double is the x87
-# format, so the native Extended is kept. Linked statically, so that the
-# program needs no DLL of the compiler's.
+# g++-mingw-w64-x86-64; run it with wine (scripts/windows_replay.sh). MinGW's
+# long double is the x87 format, so the native Extended is kept. Linked
+# statically, so that the program needs no DLL of the compiler's.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++)
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
-set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
-set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
-set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# The host's header-only libraries, as in aarch64-linux-gnu.cmake.
-set(CLI11_DIR ${CMAKE_CURRENT_LIST_DIR}/cross-headers)
-set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/cross-headers)
-set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE BOTH)
+include(${CMAKE_CURRENT_LIST_DIR}/cross-common.cmake)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")

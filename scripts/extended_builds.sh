@@ -7,7 +7,9 @@
 #     before): no x87 instruction in its core library, the runs replayed;
 #  3. the core compiled by Emscripten (build-wasm-check/, a compile check);
 #  4. dotacalc-cli cross-built for AArch64 Linux (build-aarch64/, run under
-#     qemu-aarch64): the runs replayed.
+#     qemu-aarch64): the runs replayed;
+#  5. dotacalc-cli cross-built for 64-bit Windows (build-mingw/, run under
+#     wine): the runs replayed (windows_replay.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 source scripts/build_dir.sh
@@ -41,3 +43,5 @@ cmake -S . -B build-aarch64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTACALC_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-aarch64 -j2 --target dotacalc-cli
 replay qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/bin/dotacalc-cli
+
+bash scripts/windows_replay.sh "$record"

@@ -97,7 +97,8 @@ def record_run(args, env, completed):
     kept = {name: env[name] for name in ("LC_ALL",) if name in env}
     encoded = [base64.b64encode(os.fsencode(arg)).decode("ascii") for arg in args]
     entry = {"args": encoded, "env": kept, "status": completed.returncode,
-             "stdout": base64.b64encode(completed.stdout).decode("ascii")}
+             "stdout": base64.b64encode(completed.stdout).decode("ascii"),
+             "stderr": base64.b64encode(completed.stderr).decode("ascii")}
     with open(record, "a", encoding="utf-8") as out:
         out.write(json.dumps(entry) + "\n")
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# dotacalc-cli for 64-bit Windows: cross-built with MinGW-w64 in
+# build-mingw/ (the x87 backend, linked statically) and run under wine,
+# where every run of the CLI tests recorded from build/ must print the same
+# bytes on standard output and standard error, with the same exit status.
+# Called by extended_builds.sh, which records the runs; RECORD is the file.
+#
+#     windows_replay.sh RECORD
+#
+# Wine runs with a prefix of its own (build-mingw/wine-prefix/, made once,
+# no display needed) and one persistent wineserver for the whole stage, so
+# that each run starts in a fraction of a second instead of booting wine.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+record=$1
+
+echo "== windows_replay.sh: dotacalc-cli for 64-bit Windows under wine (build-mingw/)"
+cmake -S . -B build-mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTACALC_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-mingw -j2 --target dotacalc-cli
+
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver
+export WINEPREFIX=$PWD/build-mingw/wine-prefix
+export WINEDEBUG=-all
+# No .NET or HTML engine to offer to install: the tool is a console program.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+unset DISPLAY WAYLAND_DISPLAY
+
+mkdir -p "$WINEPREFIX"
+"$wineserver" -p
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+if [[ ! -f $WINEPREFIX/system.reg ]]; then
+  # Wine's first start writes the prefix (about 20 s); its chatter is kept
+  # in a file and shown only when it fails.
+  if ! timeout 300 "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1; then
+    cat "$WINEPREFIX.log" >&2
+    echo "windows_replay.sh: wine could not set up $WINEPREFIX" >&2
+    exit 1
+  fi
+fi
+
+# C and POSIX are replayed as C.UTF-8, which the tool reads alike ("."),
+# because wine converts the arguments from the locale's charset to UTF-16.
+# FC_LANG keeps wine's fontconfig from warning about an unknown locale.
+timeout 900 /usr/bin/python3 tests/cli/replay_reports.py --jobs 2 --utf16-command-line \
+  --set FC_LANG=en --locale C=C.UTF-8 --locale POSIX=C.UTF-8 \
+  "$record" "$wine" build-mingw/bin/dotacalc-cli.exe
