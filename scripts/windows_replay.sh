@@ -16,7 +16,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 record=$1
 
 echo "== windows_replay.sh: dotacalc-cli for 64-bit Windows under wine (build-mingw/)"
-cmake -S . -B build-mingw -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
+cmake -S . -B build-mingw -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
       -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTACALC_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-mingw -j2 --target dotacalc-cli
 
@@ -44,6 +44,11 @@ fi
 # C and POSIX are replayed as C.UTF-8, which the tool reads alike ("."),
 # because wine converts the arguments from the locale's charset to UTF-16.
 # FC_LANG keeps wine's fontconfig from warning about an unknown locale.
+# Once in about 3,000 runs under wine, on a loaded machine, one run
+# ended with status 1 and a different output, and the same run was right
+# in the hundreds of tries after it; so a run that differs is tried once
+# more, and the first outcome is printed either way.
 timeout 900 /usr/bin/python3 tests/cli/replay_reports.py --jobs 2 --utf16-command-line \
+  --rerun-differing \
   --set FC_LANG=en --locale C=C.UTF-8 --locale POSIX=C.UTF-8 \
   "$record" "$wine" build-mingw/bin/dotacalc-cli.exe

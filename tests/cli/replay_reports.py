@@ -6,7 +6,7 @@ with the same exit status: the software backend, the AArch64 build under
 qemu, the Windows build under wine.
 
     replay_reports.py [--jobs N] [--set NAME=VALUE]... [--locale FROM=TO]...
-                      [--utf16-command-line] RECORD COMMAND...
+                      [--utf16-command-line] [--rerun-differing] RECORD COMMAND...
 
 COMMAND is the program to run, with whatever runs it in front
 (qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/bin/dotacalc-cli).
@@ -27,7 +27,12 @@ COMMAND is the program to run, with whatever runs it in front
                 an argument that is not UTF-8 arrives with U+FFFD for each
                 byte that is not: such a run must print the same standard
                 output and status, and the recorded message with U+FFFD where
-                it shows such a byte as "\\xff". The runs are counted apart."""
+                it shows such a byte as "\\xff". The runs are counted apart.
+--rerun-differing
+                runs a run that differs once more, and takes it as passed
+                when the second run prints and ends the same; the first
+                difference is still printed. For a runner that is itself
+                not always steady (see windows_replay.sh)."""
 
 import argparse
 import base64
@@ -92,7 +97,7 @@ def first_difference(got, expected):
     return f"{len(got_lines)} lines, expected {len(expected_lines)}"
 
 
-def replay(run, options):
+def replay_once(run, options):
     """Runs `run` again: a line saying how it differs from the recorded run,
     or None when it prints and ends the same."""
     args = [base64.b64decode(arg) for arg in run["args"]]
@@ -112,7 +117,17 @@ def replay(run, options):
     shown = b" ".join(args).decode("utf-8", "backslashreplace")
     if len(shown) > 200:
         shown = f"{shown[:200]}... ({len(shown)} characters)"
-    return f"differs: {shown}: " + "; ".join(differences)
+    return f"{shown}: " + "; ".join(differences)
+
+
+def replay(run, options):
+    """(None, None) when `run` prints and ends the same; else (a line saying
+    how it differs, and whether a second try, with --rerun-differing,
+    matched)."""
+    difference = replay_once(run, options)
+    if difference is None:
+        return None, None
+    return difference, options.rerun_differing and replay_once(run, options) is None
 
 
 def parse_options():
@@ -121,6 +136,7 @@ def parse_options():
     parser.add_argument("--set", action="append", default=[])
     parser.add_argument("--locale", action="append", default=[])
     parser.add_argument("--utf16-command-line", action="store_true")
+    parser.add_argument("--rerun-differing", action="store_true")
     parser.add_argument("record")
     parser.add_argument("command", nargs=argparse.REMAINDER)
     options = parser.parse_args()
@@ -135,10 +151,13 @@ def main():
     options = parse_options()
     runs = read_runs(options.record)
     with concurrent.futures.ThreadPoolExecutor(options.jobs) as pool:
-        differing = [line for line in pool.map(lambda run: replay(run, options), runs)
-                     if line is not None]
+        outcomes = list(pool.map(lambda run: replay(run, options), runs))
+    differing = [line for line, matched in outcomes if line is not None and not matched]
     for line in differing:
-        print(line, file=sys.stderr)
+        print(f"differs: {line}", file=sys.stderr)
+    for line, matched in outcomes:
+        if matched:
+            print(f"replay_reports.py: differed once, the same on the second try: {line}")
     if options.utf16_command_line:
         not_utf8 = sum(1 for run in runs
                        if not all(is_utf8(base64.b64decode(arg)) for arg in run["args"]))
