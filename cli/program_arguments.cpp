@@ -4,15 +4,21 @@
 #include "cli/program_arguments.h"
 
 #if defined(_WIN32)
-
 #include <windows.h>
 #include <shellapi.h>
 
 #include <memory>
+#endif
 
 namespace dotacalc::cli {
 namespace {
 
+// The arguments of `argv` after the program name, as they are.
+std::vector<std::string> ArgvArguments(int argc, char** argv) {
+  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+}
+
+#if defined(_WIN32)
 // `wide` as UTF-8, or false when the system cannot convert it. L"力"
 // gives "\xE5\x8A\x9B".
 bool ToUtf8(const wchar_t* wide, std::string& text) {
@@ -25,12 +31,11 @@ bool ToUtf8(const wchar_t* wide, std::string& text) {
   text.pop_back();  // the terminating NUL the call writes
   return true;
 }
-
-std::vector<std::string> AnsiArguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
-}
+#endif
 
 }  // namespace
+
+#if defined(_WIN32)
 
 // Should the system fail to split or convert the wide command line (it
 // can only when out of memory), the ANSI arguments are still better than
@@ -39,24 +44,20 @@ std::vector<std::string> ProgramArguments(int argc, char** argv) {
   int count = 0;
   const std::unique_ptr<LPWSTR, decltype(&LocalFree)> wide(
       CommandLineToArgvW(GetCommandLineW(), &count), &LocalFree);
-  if (!wide) return AnsiArguments(argc, argv);
+  if (!wide) return ArgvArguments(argc, argv);
   std::vector<std::string> args(count > 1 ? static_cast<size_t>(count - 1) : 0);
   for (size_t i = 0; i < args.size(); ++i) {
-    if (!ToUtf8(wide.get()[i + 1], args[i])) return AnsiArguments(argc, argv);
+    if (!ToUtf8(wide.get()[i + 1], args[i])) return ArgvArguments(argc, argv);
   }
   return args;
 }
 
-}  // namespace dotacalc::cli
-
 #else
 
-namespace dotacalc::cli {
-
 std::vector<std::string> ProgramArguments(int argc, char** argv) {
-  return std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc);
+  return ArgvArguments(argc, argv);
 }
 
-}  // namespace dotacalc::cli
-
 #endif
+
+}  // namespace dotacalc::cli

@@ -28,18 +28,33 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
-mkdir -p "$WINEPREFIX"
-"$wineserver" -p
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
+# A wineserver left by an earlier stage that was stopped is ended first.
+if [[ -d $WINEPREFIX ]]; then
+  "$wineserver" -k 2>/dev/null || true
+  timeout 60 "$wineserver" -w
+fi
+if [[ ! -f $WINEPREFIX/.update-timestamp ]]; then
   # Wine's first start writes the prefix (about 20 s); its chatter is kept
-  # in a file and shown only when it fails.
-  if ! timeout 300 "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1; then
+  # in a file and shown only when it fails. The stage goes on once that
+  # server has ended by itself and so has saved the registry: a prefix cut
+  # short makes every later start set it up again.
+  rm -rf "$WINEPREFIX"
+  if ! timeout 300 "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 ||
+     ! timeout 120 "$wineserver" -w; then
     cat "$WINEPREFIX.log" >&2
     echo "windows_replay.sh: wine could not set up $WINEPREFIX" >&2
+    "$wineserver" -k 2>/dev/null || true
     exit 1
   fi
 fi
+# One server for all the runs, kept 10 s after the last one, so that each
+# run starts in a fraction of a second; the stage waits for it to end, and
+# ends it when the stage fails.
+"$wineserver" -p10
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# The first program a new server runs brings up wine's services; two that
+# start together then can hang for good, so one runs alone first.
+timeout 120 "$wine" build-mingw/bin/dotacalc-cli.exe --version >/dev/null
 
 # C and POSIX are replayed as C.UTF-8, which the tool reads alike ("."),
 # because wine converts the arguments from the locale's charset to UTF-16.
@@ -52,3 +67,5 @@ timeout 900 /usr/bin/python3 tests/cli/replay_reports.py --jobs 2 --utf16-comman
   --rerun-differing \
   --set FC_LANG=en --locale C=C.UTF-8 --locale POSIX=C.UTF-8 \
   "$record" "$wine" build-mingw/bin/dotacalc-cli.exe
+timeout 60 "$wineserver" -w
+trap - EXIT

@@ -44,6 +44,8 @@ import subprocess
 import sys
 
 REPLACEMENT_CHARACTER = "\ufffd".encode("utf-8")
+# A run that has not ended by then has hung: no run takes a second.
+RUN_SECONDS = 120
 
 
 def read_runs(record):
@@ -101,9 +103,15 @@ def replay_once(run, options):
     """Runs `run` again: a line saying how it differs from the recorded run,
     or None when it prints and ends the same."""
     args = [base64.b64decode(arg) for arg in run["args"]]
-    completed = subprocess.run([os.fsencode(part) for part in options.command] + args,
-                               capture_output=True, env=run_environment(run, options),
-                               timeout=120, check=False)
+    shown = b" ".join(args).decode("utf-8", "backslashreplace")
+    if len(shown) > 200:
+        shown = f"{shown[:200]}... ({len(shown)} characters)"
+    try:
+        completed = subprocess.run([os.fsencode(part) for part in options.command] + args,
+                                   capture_output=True, env=run_environment(run, options),
+                                   timeout=RUN_SECONDS, check=False)
+    except subprocess.TimeoutExpired:
+        return f"{shown}: not ended after {RUN_SECONDS} s"
     differences = []
     expected_stdout = base64.b64decode(run["stdout"])
     if completed.stdout != expected_stdout:
@@ -114,9 +122,6 @@ def replay_once(run, options):
         differences.append(f"status {completed.returncode}, expected {run['status']}")
     if not differences:
         return None
-    shown = b" ".join(args).decode("utf-8", "backslashreplace")
-    if len(shown) > 200:
-        shown = f"{shown[:200]}... ({len(shown)} characters)"
     return f"{shown}: " + "; ".join(differences)
 
 
