@@ -8,8 +8,8 @@
 # built, installed, checked, removed), then the core and the command-line
 # tool with the software Extended (build-soft/), each
 # fuzz target for a bounded time (clang, build-fuzz/), the reports of the
-# software backend and of the AArch64 build of dotacalc-cli compared with
-# build/'s (scripts/extended_builds.sh), then the core and its
+# software backend and of the AArch64 (qemu) and Windows (wine) builds of
+# dotacalc-cli compared with build/'s (scripts/extended_builds.sh), then the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer, with
 # assertions, in build-asan/. Installs missing packages first. Exits non-zero on any failure.
 set -euo pipefail
