@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // dotacalc-pane-bench: the cost of one report appended to the window's
-// output pane Memo1, when the pane already holds 0, 10,000 and 1,000,000
-// lines, and the memory the pane takes per line. Runs the real window on
+// output pane Memo1, when the pane already holds 0, 100, 10,000 and 1,000,000
+// lines, and the memory the pane takes per line. The flatness verdict
+// compares the fullest pane with one of 100 lines, the smallest here that
+// scrolls at a report as the fullest does. Runs the real window on
 // Qt's offscreen platform; each iteration is one press of "开始计算"
 // (Button1Click with the default texts), timed alone and together with the
 // repaint that follows; the report is then removed again, untimed, so the
@@ -30,11 +32,18 @@
 
 namespace {
 
-constexpr int kPaneSizes[] = {0, 10'000, 1'000'000};
+constexpr int kPaneSizes[] = {0, 100, 10'000, 1'000'000};
 constexpr int kEmptyPane = 0;
+// The smallest pane here that already scrolls when a report comes: the
+// empty one shows a report whole and neither scrolls nor shows its scroll
+// bar, which a fuller pane does at every report. Flatness compares like
+// with like, this pane with the fullest; the ratio to the empty pane is
+// printed too, the first scroll's cost included.
+constexpr int kScrollingPane = 100;
 constexpr int kFullestPane = 1'000'000;
 // The goals: a report into a pane of a million lines costs at most this
-// many times one into an empty pane, and at most this much CPU time.
+// many times one into a pane that scrolls as well, and at most this much
+// CPU time.
 constexpr double kFlatnessGoal = 1.5;
 constexpr double kFullestPaneGoalNanoseconds = 500'000;
 // Memory per line the pane may take beyond the text itself (two bytes a
@@ -142,30 +151,39 @@ void PrintTimes(const dotacalc::bench::TimeCollector& times, const char* kind) {
   }
 }
 
-// The flatness ratio of every repetition (its run at the fullest pane over
-// its run at the empty one, in the order they ran) and their median, which
-// decides the verdict, so one noisy run cannot.
-void PrintFlatness(const dotacalc::bench::TimeCollector& times, const char* kind) {
-  const auto empty = times.NanosecondsOfEachRun(BenchmarkName(kind, kEmptyPane));
+// The ratio of every repetition (its run at the fullest pane over its run
+// at a pane of `base` lines, in the order they ran) and their median; the
+// median decides the verdict, so one noisy run cannot, when `judged`.
+void PrintFlatness(const dotacalc::bench::TimeCollector& times, const char* kind, int base,
+                   bool judged) {
+  const auto smaller = times.NanosecondsOfEachRun(BenchmarkName(kind, base));
   const auto fullest = times.NanosecondsOfEachRun(BenchmarkName(kind, kFullestPane));
-  const size_t runs = std::min(empty.size(), fullest.size());
+  const size_t runs = std::min(smaller.size(), fullest.size());
   if (runs == 0) return;
   std::vector<double> ratios;
-  std::printf("    %d lines / %d lines, each repetition:", kFullestPane, kEmptyPane);
+  std::printf("    %d lines / %d lines, each repetition:", kFullestPane, base);
   for (size_t i = 0; i < runs; ++i) {
-    ratios.push_back(fullest[i] / empty[i]);
+    ratios.push_back(fullest[i] / smaller[i]);
     std::printf(" %.2f", ratios.back());
   }
   std::sort(ratios.begin(), ratios.end());
   const double median = runs % 2 == 1 ? ratios[runs / 2] : (ratios[runs / 2 - 1] + ratios[runs / 2]) / 2;
-  std::printf("\n    median ratio %.2f   %s\n", median, Verdict(median <= kFlatnessGoal));
+  std::printf("\n      median ratio %.2f   %s\n", median,
+              judged ? Verdict(median <= kFlatnessGoal) : "(the first scroll included; not judged)");
+}
+
+// Flatness against the pane that scrolls as well (the verdict), then
+// against the empty pane.
+void PrintFlatness(const dotacalc::bench::TimeCollector& times, const char* kind) {
+  PrintFlatness(times, kind, kScrollingPane, true);
+  PrintFlatness(times, kind, kEmptyPane, false);
 }
 
 void PrintSummary(const dotacalc::bench::TimeCollector& times,
                   const std::vector<std::pair<int, double>>& bytesPerLine) {
   std::printf("\nOne report appended to Memo1, CPU time per report (goals: at most %.1f ms with "
-              "%d lines, and at most %.1fx the empty pane's)\n",
-              kFullestPaneGoalNanoseconds / 1e6, kFullestPane, kFlatnessGoal);
+              "%d lines, and at most %.1fx the time with %d lines, where the pane scrolls too)\n",
+              kFullestPaneGoalNanoseconds / 1e6, kFullestPane, kFlatnessGoal, kScrollingPane);
   PrintTimes(times, kHandlerOnly);
   const auto fullest = times.NanosecondsPerIteration(BenchmarkName(kHandlerOnly, kFullestPane));
   if (fullest) {
