@@ -64,9 +64,8 @@ class FontMetricsTest : public QObject {
 
   void editBoxTextIsCentred() {
     QFETCH(QString, box);
-    StartedForm started;
-    started.widget("Button1")->setFocus();
-    auto* edit = started.control<QLineEdit>(box.toLatin1().constData());
+    StartedForm started(StartFocus::OnButton1);
+    auto* edit = started.control<QLineEdit>(box);
     edit->setText(QStringLiteral("1580"));
     const auto ink = InkOf(*edit, kBoxFrame);
     QVERIFY(ink.has_value());
@@ -89,10 +88,9 @@ class FontMetricsTest : public QObject {
   void eachLabelStandsOnItsBoxsBaseline() {
     QFETCH(QString, label);
     QFETCH(QString, box);
-    StartedForm started;
-    started.widget("Button1")->setFocus();
-    auto* caption = started.control<QLabel>(label.toLatin1().constData());
-    auto* edit = started.control<QLineEdit>(box.toLatin1().constData());
+    StartedForm started(StartFocus::OnButton1);
+    auto* caption = started.control<QLabel>(label);
+    auto* edit = started.control<QLineEdit>(box);
     QCOMPARE(caption->y(), edit->y());
     caption->setText(QStringLiteral("15"));
     edit->setText(QStringLiteral("15"));
@@ -113,9 +111,8 @@ class FontMetricsTest : public QObject {
 
   void glyphsAreNotCut() {
     QFETCH(QString, name);
-    StartedForm started;
-    started.widget("Button1")->setFocus();
-    QWidget* widget = started.widget(name.toLatin1().constData());
+    StartedForm started(StartFocus::OnButton1);
+    QWidget* widget = started.widget(name);
     const QString text = QStringLiteral("初(gj)");
     QLabel roomy(text);
     roomy.setFont(widget->font());

@@ -18,7 +18,7 @@ void PrepareTestApplication() {
   PrepareApplication(*qApp);
 }
 
-StartedForm::StartedForm() {
+StartedForm::StartedForm(StartFocus focus) {
   SetCurrentPrimaryAttribute(dotacalc::PrimaryAttribute::Intelligence);
   form_ = std::make_unique<TForm1>();
   form_->show();
@@ -26,6 +26,7 @@ StartedForm::StartedForm() {
   if (!QTest::qWaitForWindowActive(form_.get())) {
     qFatal("the window did not become active");
   }
+  if (focus == StartFocus::OnButton1) widget("Button1")->setFocus();
 }
 
 StartedForm::~StartedForm() = default;

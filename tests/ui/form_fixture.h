@@ -23,11 +23,16 @@ class QWidget;
 // initTestCase().
 void PrepareTestApplication();
 
+// Where the keyboard focus stands once the window is up: where the program
+// puts it (Edit1, its text selected), or on Button1, so that no box shows a
+// caret or a selection (for tests that look at the pixels of the boxes).
+enum class StartFocus { AsTheProgramPutsIt, OnButton1 };
+
 // One started window. The primary attribute belongs to the program, not to a
 // window, so each start sets it back to what the program starts with.
 class StartedForm {
  public:
-  StartedForm();
+  explicit StartedForm(StartFocus focus = StartFocus::AsTheProgramPutsIt);
   ~StartedForm();
 
   TForm1& form() { return *form_; }
@@ -42,7 +47,13 @@ class StartedForm {
     return found;
   }
 
+  template <typename T>
+  T* control(const QString& name) const {
+    return control<T>(name.toLatin1().constData());
+  }
+
   QWidget* widget(const char* name) const { return control<QWidget>(name); }
+  QWidget* widget(const QString& name) const { return control<QWidget>(name); }
   QPlainTextEdit* pane() const;
   QString paneText() const;
 
