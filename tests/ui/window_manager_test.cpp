@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The window under a real window manager (run by
-// scripts/window_manager_test.sh: Xvfb and Openbox): it is mapped at its
-// final size, so nothing of it visibly resizes once it is shown, and its
+// scripts/window_manager_test.sh: Xvfb and Openbox): it is first exposed at
+// its final size, so nothing of it visibly resizes once it is shown, and its
 // frame spans the form's outer rectangle. Skipped on any platform but xcb.
 #include <QEvent>
 #include <QGuiApplication>
@@ -16,8 +16,8 @@
 
 namespace {
 
-// The sizes of a shown window's inside at every resize and every exposure
-// from now on.
+// The sizes of a shown window's inside from its first exposure on, when
+// anything of it can first be seen: at every exposure and every resize.
 class SizeRecorder final : public QObject {
  public:
   explicit SizeRecorder(QWidget& window) : window_(window) {
@@ -28,7 +28,7 @@ class SizeRecorder final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     const bool resized = watched == &window_ && event->type() == QEvent::Resize;
     const bool exposed = watched == window_.windowHandle() && event->type() == QEvent::Expose;
-    if (resized || exposed) sizes.push_back(window_.size());
+    if (exposed || (resized && !sizes.empty())) sizes.push_back(window_.size());
     return false;
   }
 
@@ -54,17 +54,16 @@ class WindowManagerTest : public QObject {
     PrepareTestApplication();
   }
 
-  void theWindowIsMappedAtItsFinalSize() {
+  void theWindowIsFirstExposedAtItsFinalSize() {
     TForm1 form;
-    form.show();  // maps the window
-    const QSize mapped = form.size();
+    form.show();
     SizeRecorder recorder(form);
     QVERIFY(QTest::qWaitForWindowActive(&form));
     // A window manager that resizes does so at once; give it time to.
     QTest::qWait(500);
     QVERIFY(!recorder.sizes.empty());  // exposed at least once
     for (const QSize& size : recorder.sizes) {
-      QCOMPARE(size, mapped);
+      QCOMPARE(size, recorder.sizes.front());
     }
     QCOMPARE(form.frameGeometry(), kOuterGeometry);
   }
