@@ -5,8 +5,10 @@
 // an integer's, rounded and written in integer arithmetic.
 #include "decimal_digits.h"
 
+#include <array>
 #include <cassert>
 #include <cstdint>
+#include <utility>
 
 #include "decimal_integer.h"
 #include "power_of_ten.h"
@@ -24,6 +26,25 @@ int EstimateDecimalExponent(int binaryExponent) {
   return ((binaryExponent * 19728) >> 16) + 1;  // >> on a negative value floors
 }
 
+// n split before its last `dropped` digits: the head, and whether the first
+// dropped digit is 5 or more. One function for each count, so that every
+// divisor is a constant and the compiler divides by multiplying.
+// SplitDigits<3>(123456789) is {123456, true}.
+struct SplitHead {
+  uint64_t head;
+  bool roundUp;
+};
+
+template <size_t dropped>
+SplitHead SplitDigits(uint64_t n) {
+  constexpr uint64_t unit = kUint64PowersOfTen[dropped];
+  return {n / unit, n % unit >= unit / 2};
+}
+
+constexpr auto kSplitDigits = []<size_t... dropped>(std::index_sequence<dropped...>) {
+  return std::array<SplitHead (*)(uint64_t), sizeof...(dropped)>{&SplitDigits<dropped>...};
+}(std::make_index_sequence<kMaxDecimalDigits + 1>{});
+
 // The first `kept` of the 18 digits of n, rounded half away from zero on
 // the next one. Sets `carriedOut` when the carry ran out of every kept digit
 // (or none was kept and the first digit was 5 or more): the digits are then
@@ -32,9 +53,9 @@ int EstimateDecimalExponent(int binaryExponent) {
 uint64_t KeptDigits(uint64_t n, int kept, bool& carriedOut) {
   carriedOut = false;
   if (kept == kMaxDecimalDigits) return n;
-  const uint64_t unit = kUint64PowersOfTen[kMaxDecimalDigits - kept];
-  uint64_t head = n / unit;
-  if (n % unit >= unit / 2) {  // the first dropped digit is 5 or more
+  const SplitHead split = kSplitDigits[static_cast<size_t>(kMaxDecimalDigits - kept)](n);
+  uint64_t head = split.head;
+  if (split.roundUp) {
     ++head;
     carriedOut = head == kUint64PowersOfTen[kept];
   }
@@ -76,11 +97,13 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
 
   int exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
   Extended n = RoundToIntegral(ScaleByPowerOfTen(magnitude, kMaxDecimalDigits - exponent));
+  // Only a quotient by ten needs the second rounding: rounding a value that
+  // is integral already gives the same value back.
   if (n >= kTenToThe18) {
-    n = n / kTen;
+    n = RoundToIntegral(n / kTen);
     ++exponent;
   }
-  const auto eighteen = static_cast<uint64_t>(IntegralToInt64(RoundToIntegral(n)));
+  const auto eighteen = static_cast<uint64_t>(IntegralToInt64(n));
 
   // Compared before the lowering to `precision`: a huge count of decimals
   // must not overflow the sum.

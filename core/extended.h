@@ -218,7 +218,9 @@ inline bool operator==(Extended a, Extended b) { return a.value_ == b.value_; }
 inline bool operator<(Extended a, Extended b) { return a.value_ < b.value_; }
 inline bool operator<=(Extended a, Extended b) { return a.value_ <= b.value_; }
 
-inline bool SignBit(Extended x) { return std::signbit(x.value_); }
+// The sign from the fields: std::signbit would examine the register with
+// fxam and wait for the status word.
+inline bool SignBit(Extended x) { return soft::SignBit(x.Bits()); }
 inline Extended Abs(Extended x) { return Extended(std::fabs(x.value_), 0); }
 inline bool IsNaN(Extended x) { return std::isnan(x.value_); }
 inline bool IsInf(Extended x) { return std::isinf(x.value_); }

@@ -2,6 +2,7 @@
 // ParseFloat: reals as typed in a box, with the user's decimal separator.
 #include "parse_float.h"
 
+#include <cstdint>
 #include <string>
 
 #include "decimal_separator.h"
@@ -48,21 +49,48 @@ struct Reader {
 };
 
 // The mantissa's digits as one integer D, built left to right as
-// D * 10 + digit with each step rounded to extended.
+// D * 10 + digit with each step rounded to extended. While D stays below
+// 2^63 every such step is exact (a 64-bit significand holds every integer
+// below 2^64), so the leading digits, 18 at least, are accumulated in an
+// integer and converted once, to the same bits; the steps beyond round in
+// extended, one by one.
 struct Mantissa {
+  // D while it is held exactly as an integer; `digits` is unused then.
+  int64_t exact = 0;
+  bool inExtended = false;
   Extended digits;
   int64_t fractionDigits = 0;
   bool present = false;
+
+  // The largest D for which D * 10 + 9 still fits an int64_t.
+  static constexpr int64_t kExactLimit = (INT64_MAX - 9) / 10;
+
+  void AddDigit(int digit) {
+    if (!inExtended) {
+      if (exact <= kExactLimit) {
+        exact = exact * 10 + digit;
+        return;
+      }
+      digits = Extended(exact);
+      inExtended = true;
+    }
+    digits = digits * kSmallPowersOfTen[1];
+    digits = digits + Extended(int32_t{digit});
+  }
+
+  // D as an extended value.
+  Extended Value() const { return inExtended ? digits : Extended(exact); }
 };
 
 void AccumulateDigits(Reader& reader, Mantissa& mantissa, bool fraction) {
+  const size_t start = reader.pos;
   while (!reader.AtEnd() && IsDigit(reader.text[reader.pos])) {
-    mantissa.digits = mantissa.digits * kSmallPowersOfTen[1];
-    mantissa.digits = mantissa.digits + Extended(int32_t{reader.text[reader.pos] - '0'});
-    if (fraction) ++mantissa.fractionDigits;
-    mantissa.present = true;
+    mantissa.AddDigit(reader.text[reader.pos] - '0');
     ++reader.pos;
   }
+  const auto count = static_cast<int64_t>(reader.pos - start);
+  if (fraction) mantissa.fractionDigits += count;
+  if (count > 0) mantissa.present = true;
 }
 
 Mantissa ReadMantissa(Reader& reader) {
@@ -112,8 +140,9 @@ Extended ParseFloat(std::string_view text) {
 
   // A mantissa whose digits alone overflow fails here, before the scaling:
   // a scale of 10^-5120 or below would otherwise turn the infinity into 0.
-  if (IsInf(mantissa.digits)) FailTooLarge(text);
-  Extended value = ScaleByPowerOfTen(mantissa.digits, exponent - mantissa.fractionDigits);
+  const Extended digits = mantissa.Value();
+  if (IsInf(digits)) FailTooLarge(text);
+  Extended value = ScaleByPowerOfTen(digits, exponent - mantissa.fractionDigits);
   if (IsInf(value)) FailTooLarge(text);
   if (negative) value = -value;
   return value;
