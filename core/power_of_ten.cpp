@@ -78,33 +78,12 @@ constexpr std::array<Extended, 10> kLargePowersOfTen = {
     E({0xAE3511626ED559F0, 0x7BCA}),  // 1e4608
 };
 
-namespace {
-
-constexpr int64_t kScaleLimit = 5120;
-
-// Multiplies or divides by one factor of the product.
-Extended ApplyFactor(Extended x, Extended factor, bool multiply) {
-  return multiply ? x * factor : x / factor;
-}
-
-}  // namespace
-
-Extended ScaleByPowerOfTen(Extended x, int64_t n) {
-  if (n == 0) return x;
-  if (n <= -kScaleLimit) return SignBit(x) ? -Extended() : Extended();
-  if (n >= kScaleLimit) {
-    // Beyond the tables every nonzero value overflows; keep the sign.
-    if (x == Extended()) return x;
-    return SignBit(x) ? -Extended::Infinity() : Extended::Infinity();
-  }
-  const bool multiply = n > 0;
-  const int64_t m = multiply ? n : -n;
-  // A factor of 1 is skipped, so that the steps are those of the product
-  // and no others.
-  if (m % 32 != 0) x = ApplyFactor(x, kSmallPowersOfTen[m % 32], multiply);
-  if ((m / 32) % 16 != 0) x = ApplyFactor(x, kMediumPowersOfTen[(m / 32) % 16], multiply);
-  if (m / 512 != 0) x = ApplyFactor(x, kLargePowersOfTen[m / 512], multiply);
-  return x;
+// Beyond the tables every nonzero value overflows or vanishes; the sign is
+// kept.
+Extended ScaleBeyondTables(Extended x, int64_t n) {
+  if (n < 0) return SignBit(x) ? -Extended() : Extended();
+  if (x == Extended()) return x;
+  return SignBit(x) ? -Extended::Infinity() : Extended::Infinity();
 }
 
 }  // namespace dotacalc

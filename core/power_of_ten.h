@@ -10,6 +10,9 @@
 
 namespace dotacalc {
 
+// ScaleByPowerOfTen for |n| >= 5120, out of line as no report needs it.
+Extended ScaleBeyondTables(Extended x, int64_t n);
+
 // The factors, each the extended value nearest to its power of ten.
 // kSmallPowersOfTen[i] is 10^i, kMediumPowersOfTen[i] is 10^(32 i) and
 // kLargePowersOfTen[i] is 10^(512 i); the unused index 0 of the last two
@@ -24,6 +27,22 @@ extern const std::array<Extended, 10> kLargePowersOfTen;
 // n <= -5120 gives 0 of the sign of x; n >= 5120 gives x overflowed to an
 // infinity (0 stays 0).
 // ScaleByPowerOfTen(15, -1) is the extended value nearest to 1.5.
-Extended ScaleByPowerOfTen(Extended x, int64_t n);
+//
+// Inline, so that the value stays in the x87 registers between the steps
+// and its caller's operations instead of passing through memory.
+inline Extended ScaleByPowerOfTen(Extended x, int64_t n) {
+  constexpr int64_t kScaleLimit = 5120;
+  if (n == 0) return x;
+  if (n <= -kScaleLimit || n >= kScaleLimit) return ScaleBeyondTables(x, n);
+  const bool multiply = n > 0;
+  const int64_t m = multiply ? n : -n;
+  // A factor of 1 is skipped, so that the steps are those of the product
+  // and no others.
+  const auto apply = [&](Extended factor) { x = multiply ? x * factor : x / factor; };
+  if (m % 32 != 0) apply(kSmallPowersOfTen[m % 32]);
+  if ((m / 32) % 16 != 0) apply(kMediumPowersOfTen[(m / 32) % 16]);
+  if (m / 512 != 0) apply(kLargePowersOfTen[m / 512]);
+  return x;
+}
 
 }  // namespace dotacalc
