@@ -141,7 +141,7 @@ Extended ParseFloat(std::string_view text) {
   // A mantissa whose digits alone overflow fails here, before the scaling:
   // a scale of 10^-5120 or below would otherwise turn the infinity into 0.
   const Extended digits = mantissa.Value();
-  if (IsInf(digits)) FailTooLarge(text);
+  if (mantissa.inExtended && IsInf(digits)) FailTooLarge(text);  // an integer D is finite
   Extended value = ScaleByPowerOfTen(digits, exponent - mantissa.fractionDigits);
   if (IsInf(value)) FailTooLarge(text);
   if (negative) value = -value;

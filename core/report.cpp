@@ -164,13 +164,12 @@ LineValue IntValue(int64_t value) { return {LineValue::Form::Integer, value, {},
 LineValue GeneralValue(Extended x) { return {LineValue::Form::General, 0, x, 0}; }
 LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed, 0, x, decimals}; }
 
-// Writes `value` into `slot` with the separator in force, and where the
-// separator stands, reusing the slot's buffer.
-void WriteValue(const LineValue& value, TReportValueText& slot) {
+// Writes `value` into `slot` with `separator`, and where the separator
+// stands, reusing the slot's buffer.
+void WriteValue(const LineValue& value, std::string_view separator, TReportValueText& slot) {
   slot.text.clear();
   slot.separatorAt = std::string::npos;
   slot.separatorSize = 0;
-  const std::string& separator = DecimalSeparator();
   switch (value.form) {
     case LineValue::Form::Integer: AppendIntText(slot.text, value.integer); return;
     case LineValue::Form::General:
@@ -197,43 +196,45 @@ void Empty(TReportValues& values) {
 // Appends the lines and records their values. A value's text goes into the
 // record first and the line is built from it, so the two cannot differ; the
 // count of written values moves on only once the sink has taken the line.
-// Every line is built in one buffer kept for the whole report.
+// Every line is built in one buffer kept for the whole report, with the
+// separator in force when the report began.
 class TReportWriter {
  public:
-  TReportWriter(TReportSink& sink, TReportValues& values) : sink_(sink), values_(values) {
+  TReportWriter(TReportSink& sink, TReportValues& values)
+      : sink_(sink), values_(values), separator_(DecimalSeparator()) {
     line_.reserve(kLineCapacity);
   }
 
   // "label value tail", as in "Hp:435" or "1等级时英雄".
   void Line(std::string_view label, ReportValue value, const LineValue& text,
             std::string_view tail = {}) {
-    line_.assign(label).append(Put(value, text)).append(tail);
+    Start(label).append(Put(value, text)).append(tail);
     Append(value);
   }
 
   // "label first+second", as in "力量:15+0".
   void PairLine(std::string_view label, ReportValue first, const LineValue& firstText,
                 ReportValue second, const LineValue& secondText) {
-    line_.assign(label).append(Put(first, firstText)).append(1, '+');
+    Start(label).append(Put(first, firstText)).append(1, '+');
     line_.append(Put(second, secondText));
     Append(second);
   }
 
   // "攻击力:min～max+bonus".
   void DamageLine(int32_t min, int32_t max, int64_t bonus) {
-    line_.assign("攻击力:").append(Put(ReportValue::DamageMin, IntValue(min))).append("～");
+    Start("攻击力:").append(Put(ReportValue::DamageMin, IntValue(min))).append("～");
     line_.append(Put(ReportValue::DamageMax, IntValue(max))).append(1, '+');
     line_.append(Put(ReportValue::DamageBonus, IntValue(bonus)));
     Append(ReportValue::DamageBonus);
   }
 
   void Separator() {
-    line_.assign(ReportSeparator);
+    Start(ReportSeparator);
     sink_.AddLine(line_);
   }
 
   void ErrorMessage() {
-    line_.assign(ReportErrorMessage);
+    Start(ReportErrorMessage);
     sink_.AddLine(line_);
   }
 
@@ -243,9 +244,16 @@ class TReportWriter {
   // 60 bytes.
   static constexpr size_t kLineCapacity = 128;
 
+  // The line emptied and begun with `text`; clear and append, as the
+  // general assign would first check whether `text` lies in the line.
+  std::string& Start(std::string_view text) {
+    line_.clear();
+    return line_.append(text);
+  }
+
   const std::string& Put(ReportValue value, const LineValue& text) {
     TReportValueText& slot = values_.values[static_cast<size_t>(value)];
-    WriteValue(text, slot);
+    WriteValue(text, separator_, slot);
     return slot.text;
   }
 
@@ -256,6 +264,7 @@ class TReportWriter {
 
   TReportSink& sink_;
   TReportValues& values_;
+  std::string_view separator_;
   std::string line_;
 };
 
