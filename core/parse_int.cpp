@@ -70,9 +70,25 @@ int32_t ReadDecimal(std::string_view text, std::string_view digits, bool negativ
   return static_cast<int32_t>(value);
 }
 
+// The common box, one to nine decimal digits and nothing else, read
+// without the checks of sign, prefix and range that it cannot fail: nine
+// digits stay below 10^9 < 2^31. False for any other text.
+// ReadShortDecimal("150", value) sets 150.
+bool ReadShortDecimal(std::string_view text, int32_t& value) {
+  if (text.empty() || text.size() > 9) return false;
+  int32_t result = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return false;
+    result = result * 10 + (c - '0');
+  }
+  value = result;
+  return true;
+}
+
 }  // namespace
 
 int32_t ParseInt(std::string_view text) {
+  if (int32_t value; ReadShortDecimal(text, value)) return value;
   size_t pos = 0;
   while (pos < text.size() && text[pos] == ' ') ++pos;
   bool negative = false;
