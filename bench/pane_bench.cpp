@@ -3,11 +3,12 @@
 // output pane Memo1, when the pane already holds 0, 100, 10,000 and 1,000,000
 // lines, and the memory the pane takes per line. The flatness verdict
 // compares the fullest pane with one of 100 lines, the smallest here that
-// scrolls at a report as the fullest does. Runs the real window on
-// Qt's offscreen platform; each iteration is one press of "开始计算"
-// (Button1Click with the default texts), timed alone and together with the
-// repaint that follows; the report is then removed again, untimed, so the
-// pane holds the same lines at every iteration. Five repetitions in random
+// scrolls at a report as the fullest does. Runs the real window on Qt's
+// offscreen platform; each iteration is one press of "开始计算"
+// (Button1Click with the default texts) into a pane filled as reports fill
+// it, timed alone and together with the repaint that follows; the report is
+// then removed again, untimed, so the pane holds the same lines at every
+// iteration. Five repetitions in random
 // order by default; the summary prints the median figures, the flatness
 // ratio of every repetition and the memory per line, each against its goal.
 #include <QApplication>
@@ -55,7 +56,8 @@ constexpr int kReportLines = 15;
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 // The fifteen lines of the default report, repeated: what a pane holds
-// after many presses of the button.
+// after many presses of the button, and held as the presses leave it, one
+// text block a report, its lines split by line separators.
 QString FilledPaneText(int lines) {
   static const char* const kReport[kReportLines] = {
       "-------------------------------", "1等级时英雄", "力量:15+0", "敏捷:17+0", "智力:22+0",
@@ -65,9 +67,16 @@ QString FilledPaneText(int lines) {
   QString text;
   for (int i = 0; i < lines; ++i) {
     text += QString::fromUtf8(kReport[i % kReportLines]);
-    text += u'\n';
+    const bool reportEnds = i % kReportLines == kReportLines - 1 || i == lines - 1;
+    text += reportEnds ? QChar(u'\n') : QChar(QChar::LineSeparator);
   }
   return text;
+}
+
+// The text blocks of a pane filled with FilledPaneText(lines): one a report,
+// the last one possibly short, and the empty block after the last break.
+int FilledPaneBlocks(int lines) {
+  return (lines + kReportLines - 1) / kReportLines + 1;
 }
 
 // The window the benchmarks press the button of; main() owns it, so it goes
@@ -105,7 +114,9 @@ void AppendOneReport(benchmark::State& state, int held, Repaint repaint) {
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
-  if (pane.document()->blockCount() != held + 1) state.SkipWithError("the pane did not return to its lines");
+  if (pane.document()->blockCount() != FilledPaneBlocks(held)) {
+    state.SkipWithError("the pane did not return to its lines");
+  }
 }
 
 constexpr const char* kHandlerOnly = "Button1Click";
