@@ -92,8 +92,7 @@ const dotacalc::THeroInputTexts& TForm1::InputTexts() {
       Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
       Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28};
   for (int n = 1; n <= dotacalc::kHeroInputTextCount; ++n) {
-    const std::string& text = boxes[n - 1]->wholeUtf8();
-    if (inputTexts_.Edit(n) != text) inputTexts_.Edit(n) = text;
+    boxes[n - 1]->updateUtf8(inputTexts_.Edit(n));
   }
   return inputTexts_;
 }

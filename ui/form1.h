@@ -38,7 +38,9 @@ class TForm1 : public QWidget, private Ui::TForm1 {
  private:
   const dotacalc::THeroInputTexts& InputTexts();
 
-  // The texts of the last calculation, kept so that a text is copied only
-  // when its box has changed: a box of ten megabytes costs no copy a report.
+  // The texts of the last calculation, kept so that a text is converted
+  // only when its box has changed, into the memory it had: a box of ten
+  // megabytes costs no conversion a report, and a new text no fresh memory
+  // beyond its own.
   dotacalc::THeroInputTexts inputTexts_;
 };

@@ -3,6 +3,7 @@
 #include "long_text_line_edit.h"
 
 #include <QAction>
+#include <QByteArray>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QEvent>
@@ -17,6 +18,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 #include <functional>
 #include <utility>
 
@@ -38,6 +41,27 @@ bool DeletesSelection(const QKeyEvent& event) {
          event.matches(QKeySequence::DeleteEndOfLine);
 }
 
+// The length of the pieces AssignUtf8 converts one at a time.
+constexpr qsizetype kUtf8PieceLength = 16384;
+
+// Sets `utf8` to `text` in UTF-8, byte for byte what QString::toStdString
+// gives, but piece by piece into `utf8`'s own memory: a whole conversion
+// would take three bytes a character of new memory and a copy, and on a
+// large text fresh pages cost far more than the conversion. A piece never
+// ends between the two halves of a surrogate pair.
+// Example: ten million "7"s reuse the ten million bytes `utf8` held.
+void AssignUtf8(QStringView text, std::string& utf8) {
+  utf8.clear();
+  utf8.reserve(static_cast<std::size_t>(text.size()));
+  for (qsizetype from = 0; from < text.size();) {
+    qsizetype length = std::min(kUtf8PieceLength, text.size() - from);
+    if (from + length < text.size() && text[from + length - 1].isHighSurrogate()) --length;
+    const QByteArray piece = text.mid(from, length).toUtf8();
+    utf8.append(piece.constData(), static_cast<std::size_t>(piece.size()));
+    from += length;
+  }
+}
+
 }  // namespace
 
 LongTextLineEdit::LongTextLineEdit(QWidget* parent) : QLineEdit(parent) {
@@ -57,12 +81,13 @@ void LongTextLineEdit::setWholeText(const QString& text) {
 
 // A change of whole_ detaches it from utf8Source_, which holds on to the old
 // characters, so the same characters at the same place mean the same text.
-const std::string& LongTextLineEdit::wholeUtf8() const {
-  if (utf8Source_.constData() != whole_.constData() || utf8Source_.size() != whole_.size()) {
-    utf8_ = whole_.toStdString();
+void LongTextLineEdit::updateUtf8(std::string& utf8) const {
+  if (!utf8Converted_ || utf8Source_.constData() != whole_.constData() ||
+      utf8Source_.size() != whole_.size()) {
+    AssignUtf8(whole_, utf8);
     utf8Source_ = whole_;
+    utf8Converted_ = true;
   }
-  return utf8_;
 }
 
 void LongTextLineEdit::selectWholeText() {

@@ -46,8 +46,13 @@ class LongTextLineEdit : public QLineEdit {
 
   // The box's whole text.
   const QString& wholeText() const { return whole_; }
-  // The whole text in UTF-8, converted once for each new text.
-  const std::string& wholeUtf8() const;
+  // Brings `utf8`, the caller's UTF-8 copy of the whole text, up to date:
+  // it is converted again only when the text changed since the last call,
+  // in place, so a string kept between calls reuses its memory. The caller
+  // passes the same string every time.
+  // Example: after setWholeText("15"), updateUtf8(copy) sets copy to "15";
+  // a second call, the text unchanged, leaves copy untouched.
+  void updateUtf8(std::string& utf8) const;
   // Replaces the whole text; the caret goes to its end, as with setText.
   void setWholeText(const QString& text);
   // Selects the whole text, the caret at its end.
@@ -85,10 +90,10 @@ class LongTextLineEdit : public QLineEdit {
   // The selection's anchor, in whole_, when it lies outside the window; the
   // shown selection then runs from the window's edge to the caret.
   std::optional<qsizetype> outerAnchor_;
-  // wholeUtf8() and the text it was converted from, which shares whole_'s
-  // characters for as long as whole_ is unchanged.
-  mutable std::string utf8_;
+  // The text updateUtf8() last converted, which shares whole_'s characters
+  // for as long as whole_ is unchanged.
   mutable QString utf8Source_;
+  mutable bool utf8Converted_ = false;
   bool showing_ = false;  // while this box itself gives QLineEdit a text
   int eventDepth_ = 0;    // > 0 while an event of the box is being handled
 };

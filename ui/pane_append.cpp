@@ -23,11 +23,14 @@ bool EndsAtLineStart(const QTextDocument& document) {
 
 // Turning undo off drops the history the user typed so far, which could not
 // be replayed around the appended lines anyway, and records nothing of ours.
-// The edit block makes the pane lay out the command's lines once.
+// The edit block makes the pane lay out the command's lines once. It begins
+// before the cursor moves to the end: a cursor moved outside an edit block
+// measures where its line puts it, which on a long last line (a pasted
+// million digits) analyses that whole line again.
 PaneAppender::PaneAppender(QPlainTextEdit& pane) : pane_(pane), end_(pane.document()) {
   pane_.document()->setUndoRedoEnabled(false);
-  end_.movePosition(QTextCursor::End);
   end_.beginEditBlock();
+  end_.movePosition(QTextCursor::End);
 }
 
 PaneAppender::~PaneAppender() {

@@ -13,6 +13,8 @@
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <string>
+
 #include "form_fixture.h"
 #include "long_text_line_edit.h"
 
@@ -153,6 +155,38 @@ class LongTextTest : public QObject {
     QVERIFY(QGuiApplication::clipboard()->text() == HugeText());
     choose(6);  // 删除
     QCOMPARE(box->wholeText(), QString());
+  }
+
+  // The copy the calculation reads is QString's own UTF-8, whatever lies
+  // where the conversion cuts the text into pieces (a surrogate pair across
+  // the cut, halves of pairs alone), and it follows every change, back to an
+  // empty box too.
+  void theUtf8CopyFollowsTheText_data() {
+    QTest::addColumn<QString>("text");
+    const QString pair = QStringLiteral("\U0001F600");
+    const QString run(16383, u'a');
+    QTest::newRow("a pair across the cut") << run + pair + QStringLiteral("é");
+    QTest::newRow("a lone high half at the cut") << run + pair.front() + QStringLiteral("b");
+    QTest::newRow("a lone high half at the end") << run + u'b' + pair.front();
+    QTest::newRow("a lone low half after the cut") << run + u'b' + pair.back() + pair;
+    QTest::newRow("long, every kind")
+        << (pair + u'中' + QString(100'000, u'7')).repeated(3) + pair.front();
+    QTest::newRow("empty") << QString();
+  }
+
+  void theUtf8CopyFollowsTheText() {
+    QFETCH(QString, text);
+    LongTextLineEdit box;
+    std::string copy = "stale";
+    box.setWholeText(text);
+    box.updateUtf8(copy);
+    QCOMPARE(copy, text.toStdString());
+    box.setWholeText(text + u'1');
+    box.updateUtf8(copy);
+    QCOMPARE(copy, (text + u'1').toStdString());
+    box.setWholeText(QString());
+    box.updateUtf8(copy);
+    QCOMPARE(copy, std::string());
   }
 
   // The user's long line without a final break: the report starts on the
