@@ -31,11 +31,16 @@ class ConversionError : public std::runtime_error {
     if (text.size() <= kQuotedTextLimit) {
       return "'" + std::string(text) + "' " + std::string(problem);
     }
-    std::size_t cut = 40;
-    while ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // a UTF-8 start
+    // The cut moves back to the start of the UTF-8 sequence it falls in,
+    // at most three bytes; bytes that are no UTF-8 are cut where they fall.
+    constexpr std::size_t kQuotedStart = 40;
+    std::size_t cut = kQuotedStart;
+    while (cut > kQuotedStart - 3 && IsContinuationByte(text[cut])) --cut;
     return "'" + std::string(text.substr(0, cut)) + "...' (" + std::to_string(text.size()) +
            " bytes) " + std::string(problem);
   }
+
+  static bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
   std::string problem_;
 };

@@ -62,6 +62,8 @@ TEST(ParseInt, FailureMessageQuotesALongTextByItsStartAndLength) {
        "'" + std::string(40, '7') + "...' (10000000 bytes) is outside the 32-bit integer range"},
       {std::string(39, 'a') + "力" + std::string(300, 'a'),
        "'" + std::string(39, 'a') + "...' (342 bytes) is not an integer"},
+      // Bytes that are no UTF-8 at all: the cut still stays inside the text.
+      {std::string(300, '\x80'), "'" + std::string(37, '\x80') + "...' (300 bytes) is not an integer"},
   };
   for (const Case& c : cases) {
     try {
