@@ -164,22 +164,17 @@ LineValue IntValue(int64_t value) { return {LineValue::Form::Integer, value, {},
 LineValue GeneralValue(Extended x) { return {LineValue::Form::General, 0, x, 0}; }
 LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed, 0, x, decimals}; }
 
-// Writes `value` into `slot` with `separator`, and where the separator
-// stands, reusing the slot's buffer.
-void WriteValue(const LineValue& value, std::string_view separator, TReportValueText& slot) {
-  slot.text.clear();
-  slot.separatorAt = std::string::npos;
-  slot.separatorSize = 0;
+// Appends the text of `value` to `out` with `separator`; returns the offset
+// in `out` at which the separator was written, std::string::npos when the
+// text holds none.
+size_t AppendValue(std::string& out, const LineValue& value, std::string_view separator) {
   switch (value.form) {
-    case LineValue::Form::Integer: AppendIntText(slot.text, value.integer); return;
-    case LineValue::Form::General:
-      slot.separatorAt = AppendGeneralFloatText(slot.text, value.real, separator);
-      break;
+    case LineValue::Form::Integer: AppendIntText(out, value.integer); return std::string::npos;
+    case LineValue::Form::General: return AppendGeneralFloatText(out, value.real, separator);
     case LineValue::Form::Fixed:
-      slot.separatorAt = AppendFixedFloatText(slot.text, value.real, value.decimals, 2, separator);
-      break;
+      return AppendFixedFloatText(out, value.real, value.decimals, 2, separator);
   }
-  if (slot.separatorAt != std::string::npos) slot.separatorSize = separator.size();
+  return std::string::npos;
 }
 
 // Empties the record, keeping the buffers of its texts for this report.
@@ -193,14 +188,16 @@ void Empty(TReportValues& values) {
   values.failed = false;
 }
 
-// Appends the lines and records their values. A value's text goes into the
-// record first and the line is built from it, so the two cannot differ; the
-// count of written values moves on only once the sink has taken the line.
-// Every line is built in one buffer kept for the whole report, with the
-// separator in force when the report began.
+// Appends the lines and, when a record is asked for, records their values.
+// A value's text is written into the line and copied from there into the
+// record, so the two cannot differ; the count of written values moves on
+// only once the sink has taken the line. Every line is built in one buffer
+// kept for the whole report, with the separator in force when the report
+// began.
 class TReportWriter {
  public:
-  TReportWriter(TReportSink& sink, TReportValues& values)
+  // `values` may be null: the lines alone are wanted.
+  TReportWriter(TReportSink& sink, TReportValues* values)
       : sink_(sink), values_(values), separator_(DecimalSeparator()) {
     line_.reserve(kLineCapacity);
   }
@@ -208,23 +205,30 @@ class TReportWriter {
   // "label value tail", as in "Hp:435" or "1等级时英雄".
   void Line(std::string_view label, ReportValue value, const LineValue& text,
             std::string_view tail = {}) {
-    Start(label).append(Put(value, text)).append(tail);
+    Start(label);
+    Put(value, text);
+    line_.append(tail);
     Append(value);
   }
 
   // "label first+second", as in "力量:15+0".
   void PairLine(std::string_view label, ReportValue first, const LineValue& firstText,
                 ReportValue second, const LineValue& secondText) {
-    Start(label).append(Put(first, firstText)).append(1, '+');
-    line_.append(Put(second, secondText));
+    Start(label);
+    Put(first, firstText);
+    line_.push_back('+');
+    Put(second, secondText);
     Append(second);
   }
 
   // "攻击力:min～max+bonus".
   void DamageLine(int32_t min, int32_t max, int64_t bonus) {
-    Start("攻击力:").append(Put(ReportValue::DamageMin, IntValue(min))).append("～");
-    line_.append(Put(ReportValue::DamageMax, IntValue(max))).append(1, '+');
-    line_.append(Put(ReportValue::DamageBonus, IntValue(bonus)));
+    Start("攻击力:");
+    Put(ReportValue::DamageMin, IntValue(min));
+    line_.append("～");
+    Put(ReportValue::DamageMax, IntValue(max));
+    line_.push_back('+');
+    Put(ReportValue::DamageBonus, IntValue(bonus));
     Append(ReportValue::DamageBonus);
   }
 
@@ -246,24 +250,31 @@ class TReportWriter {
 
   // The line emptied and begun with `text`; clear and append, as the
   // general assign would first check whether `text` lies in the line.
-  std::string& Start(std::string_view text) {
+  void Start(std::string_view text) {
     line_.clear();
-    return line_.append(text);
+    line_.append(text);
   }
 
-  const std::string& Put(ReportValue value, const LineValue& text) {
-    TReportValueText& slot = values_.values[static_cast<size_t>(value)];
-    WriteValue(text, separator_, slot);
-    return slot.text;
+  // Appends the value's text to the line and, with a record, copies it there.
+  void Put(ReportValue value, const LineValue& text) {
+    const size_t start = line_.size();
+    const size_t separatorAt = AppendValue(line_, text, separator_);
+    if (values_ == nullptr) return;
+    TReportValueText& slot = values_->values[static_cast<size_t>(value)];
+    slot.text.assign(line_, start);
+    if (separatorAt != std::string::npos) {
+      slot.separatorAt = separatorAt - start;
+      slot.separatorSize = separator_.size();
+    }
   }
 
   void Append(ReportValue lastOfLine) {
     sink_.AddLine(line_);
-    values_.written = static_cast<int>(lastOfLine) + 1;
+    if (values_ != nullptr) values_->written = static_cast<int>(lastOfLine) + 1;
   }
 
   TReportSink& sink_;
-  TReportValues& values_;
+  TReportValues* values_;
   std::string_view separator_;
   std::string line_;
 };
@@ -322,27 +333,32 @@ void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute 
   out.Line("魔法抗性:", V::MagicResistPct, FixedValue(st.MagicResistPct, 1), "%");
 }
 
-}  // namespace
-
-void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                    TReportSink& sink, TReportValues& values) {
-  Empty(values);
+// The calculation with or without a record of its values.
+void Calculate(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+               TReportSink& sink, TReportValues* values) {
   TReportWriter out(sink, values);
   try {
     AppendReport(texts, level, primary, out);
     return;
   } catch (...) {
-    values.failed = true;
+    if (values != nullptr) values->failed = true;
   }
   ResetFloatingPointEnvironment();
   out.Separator();
   out.ErrorMessage();
 }
 
+}  // namespace
+
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    TReportSink& sink, TReportValues& values) {
+  Empty(values);
+  Calculate(texts, level, primary, sink, &values);
+}
+
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
                     TReportSink& sink) {
-  TReportValues unused;
-  RunCalculation(texts, level, primary, sink, unused);
+  Calculate(texts, level, primary, sink, nullptr);
 }
 
 }  // namespace dotacalc
