@@ -6,9 +6,11 @@
 // parent times it from just before the exec and also reads the child's CPU
 // time. One untimed warm-up run, then ten timed ones by default (--runs=N);
 // it prints each run and the medians against the goal. Uses the display of
-// the environment (Xvfb under xvfb-run), else Qt's offscreen platform. A run
-// that shows nothing within its time-out is killed and counted as failed,
-// so the benchmark can never hang.
+// the environment (Xvfb under xvfb-run), else Qt's offscreen platform; on an
+// X display it keeps a connection of its own open for all the runs, so that
+// the server does not reset itself between them. A run that shows nothing
+// within its time-out is killed and counted as failed, so the benchmark can
+// never hang.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
@@ -34,6 +36,10 @@
 
 #include "form1.h"
 #include "window_program.h"
+
+#if DOTACALC_HAS_XCB
+#include <xcb/xcb.h>
+#endif
 
 extern char** environ;
 
@@ -156,6 +162,49 @@ std::optional<RunTimes> TimeOneStart(const char* self) {
                   Milliseconds(usage->ru_utime) + Milliseconds(usage->ru_stime)};
 }
 
+// An X server whose last client leaves resets itself: Xvfb then compiles
+// its keymap again (running xkbcomp), reloads its GL driver and its fonts,
+// about 70 ms of the server's CPU, and a client that connects meanwhile
+// waits for it. Each run's exit would start such a reset just as the next
+// run starts; on a desktop the server never resets while other clients are
+// connected. While one lives, the benchmark is such a client itself, so every
+// run meets a server as ready as a desktop's. Does nothing unless `onX11`
+// and DISPLAY names a server that can be reached.
+class DisplayHold {
+ public:
+  explicit DisplayHold([[maybe_unused]] bool onX11) {
+#if DOTACALC_HAS_XCB
+    const char* display = std::getenv("DISPLAY");
+    if (!onX11 || display == nullptr || *display == '\0') return;
+    connection_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection_) != 0) {
+      xcb_disconnect(connection_);
+      connection_ = nullptr;
+    }
+#endif
+  }
+  ~DisplayHold() {
+#if DOTACALC_HAS_XCB
+    if (connection_ != nullptr) xcb_disconnect(connection_);
+#endif
+  }
+  DisplayHold(const DisplayHold&) = delete;
+  DisplayHold& operator=(const DisplayHold&) = delete;
+
+  bool Holds() const { return connection_ != nullptr; }
+
+ private:
+#if DOTACALC_HAS_XCB
+  xcb_connection_t* connection_ = nullptr;
+#else
+  void* connection_ = nullptr;
+#endif
+};
+
+bool OnX11(const char* platform) {
+  return platform == nullptr || std::strncmp(platform, "xcb", 3) == 0;
+}
+
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
   const size_t middle = values.size() / 2;
@@ -188,8 +237,10 @@ int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
   }
   const char* platform = std::getenv("QT_QPA_PLATFORM");
-  std::printf("dotacalc start-up, exec to the first painted window, on %s\n",
-              platform != nullptr ? platform : display);
+  const DisplayHold hold(OnX11(platform));
+  std::printf("dotacalc start-up, exec to the first painted window, on %s%s\n",
+              platform != nullptr ? platform : display,
+              hold.Holds() ? " (held open between the runs)" : "");
   if (!TimeOneStart("/proc/self/exe")) {
     std::fprintf(stderr, "the warm-up run did not paint within %d ms\n", kPaintTimeoutMilliseconds);
     return 1;
