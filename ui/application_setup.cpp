@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "chinese_translations.h"
+#include "png_resource.h"
 #include "system_decimal_separator.h"
 #include "window_fonts.h"
 #include "window_style.h"
@@ -27,7 +28,8 @@ void PrepareApplication(QApplication& application) {
   application.installEventFilter(new LocaleChangeFollower(&application));
   QApplication::setOrganizationName(QStringLiteral("Tolvaris"));
   QApplication::setApplicationVersion(QStringLiteral(DOTACALC_VERSION));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/dotacalc.png")));
+  // Every window shows it, the form included: it sets no icon of its own.
+  QApplication::setWindowIcon(QIcon(PngResource(QStringLiteral(":/icons/dotacalc.png"))));
   // Lets Wayland desktops match the window to the installed dotacalc.desktop.
   QGuiApplication::setDesktopFileName(QStringLiteral("dotacalc"));
 }

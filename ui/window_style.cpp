@@ -7,11 +7,12 @@
 #include <QEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPixmap>
 #include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <qdrawutil.h>
+
+#include "png_resource.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
   const QRect frame = option->rect.adjusted(0, option->fontMetrics.height() / 2, 0, 0);
   painter->save();
   painter->setClipRegion(QRegion(option->rect) - CaptionRect(*this, *box).adjusted(-2, 0, 2, 0));
-  const QPixmap picture(kFusionFramePixmap);
+  const QPixmap picture = PngResource(kFusionFramePixmap);
   if (picture.isNull()) {
     painter->setPen(option->palette.color(QPalette::Mid));
     painter->drawRect(frame.adjusted(0, 0, -1, -1));
