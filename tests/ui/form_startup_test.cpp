@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The window as it opens: every control under its name, kind and parent with
 // its caption or initial text, the initial level, attribute and pane, the
-// first focus, the window's own geometry and the scrolling client area, and
-// screenshots saved into the build tree (tests/ui/form1.png and
-// tests/ui/form1-report.png).
+// first focus, the window's own geometry and the scrolling client area, its
+// pictures read without image-format plugins, and screenshots saved into the
+// build tree (tests/ui/form1.png and tests/ui/form1-report.png).
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -14,12 +14,30 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <link.h>
+
 #include <limits>
 
 #include "form_fixture.h"
+#include "png_resource.h"
 #include "primary_attribute_state.h"
 
 namespace {
+
+// The image-format plugins (GIF, JPEG, ...) loaded into this process so far.
+QStringList LoadedImageFormatPlugins() {
+  QStringList plugins;
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void* found) {
+        const QString name = QString::fromLocal8Bit(info->dlpi_name);
+        if (name.contains(QStringLiteral("/imageformats/"))) {
+          static_cast<QStringList*>(found)->append(name);
+        }
+        return 0;
+      },
+      &plugins);
+  return plugins;
+}
 
 struct ControlRow {
   const char* name;
@@ -119,6 +137,25 @@ class FormStartupTest : public QObject {
 
  private slots:
   void initTestCase() { PrepareTestApplication(); }
+
+  // Comes first: any picture read the ordinary way loads the plugins. The
+  // window's pictures are PNGs that Qt's own reader reads; building and
+  // painting the window loads no image-format plugin, which would cost
+  // start-up time, and the pictures are those read the ordinary way.
+  void windowIsPaintedWithoutImageFormatPlugins() {
+    {
+      StartedForm started;
+      started.form().grab();  // every group box frame drawn
+      QCOMPARE(started.form().windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
+    }
+    QCOMPARE(LoadedImageFormatPlugins(), QStringList());
+    const QString pictures[] = {
+        QStringLiteral(":/icons/dotacalc.png"),
+        QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png")};
+    for (const QString& path : pictures) {
+      QCOMPARE(PngResource(path).toImage(), QPixmap(path).toImage());
+    }
+  }
 
   void everyControlHasItsNameKindParentAndText_data() {
     QTest::addColumn<QString>("kind");
