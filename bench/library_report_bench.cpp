@@ -33,7 +33,8 @@ bool ReadWithLibrary(const THeroInputTexts& texts, THeroInputs& in) {
   return true;
 }
 
-// The line buffer is reused, as a C program would; the sink copies it.
+// The line buffer is reused, as a C program would, and handed to the sink,
+// which copies it.
 class LineWriter {
  public:
   explicit LineWriter(TReportSink& sink) : sink_(sink) {}
@@ -41,15 +42,19 @@ class LineWriter {
   template <typename... Args>
   void Line(const char* format, Args... args) {
     const int length = std::snprintf(buffer_, sizeof buffer_, format, args...);
-    line_.assign(buffer_, static_cast<size_t>(length));
-    sink_.AddLine(line_);
+    sink_.AddLine(std::string_view(buffer_, static_cast<size_t>(length)));
   }
 
  private:
   TReportSink& sink_;
   char buffer_[256];
-  std::string line_;
 };
+
+// The two fixed lines as C strings, as a C program would hold them.
+constexpr const char* kSeparator = ReportSeparator.data();
+constexpr const char* kErrorMessage = ReportErrorMessage.data();
+static_assert(ReportSeparator.data()[ReportSeparator.size()] == '\0' &&
+              ReportErrorMessage.data()[ReportErrorMessage.size()] == '\0');
 
 int32_t AtLevel(int32_t initial, double growth, int32_t level) {
   return static_cast<int32_t>(static_cast<long long>(initial + (level - 1) * (long double)growth));
@@ -59,8 +64,8 @@ void LibraryReport(const Calculation& c, TReportSink& sink) {
   LineWriter out(sink);
   THeroInputs in;
   if (!ReadWithLibrary(c.texts, in)) {
-    out.Line("%s", std::string(ReportSeparator).c_str());
-    out.Line("%s", std::string(ReportErrorMessage).c_str());
+    out.Line("%s", kSeparator);
+    out.Line("%s", kErrorMessage);
     return;
   }
   const int32_t str = AtLevel(in.InitialStr, in.StrGrowth, c.level);
@@ -86,7 +91,7 @@ void LibraryReport(const Calculation& c, TReportSink& sink) {
   const long long moveSpeed = std::llrint((in.BonusMoveSpeedPct / 100.0L + 1) *
                                           (in.InitialMoveSpeed + in.BonusMoveSpeed));
 
-  out.Line("%s", std::string(ReportSeparator).c_str());
+  out.Line("%s", kSeparator);
   out.Line("%d等级时英雄", c.level);
   out.Line("力量:%d+%d", str, in.BonusStr);
   out.Line("敏捷:%d+%d", agi, in.BonusAgi);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,9 +18,13 @@ namespace dotacalc::bench {
 // the first report no line allocates.
 class ReusedLinesSink final : public TReportSink {
  public:
-  void AddLine(const std::string& line) override {
+  void AddLine(std::string_view line) override {
     if (count_ == lines_.size()) lines_.emplace_back();
-    lines_[count_++].assign(line);
+    // Clear and append: assign would first check whether `line` lies in
+    // the buffer it replaces.
+    std::string& kept = lines_[count_++];
+    kept.clear();
+    kept.append(line);
   }
   void Clear() { count_ = 0; }
   size_t Count() const { return count_; }

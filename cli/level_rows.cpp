@@ -12,7 +12,7 @@ namespace {
 // The rows need the values alone; the lines go nowhere.
 class TDiscardingSink : public TReportSink {
  public:
-  void AddLine(const std::string&) override {}
+  void AddLine(std::string_view) override {}
 };
 
 TLevelRow RowOfValues(const TReportValues& record, TRowSeparator separator) {

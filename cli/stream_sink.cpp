@@ -5,7 +5,7 @@
 
 namespace dotacalc::cli {
 
-void TStreamSink::AddLine(const std::string& line) {
+void TStreamSink::AddLine(std::string_view line) {
   out_ << line << '\n';
   endedInErrorLines_ = (line == ReportErrorMessage);
 }

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <ostream>
-#include <string>
+#include <string_view>
 
 #include "core/report.h"
 
@@ -15,7 +15,7 @@ class TStreamSink : public TReportSink {
   explicit TStreamSink(std::ostream& out) : out_(out) {}
 
   // Writes `line` and "\n". AddLine("Hp:435") writes "Hp:435\n".
-  void AddLine(const std::string& line) override;
+  void AddLine(std::string_view line) override;
 
   // True when the last line was the error message, which a calculation
   // appends only as the last of its two error lines.

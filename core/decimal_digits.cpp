@@ -95,7 +95,9 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
   const Extended magnitude = Abs(x);
   if (magnitude < Extended::SmallestNormal()) return result;  // zero, subnormal
 
-  int exponent = EstimateDecimalExponent(BinaryExponent(magnitude));
+  // The exponent from the fields of x, which came in memory: the magnitude
+  // differs only in its sign and stays in a register.
+  int exponent = EstimateDecimalExponent(BinaryExponent(x));
   Extended n = RoundToIntegral(ScaleByPowerOfTen(magnitude, kMaxDecimalDigits - exponent));
   // Only a quotient by ten needs the second rounding: rounding a value that
   // is integral already gives the same value back.

@@ -8,6 +8,7 @@
 #include "decimal_digits.h"
 #include "decimal_separator.h"
 #include "int_text.h"
+#include "line_buffer.h"
 
 namespace dotacalc {
 namespace {
@@ -20,7 +21,8 @@ constexpr size_t kNoSeparator = std::string::npos;
 
 // Appends "INF", "-INF" or "NAN" for a value that is not finite; false,
 // appending nothing, for a finite one.
-bool AppendNonFinite(std::string& out, Extended x) {
+template <typename Out>
+bool AppendNonFinite(Out& out, Extended x) {
   if (IsFinite(x)) return false;
   if (IsNaN(x)) {
     out += "NAN";
@@ -31,21 +33,24 @@ bool AppendNonFinite(std::string& out, Extended x) {
 }
 
 // Appends `separator` and returns where it stands.
-size_t AppendSeparator(std::string& out, std::string_view separator) {
+template <typename Out>
+size_t AppendSeparator(Out& out, std::string_view separator) {
   const size_t at = out.size();
   out += separator;
   return at;
 }
 
 // The first `count` digits, padded on the right with zeros.
-void AppendLeadingDigits(std::string& out, std::string_view digits, int count) {
+template <typename Out>
+void AppendLeadingDigits(Out& out, std::string_view digits, int count) {
   const size_t shown = std::min(digits.size(), static_cast<size_t>(count));
   out.append(digits.data(), shown);
   out.append(static_cast<size_t>(count) - shown, '0');
 }
 
 // d.dddE[-]x for digits 0.d... x 10^exponent: 1.5E20, 9.999E-5.
-size_t AppendExponentForm(std::string& out, const DecimalDigits& d, std::string_view separator) {
+template <typename Out>
+size_t AppendExponentForm(Out& out, const DecimalDigits& d, std::string_view separator) {
   const std::string_view digits = d.Digits();
   if (d.negative) out += '-';
   out += digits[0];
@@ -61,7 +66,8 @@ size_t AppendExponentForm(std::string& out, const DecimalDigits& d, std::string_
 
 // Spaces in front of the text that starts at `start`, up to `minWidth`
 // characters; moves `separatorAt` with the text.
-void PadLeft(std::string& out, size_t start, int minWidth, size_t& separatorAt) {
+template <typename Out>
+void PadLeft(Out& out, size_t start, int minWidth, size_t& separatorAt) {
   const size_t length = out.size() - start;
   if (length >= static_cast<size_t>(minWidth)) return;
   const size_t padding = static_cast<size_t>(minWidth) - length;
@@ -69,9 +75,9 @@ void PadLeft(std::string& out, size_t start, int minWidth, size_t& separatorAt) 
   if (separatorAt != kNoSeparator) separatorAt += padding;
 }
 
-}  // namespace
-
-size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view separator) {
+// The general form appended to `out`, a std::string or a LineBuffer.
+template <typename Out>
+size_t GeneralForm(Out& out, Extended x, std::string_view separator) {
   if (AppendNonFinite(out, x)) return kNoSeparator;
   const DecimalDigits d = ToDecimalDigits(x, kGeneralPrecision, kUnlimitedDecimals);
   if (d.count == 0) {
@@ -97,8 +103,9 @@ size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view sep
   return separatorAt;
 }
 
-size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minWidth,
-                            std::string_view separator) {
+// The fixed form appended to `out`, a std::string or a LineBuffer.
+template <typename Out>
+size_t FixedForm(Out& out, Extended x, int decimals, int minWidth, std::string_view separator) {
   assert(decimals >= 0 && "a count of decimals of 0 or more");
   assert(minWidth >= 0 && "a minimum width of 0 or more");
   const size_t start = out.size();
@@ -131,6 +138,26 @@ size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minW
   out.append(static_cast<size_t>(decimals) - zeros - shown, '0');
   PadLeft(out, start, minWidth, separatorAt);
   return separatorAt;
+}
+
+}  // namespace
+
+size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view separator) {
+  return GeneralForm(out, x, separator);
+}
+
+size_t AppendGeneralFloatText(LineBuffer& out, Extended x, std::string_view separator) {
+  return GeneralForm(out, x, separator);
+}
+
+size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minWidth,
+                            std::string_view separator) {
+  return FixedForm(out, x, decimals, minWidth, separator);
+}
+
+size_t AppendFixedFloatText(LineBuffer& out, Extended x, int decimals, int minWidth,
+                            std::string_view separator) {
+  return FixedForm(out, x, decimals, minWidth, separator);
 }
 
 std::string GeneralFloatText(Extended x, std::string_view separator) {

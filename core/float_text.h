@@ -9,6 +9,8 @@
 
 namespace dotacalc {
 
+class LineBuffer;
+
 // At most 15 significant digits, without an exponent when the rounded
 // magnitude lies from 0.0001 up to below 10^15, else in exponent form
 // ("1.5E20", "9.999E-5"). Infinities are "INF"/"-INF", a NaN "NAN".
@@ -36,6 +38,11 @@ std::string FixedFloatText(Extended x, int decimals, int minWidth, std::string_v
 // and returns 4; AppendGeneralFloatText(out, 1e15, ".") returns npos.
 size_t AppendGeneralFloatText(std::string& out, Extended x, std::string_view separator);
 size_t AppendFixedFloatText(std::string& out, Extended x, int decimals, int minWidth,
+                            std::string_view separator);
+// The same into a report line's buffer; a text that does not fit throws
+// std::length_error.
+size_t AppendGeneralFloatText(LineBuffer& out, Extended x, std::string_view separator);
+size_t AppendFixedFloatText(LineBuffer& out, Extended x, int decimals, int minWidth,
                             std::string_view separator);
 
 }  // namespace dotacalc

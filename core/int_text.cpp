@@ -3,10 +3,14 @@
 #include "int_text.h"
 
 #include "decimal_integer.h"
+#include "line_buffer.h"
 
 namespace dotacalc {
+namespace {
 
-void AppendIntText(std::string& out, int64_t value) {
+// IntText(value) appended to `out`, a std::string or a LineBuffer.
+template <typename Out>
+void AppendDecimal(Out& out, int64_t value) {
   // The magnitude in unsigned arithmetic, so INT64_MIN needs no special case.
   const uint64_t magnitude =
       value < 0 ? 0u - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
@@ -15,8 +19,13 @@ void AppendIntText(std::string& out, int64_t value) {
   char* first = buffer;
   if (value < 0) *first++ = '-';
   WriteFixedWidthDecimal(magnitude, digitCount, first);
-  out.append(buffer, first + digitCount);
+  out.append(buffer, static_cast<size_t>(first + digitCount - buffer));
 }
+
+}  // namespace
+
+void AppendIntText(std::string& out, int64_t value) { AppendDecimal(out, value); }
+void AppendIntText(LineBuffer& out, int64_t value) { AppendDecimal(out, value); }
 
 std::string IntText(int64_t value) {
   std::string text;

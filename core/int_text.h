@@ -7,6 +7,8 @@
 
 namespace dotacalc {
 
+class LineBuffer;
+
 // Decimal digits without leading zeros, "-" before a negative value; no
 // grouping or padding. IntText(-5) is "-5"; IntText(INT64_MIN) is
 // "-9223372036854775808".
@@ -15,5 +17,7 @@ std::string IntText(int64_t value);
 // Appends IntText(value) to `out`, for a writer that builds a line in a
 // buffer it keeps. With out "Hp:", AppendIntText(out, 435) leaves "Hp:435".
 void AppendIntText(std::string& out, int64_t value);
+// The same into a report line's buffer.
+void AppendIntText(LineBuffer& out, int64_t value);
 
 }  // namespace dotacalc

@@ -29,7 +29,9 @@ extern const std::array<Extended, 10> kLargePowersOfTen;
 // ScaleByPowerOfTen(15, -1) is the extended value nearest to 1.5.
 //
 // Inline, so that the value stays in the x87 registers between the steps
-// and its caller's operations instead of passing through memory.
+// and its caller's operations instead of passing through memory: the steps
+// are plain statements on a local value, as a value captured by reference
+// would be kept in memory.
 inline Extended ScaleByPowerOfTen(Extended x, int64_t n) {
   constexpr int64_t kScaleLimit = 5120;
   if (n == 0) return x;
@@ -38,10 +40,18 @@ inline Extended ScaleByPowerOfTen(Extended x, int64_t n) {
   const int64_t m = multiply ? n : -n;
   // A factor of 1 is skipped, so that the steps are those of the product
   // and no others.
-  const auto apply = [&](Extended factor) { x = multiply ? x * factor : x / factor; };
-  if (m % 32 != 0) apply(kSmallPowersOfTen[m % 32]);
-  if ((m / 32) % 16 != 0) apply(kMediumPowersOfTen[(m / 32) % 16]);
-  if (m / 512 != 0) apply(kLargePowersOfTen[m / 512]);
+  if (m % 32 != 0) {
+    const Extended factor = kSmallPowersOfTen[m % 32];
+    x = multiply ? x * factor : x / factor;
+  }
+  if ((m / 32) % 16 != 0) {
+    const Extended factor = kMediumPowersOfTen[(m / 32) % 16];
+    x = multiply ? x * factor : x / factor;
+  }
+  if (m / 512 != 0) {
+    const Extended factor = kLargePowersOfTen[m / 512];
+    x = multiply ? x * factor : x / factor;
+  }
   return x;
 }
 

@@ -14,6 +14,7 @@
 #include "float_text.h"
 #include "fp_environment.h"
 #include "int_text.h"
+#include "line_buffer.h"
 #include "real_to_int.h"
 #include "statistics_constants.h"
 #include "wrapping_int.h"
@@ -167,7 +168,7 @@ LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed,
 // Appends the text of `value` to `out` with `separator`; returns the offset
 // in `out` at which the separator was written, std::string::npos when the
 // text holds none.
-size_t AppendValue(std::string& out, const LineValue& value, std::string_view separator) {
+size_t AppendValue(LineBuffer& out, const LineValue& value, std::string_view separator) {
   switch (value.form) {
     case LineValue::Form::Integer: AppendIntText(out, value.integer); return std::string::npos;
     case LineValue::Form::General: return AppendGeneralFloatText(out, value.real, separator);
@@ -198,9 +199,7 @@ class TReportWriter {
  public:
   // `values` may be null: the lines alone are wanted.
   TReportWriter(TReportSink& sink, TReportValues* values)
-      : sink_(sink), values_(values), separator_(DecimalSeparator()) {
-    line_.reserve(kLineCapacity);
-  }
+      : sink_(sink), values_(values), separator_(DecimalSeparator()) {}
 
   // "label value tail", as in "Hp:435" or "1等级时英雄".
   void Line(std::string_view label, ReportValue value, const LineValue& text,
@@ -232,24 +231,12 @@ class TReportWriter {
     Append(ReportValue::DamageBonus);
   }
 
-  void Separator() {
-    Start(ReportSeparator);
-    sink_.AddLine(line_);
-  }
+  void Separator() { sink_.AddLine(ReportSeparator); }
 
-  void ErrorMessage() {
-    Start(ReportErrorMessage);
-    sink_.AddLine(line_);
-  }
+  void ErrorMessage() { sink_.AddLine(ReportErrorMessage); }
 
  private:
-  // Room for every line without a second allocation: the longest, a label
-  // and two reals in exponent form with a four-byte separator, takes about
-  // 60 bytes.
-  static constexpr size_t kLineCapacity = 128;
-
-  // The line emptied and begun with `text`; clear and append, as the
-  // general assign would first check whether `text` lies in the line.
+  // The line emptied and begun with `text`.
   void Start(std::string_view text) {
     line_.clear();
     line_.append(text);
@@ -261,7 +248,7 @@ class TReportWriter {
     const size_t separatorAt = AppendValue(line_, text, separator_);
     if (values_ == nullptr) return;
     TReportValueText& slot = values_->values[static_cast<size_t>(value)];
-    slot.text.assign(line_, start);
+    slot.text.assign(line_.view().substr(start));
     if (separatorAt != std::string::npos) {
       slot.separatorAt = separatorAt - start;
       slot.separatorSize = separator_.size();
@@ -269,14 +256,14 @@ class TReportWriter {
   }
 
   void Append(ReportValue lastOfLine) {
-    sink_.AddLine(line_);
+    sink_.AddLine(line_.view());
     if (values_ != nullptr) values_->written = static_cast<int>(lastOfLine) + 1;
   }
 
   TReportSink& sink_;
   TReportValues* values_;
   std::string_view separator_;
-  std::string line_;
+  LineBuffer line_;
 };
 
 // Steps 2 onwards of one calculation; any failure propagates.

@@ -13,11 +13,13 @@
 
 namespace dotacalc {
 
-// Where a calculation writes: one line at a time, at the end.
+// Where a calculation writes: one line at a time, at the end. `line` is
+// valid only during the call (the calculation builds every line in one
+// buffer it reuses): a sink that keeps the text copies it.
 class TReportSink {
  public:
   virtual ~TReportSink() = default;
-  virtual void AddLine(const std::string& line) = 0;
+  virtual void AddLine(std::string_view line) = 0;
 };
 
 // The line that opens every report, every error report and the About text.

@@ -41,7 +41,7 @@ bool IsKnownStoppingPoint(size_t lines) { return lines == 0 || lines == 9 || lin
 
 class CollectingSink final : public TReportSink {
  public:
-  void AddLine(const std::string& line) override { lines.push_back(line); }
+  void AddLine(std::string_view line) override { lines.emplace_back(line); }
   std::vector<std::string> lines;
 };
 

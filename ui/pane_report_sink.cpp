@@ -6,6 +6,6 @@
 
 #include "pane_append.h"
 
-void PaneReportSink::AddLine(const std::string& line) {
-  appender_.AppendLine(QString::fromStdString(line));  // UTF-8 in Qt 6
+void PaneReportSink::AddLine(std::string_view line) {
+  appender_.AppendLine(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size())));
 }

@@ -3,7 +3,7 @@
 // output pane.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "core/report.h"
 
@@ -18,7 +18,7 @@ class PaneReportSink final : public dotacalc::TReportSink {
  public:
   explicit PaneReportSink(PaneAppender& appender) : appender_(appender) {}
 
-  void AddLine(const std::string& line) override;
+  void AddLine(std::string_view line) override;
 
  private:
   PaneAppender& appender_;

@@ -93,7 +93,7 @@ THeroInputTexts TextsOfBoxes(std::string_view joined) {
 // following a "\n": a report line holds no line break of its own.
 class JoinedLinesSink : public TReportSink {
  public:
-  void AddLine(const std::string& line) override {
+  void AddLine(std::string_view line) override {
     if (!lines_.empty()) lines_ += '\n';
     lines_ += line;
   }

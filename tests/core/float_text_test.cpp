@@ -4,6 +4,7 @@
 
 #include "core/decimal_separator.h"
 #include "core/float_text.h"
+#include "core/line_buffer.h"
 #include "extended_values.h"
 
 namespace dotacalc {
@@ -100,6 +101,26 @@ TEST_F(FloatTextTest, BothFormsUseTheCurrentSeparator) {
   EXPECT_EQ(GeneralFloatText(Nearest("2.5")), "2,5");
   EXPECT_EQ(GeneralFloatText(Nearest("1.5e20")), "1,5E20");
   EXPECT_EQ(FixedFloatText(Nearest("2.25"), 1, 2), "2,3");
+}
+
+// A report line's buffer gets the same text and separator offset as a
+// std::string, the padding moving what was there; a text longer than the
+// buffer throws rather than being cut.
+TEST_F(FloatTextTest, ALineBufferTakesTheSameTextsAndRefusesOneTooLong) {
+  LineBuffer line;
+  line.append("护甲:");
+  std::string text = "护甲:";
+  EXPECT_EQ(AppendFixedFloatText(line, Nearest("-2.25"), 1, 8, "·"),
+            AppendFixedFloatText(text, Nearest("-2.25"), 1, 8, "·"));
+  EXPECT_EQ(AppendGeneralFloatText(line, Nearest("1.5e20"), ","),
+            AppendGeneralFloatText(text, Nearest("1.5e20"), ","));
+  EXPECT_EQ(line.view(), text);
+  EXPECT_EQ(text, "护甲:   -2·31,5E20");  // the width counts bytes
+
+  LineBuffer full;
+  EXPECT_THROW(AppendFixedFloatText(full, kOne, 1, LineBuffer::kCapacity + 1, "."),
+               std::length_error);
+  EXPECT_THROW(AppendFixedFloatText(full, kOne, LineBuffer::kCapacity, 2, "."), std::length_error);
 }
 
 }  // namespace

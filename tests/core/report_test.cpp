@@ -16,7 +16,7 @@ using Lines = std::vector<std::string>;
 
 class CollectingSink : public TReportSink {
  public:
-  void AddLine(const std::string& line) override { lines.push_back(line); }
+  void AddLine(std::string_view line) override { lines.emplace_back(line); }
   Lines lines;
 };
 
@@ -216,12 +216,12 @@ TEST(RunCalculation, AnyTextThatDoesNotConvertGivesOnlyTheErrorLines) {
 class FailingSink : public TReportSink {
  public:
   explicit FailingSink(size_t failAt) : failAt_(failAt) {}
-  void AddLine(const std::string& line) override {
+  void AddLine(std::string_view line) override {
     if (lines.size() == failAt_) {
       failAt_ = SIZE_MAX;
       throw std::runtime_error("pane full");
     }
-    lines.push_back(line);
+    lines.emplace_back(line);
   }
   Lines lines;
 

@@ -19,7 +19,7 @@ using V = ReportValue;
 
 class CollectingSink : public TReportSink {
  public:
-  void AddLine(const std::string& line) override { lines.push_back(line); }
+  void AddLine(std::string_view line) override { lines.emplace_back(line); }
   Lines lines;
 };
 
