@@ -92,11 +92,17 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
   assert(precision >= 1 && precision <= kMaxDecimalDigits && "a precision of 1 to 18");
   assert(decimals >= 0 && "a count of decimals of 0 or more");
   DecimalDigits result;
+  // |x| below the smallest normal (zero, a subnormal) is told by the fields
+  // of x, which came in memory, as exactly as by a comparison: with the
+  // exponent field 0 the value is the significand times 2^-16445, below
+  // 2^-16382 exactly when the leading bit is clear.
+  const soft::Float80 bits = x.Bits();
+  if ((bits.signExponent & soft::kInfinityExponent) == 0 && (bits.significand & soft::kLeadingBit) == 0) {
+    return result;
+  }
   const Extended magnitude = Abs(x);
-  if (magnitude < Extended::SmallestNormal()) return result;  // zero, subnormal
-
-  // The exponent from the fields of x, which came in memory: the magnitude
-  // differs only in its sign and stays in a register.
+  // The exponent from the same fields: the magnitude differs only in its
+  // sign and stays in a register.
   int exponent = EstimateDecimalExponent(BinaryExponent(x));
   Extended n = RoundToIntegral(ScaleByPowerOfTen(magnitude, kMaxDecimalDigits - exponent));
   // Only a quotient by ten needs the second rounding: rounding a value that

@@ -23,7 +23,10 @@ constexpr size_t kNoSeparator = std::string::npos;
 // appending nothing, for a finite one.
 template <typename Out>
 bool AppendNonFinite(Out& out, Extended x) {
-  if (IsFinite(x)) return false;
+  // From the exponent field of x, which came in memory, rather than by an
+  // x87 comparison: all ones there is an infinity or a NaN, and nothing else
+  // that arithmetic gives.
+  if ((x.Bits().signExponent & soft::kInfinityExponent) != soft::kInfinityExponent) return false;
   if (IsNaN(x)) {
     out += "NAN";
   } else {

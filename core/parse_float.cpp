@@ -38,6 +38,7 @@ struct Reader {
     return true;
   }
   bool Take(std::string_view s) {
+    if (s.size() == 1) return Take(s[0]);  // the usual separator, without a compare call
     if (text.substr(pos, s.size()) != s) return false;
     pos += s.size();
     return true;
@@ -142,8 +143,11 @@ Extended ParseFloat(std::string_view text) {
   // a scale of 10^-5120 or below would otherwise turn the infinity into 0.
   const Extended digits = mantissa.Value();
   if (mantissa.inExtended && IsInf(digits)) FailTooLarge(text);  // an integer D is finite
-  Extended value = ScaleByPowerOfTen(digits, exponent - mantissa.fractionDigits);
-  if (IsInf(value)) FailTooLarge(text);
+  const int64_t scale = exponent - mantissa.fractionDigits;
+  Extended value = ScaleByPowerOfTen(digits, scale);
+  // Only a scale up can overflow: D is finite, and a division by a power of
+  // ten (or none) leaves it finite, so that test needs no x87 comparison.
+  if (scale > 0 && IsInf(value)) FailTooLarge(text);
   if (negative) value = -value;
   return value;
 }
