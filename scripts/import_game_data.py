@@ -1,0 +1,713 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+# Writes the project's hero and item tables, data/heroes.tsv and data/items.tsv,
+# from the game's own files in ../shared/data. Standard library only.
+#
+#   import_game_data.py [--data DIR] [--out DIR]
+#
+# DIR defaults: the shared data beside the project root, and the project's data/.
+"""Import the game's heroes and items into the project's own tables."""
+
+import argparse
+import csv
+import decimal
+import io
+import os
+import re
+import sys
+
+HERO_PREFIX = 'npc_dota_hero_'
+HERO_BASE = 'npc_dota_hero_base'
+ITEM_PREFIX = 'item_'
+HERO_SOURCE = 'Dota 2 6.78 (July 2013)'
+ITEM_SOURCE = '6.81 (July 2014)'
+HERO_FILE = 'npc_heroes-2013-07.txt'
+ITEM_FILE = 'items-2014-07.txt'
+CURATED_FILE = 'items-curated.tsv'
+NAMES_FILE = 'names.tsv'
+ALIASES_FILE = 'hero-aliases.tsv'
+
+# The primary attribute as the hero file names it, and as the tables write it.
+PRIMARY_CODES = {
+    'DOTA_ATTRIBUTE_STRENGTH': 'str',
+    'DOTA_ATTRIBUTE_AGILITY': 'agi',
+    'DOTA_ATTRIBUTE_INTELLECT': 'int',
+}
+PRIMARY_BASE_KEYS = {
+    'str': 'AttributeBaseStrength',
+    'agi': 'AttributeBaseAgility',
+    'int': 'AttributeBaseIntelligence',
+}
+ATTRIBUTE_COLUMNS = {'str': 'str', 'agi': 'agi', 'int': 'int'}
+
+# The hero boxes: the box, the hero file's key, and whether the box is real.
+HERO_BOXES = [
+    ('Edit1', 'AttributeBaseStrength', False),
+    ('Edit2', 'AttributeBaseAgility', False),
+    ('Edit3', 'AttributeBaseIntelligence', False),
+    ('Edit4', 'AttributeStrengthGain', True),
+    ('Edit5', 'AttributeAgilityGain', True),
+    ('Edit6', 'AttributeIntelligenceGain', True),
+    ('Edit7', 'StatusHealth', False),
+    ('Edit8', 'AttackRate', True),
+    ('Edit10', 'AttackDamageMin', False),
+    ('Edit11', 'AttackDamageMax', False),
+    ('Edit12', 'ArmorPhysical', True),
+    ('Edit13', 'MovementSpeed', False),
+]
+
+# The curated table's bonus columns and the boxes they fill; True for a real box.
+ITEM_BOXES = [
+    ('magic_resist_pct', 'Edit9', False),
+    ('str', 'Edit14', False),
+    ('agi', 'Edit15', False),
+    ('int', 'Edit16', False),
+    ('hp', 'Edit17', False),
+    ('mp', 'Edit18', False),
+    ('base_damage_pct', 'Edit19', False),
+    ('damage', 'Edit20', False),
+    ('armor', 'Edit21', True),
+    ('move_speed_pct', 'Edit22', False),
+    ('move_speed', 'Edit23', False),
+    ('attack_speed_pct', 'Edit24', False),
+    ('hp_regen', 'Edit25', False),
+    ('mp_regen_pct', 'Edit26', False),
+    ('mp_regen', 'Edit27', True),
+]
+ITEM_BOX_OF_COLUMN = {column: box for column, box, _ in ITEM_BOXES}
+
+# Each stacking group of the curated table: the bonus columns in the group
+# and where the group's part of that column comes from. None takes the whole
+# column (boots' move speed); otherwise the first of the item file's keys that
+# the item has gives the part (an aura's value, apart from the item's own bonus).
+STACKING_PARTS = {
+    'boots_ms': [('move_speed', None)],
+    'treads_as': [('attack_speed_pct', None)],
+    'yasha_ms_pct': [('move_speed_pct', None)],
+    'item_magic_resist': [('magic_resist_pct', None)],
+    'euls_ms': [('move_speed', None)],
+    'armor_aura_unique': [('armor', ('aura_bonus_armor', 'armor_aura'))],
+    'basi_aquila_mana_aura': [('mp_regen', ('aura_mana_regen',))],
+    'vladmir_aura': [('base_damage_pct', ('damage_aura',)), ('mp_regen', ('mana_regen_aura',))],
+    'mekansm_aura': [('hp_regen', ('aura_health_regen',))],
+    'pipe_aura': [('hp_regen', ('aura_health_regen',))],
+    'headdress_aura': [('hp_regen', ('aura_health_regen',))],
+    'assault_aura': [('armor', ('aura_positive_armor',)),
+                     ('attack_speed_pct', ('aura_attack_speed',))],
+    'drum_aura': [('move_speed_pct', ('bonus_aura_movement_speed_pct',)),
+                  ('attack_speed_pct', ('bonus_aura_attack_speed_pct',))],
+}
+
+# What a hero's numbers in the file mean that the report keeps constant: the
+# key, then the note in English and Chinese ({hero} is the hero's value,
+# {base} the value every other hero has and the report counts).
+HERO_CONSTANT_NOTES = [
+    ('StatusHealthRegen',
+     'base hit-point regeneration {hero} (the report counts {base})',
+     '基础生命回复 {hero}（报告按 {base} 计算）'),
+    ('StatusManaRegen',
+     'base mana regeneration {hero} (the report counts {base})',
+     '基础魔法回复 {hero}（报告按 {base} 计算）'),
+    ('StatusMana',
+     'base mana {hero} (the report counts {base})',
+     '基础魔法值 {hero}（报告按 {base} 计算）'),
+    ('MagicalResistance',
+     'magic resistance {hero}% (the report counts {base}%)',
+     '魔法抗性 {hero}%（报告按 {base}% 计算）'),
+]
+NOTE_PREFIX_EN = 'Not in the report: '
+NOTE_PREFIX_ZH = '报告中未计入：'
+
+# What an item does that no box holds, as a player reads it (its passive
+# effects; actives are never counted). {key} is the value of that key of the
+# item file at the item's level.
+ITEM_NOTES = {
+    'javelin': (
+        'a {bonus_chance}% chance on attack to deal {bonus_chance_damage} extra damage.',
+        '攻击时有 {bonus_chance}% 的几率造成 {bonus_chance_damage} 点额外伤害。'),
+    'poor_mans_shield': (
+        'damage block, {damage_block_melee} damage of an attack (ranged heroes '
+        '{damage_block_ranged}) against {block_chance}% of attacks, {block_chance_hero}% of '
+        'heroes\' attacks.',
+        '伤害格挡，每次攻击格挡 {damage_block_melee} 点伤害（远程英雄 {damage_block_ranged} 点），'
+        '几率 {block_chance}%，英雄的攻击 {block_chance_hero}%。'),
+    'vladmir': (
+        'its aura\'s {vampiric_aura}% lifesteal for melee attacks. Its {damage_aura}% damage aura '
+        'is counted as a bonus to base damage.',
+        '光环的 {vampiric_aura}% 吸血（近战攻击）。其 {damage_aura}% 攻击力光环按基础攻击力加成计入。'),
+    'heart': (
+        'regenerates {health_regen_rate}% of maximum hit points a second, stopped for a few '
+        'seconds after damage from a hero or Roshan.',
+        '每秒回复最大生命值的 {health_regen_rate}%，受到英雄或 Roshan 的伤害后停止数秒。'),
+    'bloodstone': (
+        'the mana regeneration of its charges (one more for each charge, won when enemy heroes '
+        'die nearby).',
+        '充能提供的魔法回复（每层充能加一点，附近敌方英雄死亡时获得充能）。'),
+    'sphere': (
+        'blocks one targeted spell every {block_cooldown} seconds.',
+        '每 {block_cooldown} 秒抵挡一次指向性法术。'),
+    'vanguard': (
+        'damage block, {block_damage_melee} damage of an attack (ranged heroes '
+        '{block_damage_ranged}) against {block_chance}% of attacks.',
+        '伤害格挡，每次攻击格挡 {block_damage_melee} 点伤害（远程英雄 {block_damage_ranged} 点），'
+        '几率 {block_chance}%。'),
+    'monkey_king_bar': (
+        'a {bash_chance}% chance on attack to deal {bash_damage} extra magic damage and a '
+        'mini-stun.',
+        '攻击时有 {bash_chance}% 的几率造成 {bash_damage} 点额外魔法伤害并短暂眩晕。'),
+    'radiance': (
+        'burns nearby enemies for {aura_damage} damage a second.',
+        '灼烧附近的敌人，每秒 {aura_damage} 点伤害。'),
+    'butterfly': (
+        '{bonus_evasion}% evasion.',
+        '{bonus_evasion}% 闪避。'),
+    'greater_crit': (
+        'a {crit_chance}% chance of a critical strike for {crit_multiplier}% damage.',
+        '{crit_chance}% 的几率暴击，造成 {crit_multiplier}% 伤害。'),
+    'lesser_crit': (
+        'a {crit_chance}% chance of a critical strike for {crit_multiplier}% damage.',
+        '{crit_chance}% 的几率暴击，造成 {crit_multiplier}% 伤害。'),
+    'basher': (
+        'bash, a {bash_chance_melee}% chance on attack (ranged heroes {bash_chance_ranged}%) to '
+        'stun for {bash_duration} seconds; the chances of several bashers do not add up.',
+        '重击，攻击时有 {bash_chance_melee}% 的几率（远程英雄 {bash_chance_ranged}%）眩晕 '
+        '{bash_duration} 秒；多个重击的几率不叠加。'),
+    'abyssal_blade': (
+        'bash, a {bash_chance_melee}% chance on attack (ranged heroes {bash_chance_ranged}%) to '
+        'stun for {bash_duration} seconds; the chances of several bashers do not add up.',
+        '重击，攻击时有 {bash_chance_melee}% 的几率（远程英雄 {bash_chance_ranged}%）眩晕 '
+        '{bash_duration} 秒；多个重击的几率不叠加。'),
+    'bfury': (
+        'cleave, {cleave_damage_percent}% of the attack\'s damage to the enemies around the target '
+        '(melee heroes).',
+        '分裂，将攻击伤害的 {cleave_damage_percent}% 施加给目标周围的敌人（近战英雄）。'),
+    'satanic': (
+        '{lifesteal_percent}% lifesteal.',
+        '{lifesteal_percent}% 吸血。'),
+    'helm_of_the_dominator': (
+        '{lifesteal_percent}% lifesteal.',
+        '{lifesteal_percent}% 吸血。'),
+    'mjollnir': (
+        'chain lightning, a {chain_chance}% chance on attack to deal {chain_damage} damage to up to '
+        '{chain_strikes} targets.',
+        '连环闪电，攻击时有 {chain_chance}% 的几率对最多 {chain_strikes} 个目标造成 {chain_damage} '
+        '点伤害。'),
+    'maelstrom': (
+        'chain lightning, a {chain_chance}% chance on attack to deal {chain_damage} damage to up to '
+        '{chain_strikes} targets.',
+        '连环闪电，攻击时有 {chain_chance}% 的几率对最多 {chain_strikes} 个目标造成 {chain_damage} '
+        '点伤害。'),
+    'skadi': (
+        'cold attack, the target gets {cold_movement_speed}% movement speed and '
+        '{cold_attack_speed} attack speed.',
+        '冰冻攻击，目标移动速度 {cold_movement_speed}%，攻击速度 {cold_attack_speed}。'),
+    'sange': (
+        'maim, a {maim_chance}% chance on attack that the target gets {maim_movement_speed}% '
+        'movement speed and {maim_attack_speed} attack speed.',
+        '残废，攻击时有 {maim_chance}% 的几率使目标移动速度 {maim_movement_speed}%，攻击速度 '
+        '{maim_attack_speed}。'),
+    'sange_and_yasha': (
+        'maim, a {maim_chance}% chance on attack that the target gets {maim_slow_movement}% '
+        'movement speed and {maim_slow_attack} attack speed.',
+        '残废，攻击时有 {maim_chance}% 的几率使目标移动速度 {maim_slow_movement}%，攻击速度 '
+        '{maim_slow_attack}。'),
+    'heavens_halberd': (
+        '{bonus_evasion}% evasion; maim, a {maim_chance}% chance on attack that the target gets '
+        '{maim_movement_speed}% movement speed and {maim_attack_speed} attack speed.',
+        '{bonus_evasion}% 闪避；残废，攻击时有 {maim_chance}% 的几率使目标移动速度 '
+        '{maim_movement_speed}%，攻击速度 {maim_attack_speed}。'),
+    'desolator': (
+        'each attack gives the target {corruption_armor} armour for {corruption_duration} seconds.',
+        '每次攻击使目标护甲 {corruption_armor}，持续 {corruption_duration} 秒。'),
+    'tranquil_boots': (
+        'the boots break for {break_time} seconds when the hero attacks or is attacked: movement '
+        'speed falls to {broken_movement_speed} and the hit-point regeneration is lost (the report '
+        'shows them whole).',
+        '英雄攻击或受到攻击时鞋子破损 {break_time} 秒：移动速度降为 {broken_movement_speed}，'
+        '生命回复失效（报告按完好时计算）。'),
+    'assault': (
+        'its aura\'s {aura_negative_armor} armour to nearby enemies.',
+        '光环使附近敌人护甲 {aura_negative_armor}。'),
+    'shivas_guard': (
+        'its aura\'s {aura_attack_speed} attack speed to nearby enemies.',
+        '光环使附近敌人攻击速度 {aura_attack_speed}。'),
+    'diffusal_blade': (
+        'feedback, each attack burns {feedback_mana_burn} of the target\'s mana.',
+        '法力损毁，每次攻击烧掉目标 {feedback_mana_burn} 点魔法。'),
+    'diffusal_blade_2': (
+        'feedback, each attack burns {feedback_mana_burn} of the target\'s mana.',
+        '法力损毁，每次攻击烧掉目标 {feedback_mana_burn} 点魔法。'),
+    'ultimate_scepter': (
+        'the upgrade of the hero\'s abilities.',
+        '对英雄技能的升级。'),
+}
+
+# How the tables name a level of an item that the game sells in levels under
+# one name (Necronomicon, Diffusal Blade): English, then Chinese.
+LEVEL_NAME_EN = '{name} (level {level})'
+LEVEL_NAME_ZH = '{name}（{level}级）'
+
+HERO_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'primary'] +
+                [box for box, _, _ in HERO_BOXES] +
+                ['notes_en', 'notes_zh', 'source', 'names_source'])
+ITEM_COLUMNS = (['key', 'name_en', 'name_zh', 'cost', 'chosen_attribute'] +
+                [box for _, box, _ in ITEM_BOXES] +
+                ['stacking', 'notes_en', 'notes_zh', 'source'])
+
+INTEGER_TEXT = re.compile(r'-?[0-9]+')
+DECIMAL_TEXT = re.compile(r'-?[0-9]+(\.[0-9]+)?')
+
+
+class DataError(Exception):
+  """A shared file that does not say what the tables need."""
+
+
+# ---------------------------------------------------------------- KeyValues
+
+def key_values_tokens(text):
+  """Yields the tokens of Valve's KeyValues text: '{', '}' and ('s', string).
+
+  Quoted strings are taken as written (no escapes: the files write paths with
+  backslashes); '//' starts a comment; a bare word is a string too.
+  key_values_tokens('"a" { "b" "1" }') yields ('s','a'), '{', ('s','b'), ('s','1'), '}'.
+  """
+  i, n = 0, len(text)
+  while i < n:
+    c = text[i]
+    if c in ' \t\r\n':
+      i += 1
+    elif text.startswith('//', i):
+      end = text.find('\n', i)
+      i = n if end < 0 else end
+    elif c in '{}':
+      yield c
+      i += 1
+    elif c == '"':
+      end = text.find('"', i + 1)
+      if end < 0:
+        raise DataError('a quoted string that does not end, at character %d' % i)
+      yield ('s', text[i + 1:end])
+      i = end + 1
+    else:
+      end = i
+      while end < n and text[end] not in ' \t\r\n{}"':
+        end += 1
+      yield ('s', text[i:end])
+      i = end
+
+
+def parse_key_values(text):
+  """The KeyValues text as nested lists of (key, value) pairs, a value being a
+  string or such a list; conditions like [$WIN32] after a value are dropped.
+
+  parse_key_values('"a" { "b" "1" }') is [('a', [('b', '1')])].
+  """
+  tokens = list(key_values_tokens(text))
+  position = 0
+
+  def block(closed_by_brace):
+    nonlocal position
+    pairs = []
+    while position < len(tokens):
+      token = tokens[position]
+      if token == '}':
+        if not closed_by_brace:
+          raise DataError('a "}" without its "{"')
+        position += 1
+        return pairs
+      if token == '{':
+        raise DataError('a block without a key')
+      position += 1
+      if position >= len(tokens):
+        raise DataError('the key %r has no value' % token[1])
+      value = tokens[position]
+      position += 1
+      if value == '{':
+        pairs.append((token[1], block(True)))
+      elif value == '}':
+        raise DataError('the key %r has no value' % token[1])
+      else:
+        pairs.append((token[1], value[1]))
+      if (position < len(tokens) and isinstance(tokens[position], tuple) and
+          tokens[position][1].startswith('[')):
+        position += 1
+    if closed_by_brace:
+      raise DataError('a block that does not end')
+    return pairs
+
+  return block(False)
+
+
+def read_key_values_root(path):
+  """The blocks under the one root key of a KeyValues file, as a list of pairs."""
+  with open(path, encoding='utf-8') as file:
+    root = parse_key_values(file.read())
+  if len(root) != 1 or not isinstance(root[0][1], list):
+    raise DataError('%s: expected one root block' % path)
+  return root[0][1]
+
+
+def flat_values(pairs):
+  """The string values of a block as a dict, nested blocks left out, each
+  without the white space around it (the hero file writes "21\t" once, which
+  the game reads as 21)."""
+  return {key: value.strip() for key, value in pairs if isinstance(value, str)}
+
+
+# ---------------------------------------------------------------- TSV files
+
+def read_tsv(path):
+  """The rows of a tab-separated file with a header line, as dicts."""
+  with open(path, encoding='utf-8', newline='') as file:
+    lines = file.read().split('\n')
+  if lines and lines[-1] == '':
+    lines.pop()
+  header = lines[0].split('\t')
+  rows = []
+  for number, line in enumerate(lines[1:], start=2):
+    cells = line.split('\t')
+    if len(cells) != len(header):
+      raise DataError('%s:%d: %d cells, the header has %d' %
+                      (path, number, len(cells), len(header)))
+    rows.append(dict(zip(header, cells)))
+  return rows
+
+
+def tsv_text(columns, rows):
+  """The table as tab-separated text, one header line and one line a row."""
+  out = io.StringIO()
+  out.write('\t'.join(columns) + '\n')
+  for row in rows:
+    cells = [row[column] for column in columns]
+    for cell in cells:
+      if '\t' in cell or '\n' in cell or '\r' in cell:
+        raise DataError('a cell with a tab or a line break: %r' % cell)
+    out.write('\t'.join(cells) + '\n')
+  return out.getvalue()
+
+
+# ---------------------------------------------------------------- numbers
+
+def checked_integer(text, what):
+  """`text` when it is a whole number written without a fraction."""
+  if not INTEGER_TEXT.fullmatch(text):
+    raise DataError('%s: %r is not a whole number' % (what, text))
+  return text
+
+
+def checked_decimal(text, what):
+  """`text` when it is a decimal as the boxes read it (digits, optional fraction)."""
+  if not DECIMAL_TEXT.fullmatch(text):
+    raise DataError('%s: %r is not a decimal number' % (what, text))
+  return text
+
+
+def integer_text(value):
+  """A whole Decimal written without sign of zero: Decimal('-0') gives '0'."""
+  if value != value.to_integral_value():
+    raise DataError('%s is not a whole number' % value)
+  return str(int(value))
+
+
+# ---------------------------------------------------------------- heroes
+
+def hero_blocks(path):
+  """(key, merged values) of every hero of the hero file, in its order: each
+  hero's own keys over those of the base block."""
+  blocks = read_key_values_root(path)
+  named = {key: value for key, value in blocks if isinstance(value, list)}
+  if HERO_BASE not in named:
+    raise DataError('%s has no %s block' % (path, HERO_BASE))
+  base = flat_values(named[HERO_BASE])
+  heroes = []
+  for key, value in blocks:
+    if not isinstance(value, list) or not key.startswith(HERO_PREFIX) or key == HERO_BASE:
+      continue
+    merged = dict(base)
+    merged.update(flat_values(value))
+    heroes.append((key, merged))
+  return base, heroes
+
+
+def hero_boxes(values, primary, what):
+  """The texts of the hero boxes from the hero's merged values."""
+  boxes = {}
+  for box, key, real in HERO_BOXES:
+    text = values[key]
+    boxes[box] = checked_decimal(text, what + ' ' + key) if real else checked_integer(
+        text, what + ' ' + key)
+  primary_base = int(boxes['Edit' + str(1 + list(PRIMARY_BASE_KEYS).index(primary))])
+  for box in ('Edit10', 'Edit11'):
+    boxes[box] = str(int(boxes[box]) + primary_base)
+  # The calculator's armour is (InitialDefense - 1) + 0.14 x agility.
+  boxes['Edit12'] = integer_text(decimal.Decimal(boxes['Edit12']) + 1)
+  return boxes
+
+
+def hero_notes(values, base):
+  """The notes, English and Chinese, on what the hero's file gives that the
+  report's constants do not: empty strings when nothing differs."""
+  parts_en, parts_zh = [], []
+  for key, en, zh in HERO_CONSTANT_NOTES:
+    if decimal.Decimal(values[key]) != decimal.Decimal(base[key]):
+      parts_en.append(en.format(hero=values[key], base=base[key]))
+      parts_zh.append(zh.format(hero=values[key], base=base[key]))
+  if not parts_en:
+    return '', ''
+  return (NOTE_PREFIX_EN + '; '.join(parts_en) + '.',
+          NOTE_PREFIX_ZH + '；'.join(parts_zh) + '。')
+
+
+def hero_rows(data_dir, names):
+  """The rows of data/heroes.tsv."""
+  base, heroes = hero_blocks(os.path.join(data_dir, HERO_FILE))
+  aliases = {row['key']: row for row in read_tsv(os.path.join(data_dir, ALIASES_FILE))}
+  rows = []
+  for block_key, values in heroes:
+    key = block_key[len(HERO_PREFIX):]
+    if ('hero', key) not in names:
+      raise DataError('%s: hero %s has no names' % (NAMES_FILE, key))
+    if key not in aliases:
+      raise DataError('%s: hero %s has no row' % (ALIASES_FILE, key))
+    primary = PRIMARY_CODES.get(values['AttributePrimary'])
+    if primary is None:
+      raise DataError('%s: unknown primary attribute %r' % (key, values['AttributePrimary']))
+    name_en, name_zh = names[('hero', key)]
+    notes_en, notes_zh = hero_notes(values, base)
+    row = {
+        'key': key,
+        'name_en': name_en,
+        'name_zh': name_zh,
+        'name_zh_classic': aliases[key]['name_zh_classic'],
+        'aliases': aliases[key]['aliases'],
+        'primary': primary,
+        'notes_en': notes_en,
+        'notes_zh': notes_zh,
+        'source': '%s, %s block %s' % (HERO_SOURCE, HERO_FILE, block_key),
+        'names_source': '%s; %s: %s' % (NAMES_FILE, ALIASES_FILE, aliases[key]['source']),
+    }
+    row.update(hero_boxes(values, primary, key))
+    rows.append(row)
+  extra = set(aliases) - {row['key'] for row in rows}
+  if extra:
+    raise DataError('%s names heroes the hero file lacks: %s' % (ALIASES_FILE, sorted(extra)))
+  return rows
+
+
+# ---------------------------------------------------------------- items
+
+def item_specials(path):
+  """Every item of the item file: key -> {special key: list of level values}."""
+  specials = {}
+  for key, value in read_key_values_root(path):
+    if not isinstance(value, list) or not key.startswith(ITEM_PREFIX):
+      continue
+    values = {}
+    for block_key, block in value:
+      if block_key != 'AbilitySpecial' or not isinstance(block, list):
+        continue
+      for _, entry in block:
+        for name, text in entry:
+          if name != 'var_type' and isinstance(text, str):
+            values[name] = text.split()
+    specials[key] = values
+  return specials
+
+
+def item_level(key):
+  """The level a key names by its suffix: 'necronomicon_2' is 2, 'bracer' 1."""
+  match = re.fullmatch(r'.*_([0-9])', key)
+  return int(match.group(1)) if match else 1
+
+
+def special_value(specials, name, level, what):
+  """The value of special `name` at `level` (the last value for a shorter list)."""
+  if name not in specials:
+    raise DataError('%s: the item file has no %s' % (what, name))
+  values = specials[name]
+  return values[min(level, len(values)) - 1]
+
+
+def stacking_groups(text, what):
+  """The group names of the curated stack_group text, in its order:
+  'boots_ms: ...; treads_as: ...' gives ['boots_ms', 'treads_as']."""
+  groups = []
+  for segment in text.split(';'):
+    match = re.match(r'\s*([a-z_]+)(\s*\([^)]*\))?:', segment)
+    if match:
+      if match.group(1) not in STACKING_PARTS:
+        raise DataError('%s: unknown stacking group %s' % (what, match.group(1)))
+      groups.append(match.group(1))
+  if text and not groups:
+    raise DataError('%s: no stacking group in %r' % (what, text))
+  return groups
+
+
+def stacking_text(row, groups, specials, level, what):
+  """The stacking column: 'group:EditN=value' for each part of the item's
+  bonuses that is in a group, joined by ';' (empty when everything adds)."""
+  parts = []
+  for group in groups:
+    for column, keys in STACKING_PARTS[group]:
+      if keys is None:
+        value = row[column]
+      else:
+        found = [key for key in keys if specials is not None and key in specials]
+        if not found:
+          raise DataError('%s: the item file has none of %s for %s' % (what, keys, group))
+        value = special_value(specials, found[0], level, what)
+      if decimal.Decimal(value) <= 0 or decimal.Decimal(value) > decimal.Decimal(row[column]):
+        raise DataError('%s: the %s part %s of %s does not fit its total %s' %
+                        (what, group, value, column, row[column]))
+      parts.append('%s:%s=%s' % (group, ITEM_BOX_OF_COLUMN[column], value))
+  return ';'.join(parts)
+
+
+def item_notes(key, specials, level):
+  """The English and Chinese notes of an item, or two empty strings."""
+  if key not in ITEM_NOTES:
+    return '', ''
+  en, zh = ITEM_NOTES[key]
+  fields = re.findall(r'\{([a-z_]+)\}', en + zh)
+  values = {name: special_value(specials, name, level, key) for name in fields}
+  return NOTE_PREFIX_EN + en.format(**values), NOTE_PREFIX_ZH + zh.format(**values)
+
+
+def merge_attribute_rows(curated):
+  """The curated rows with the rows of one item per attribute
+  ('item_power_treads@str', '@agi', '@int') made one row, whose attribute
+  bonus goes to 'chosen_attribute'."""
+  merged, choices = [], {}
+  for row in curated:
+    key, _, attribute = row['key'].partition('@')
+    if not attribute:
+      merged.append(dict(row, chosen_attribute=''))
+      continue
+    if attribute not in ATTRIBUTE_COLUMNS:
+      raise DataError('%s: unknown attribute %s' % (row['key'], attribute))
+    column = ATTRIBUTE_COLUMNS[attribute]
+    plain = dict(row, key=key, chosen_attribute=row[column])
+    plain[column] = '0'
+    for other in ATTRIBUTE_COLUMNS.values():
+      if other != column and row[other] != '0':
+        raise DataError('%s: gives %s besides its chosen attribute' % (row['key'], other))
+    if key not in choices:
+      choices[key] = (plain, set())
+      merged.append(plain)
+    first, seen = choices[key]
+    for column_name in [c for c, _, _ in ITEM_BOXES] + ['cost', 'stack_group', 'chosen_attribute']:
+      if plain[column_name] != first[column_name]:
+        raise DataError('%s: the attribute rows differ in %s' % (key, column_name))
+    seen.add(attribute)
+  for key, (_, seen) in choices.items():
+    if seen != set(ATTRIBUTE_COLUMNS):
+      raise DataError('%s: rows for %s only' % (key, sorted(seen)))
+  return merged
+
+
+def level_names(rows, names):
+  """key -> (English, Chinese) of every item, from names.tsv or, for an item
+  it lacks (Black King Bar), from the curated row; an item sold in levels
+  under one English name has its level after the name from level 2 on."""
+  item_names, by_name = {}, {}
+  for row in rows:
+    key = row['key'][len(ITEM_PREFIX):]
+    item_names[key] = names.get(('item', key), (row['name_en'], row['name_zh']))
+    by_name.setdefault(item_names[key][0], []).append(key)
+  result = {}
+  for keys in by_name.values():
+    for key in keys:
+      en, zh = item_names[key]
+      level = item_level(key)
+      if len(keys) > 1 and level > 1:
+        en = LEVEL_NAME_EN.format(name=en, level=level)
+        zh = LEVEL_NAME_ZH.format(name=zh, level=level)
+      result[key] = (en, zh)
+  return result
+
+
+def item_rows(data_dir, names):
+  """The rows of data/items.tsv."""
+  specials = item_specials(os.path.join(data_dir, ITEM_FILE))
+  curated = merge_attribute_rows(read_tsv(os.path.join(data_dir, CURATED_FILE)))
+  display_names = level_names(curated, names)
+  rows = []
+  for row in curated:
+    file_key = row['key']
+    key = file_key[len(ITEM_PREFIX):]
+    level = item_level(key)
+    item_specials_here = specials.get(file_key)
+    boxes = {}
+    for column, box, real in ITEM_BOXES:
+      check = checked_decimal if real else checked_integer
+      boxes[box] = check(row[column], key + ' ' + column)
+    groups = stacking_groups(row['stack_group'], key)
+    notes_en, notes_zh = ('', '')
+    if item_specials_here is not None:
+      notes_en, notes_zh = item_notes(key, item_specials_here, level)
+      source = '%s, %s block %s; %s' % (ITEM_SOURCE, ITEM_FILE, file_key, CURATED_FILE)
+    else:
+      if key in ITEM_NOTES:
+        raise DataError('%s: a note from the item file, which lacks it' % key)
+      source = '%s, %s (not in %s)' % (ITEM_SOURCE, CURATED_FILE, ITEM_FILE)
+    out = {
+        'key': key,
+        'name_en': display_names[key][0],
+        'name_zh': display_names[key][1],
+        'cost': checked_integer(row['cost'], key + ' cost'),
+        'chosen_attribute': (checked_integer(row['chosen_attribute'], key)
+                             if row['chosen_attribute'] else ''),
+        'stacking': stacking_text(row, groups, item_specials_here, level, key),
+        'notes_en': notes_en,
+        'notes_zh': notes_zh,
+        'source': source,
+    }
+    out.update(boxes)
+    rows.append(out)
+  unused = set(ITEM_NOTES) - {row['key'] for row in rows}
+  if unused:
+    raise DataError('notes for items the tables lack: %s' % sorted(unused))
+  return rows
+
+
+# ---------------------------------------------------------------- main
+
+def read_names(data_dir):
+  """(kind, key) -> (English, Chinese) from names.tsv."""
+  names = {}
+  for row in read_tsv(os.path.join(data_dir, NAMES_FILE)):
+    names[(row['kind'], row['key'])] = (row['name_en'], row['name_zh'])
+  return names
+
+
+def table_texts(data_dir):
+  """{'heroes.tsv': text, 'items.tsv': text} as the tables should read."""
+  names = read_names(data_dir)
+  return {
+      'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(data_dir, names)),
+      'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(data_dir, names)),
+  }
+
+
+def main(argv):
+  root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+  parser = argparse.ArgumentParser(description=__doc__)
+  parser.add_argument('--data', default=os.path.join(root, '..', 'shared', 'data'),
+                      help='the shared game data (default: ../shared/data of the project)')
+  parser.add_argument('--out', default=os.path.join(root, 'data'),
+                      help='where to write heroes.tsv and items.tsv (default: data/)')
+  args = parser.parse_args(argv)
+  try:
+    texts = table_texts(args.data)
+  except (DataError, OSError, KeyError, decimal.InvalidOperation) as error:
+    print('import_game_data.py: %s' % error, file=sys.stderr)
+    return 1
+  os.makedirs(args.out, exist_ok=True)
+  for name, text in texts.items():
+    with open(os.path.join(args.out, name), 'w', encoding='utf-8', newline='\n') as file:
+      file.write(text)
+  return 0
+
+
+if __name__ == '__main__':
+  sys.exit(main(sys.argv[1:]))
