@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/decimal_separator.h"
-#include "cli/level_and_primary.h"
-#include "cli/level_range.h"
+#include "rows/level_and_primary.h"
+#include "cli/level_range_text.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
 
@@ -50,10 +50,10 @@ CLI::Validator RefusingCheck(bool (*accepts)(const std::string&), std::string ru
 CLI::Option* AddLevelOption(CLI::App& app, TCliRequest& request) {
   return app.add_option_function<std::string>(
          "--level",
-         [&request](const std::string& text) { request.level = *LevelFromText(text); },
+         [&request](const std::string& text) { request.level = *rows::LevelFromText(text); },
          "hero level 英雄等级, 1 to 25" + DefaultNote("1"))
       ->option_text("N")
-      ->check(RefusingCheck([](const std::string& text) { return LevelFromText(text).has_value(); },
+      ->check(RefusingCheck([](const std::string& text) { return rows::LevelFromText(text).has_value(); },
                             "the level must be a whole number from 1 to 25"));
 }
 
@@ -66,7 +66,7 @@ CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
   return app.add_option_function<std::string>(
              "--levels",
              [&request](const std::string& text) {
-               request.levels = std::get<TLevelRange>(ReadLevelRange(text));
+               request.levels = std::get<rows::TLevelRange>(ReadLevelRange(text));
              },
              "several levels, one calculation each: A-B for the levels A to B, or N"
              " for N alone, within 1 to 25; not with --level or --all-levels")
@@ -77,7 +77,7 @@ CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
 CLI::Option* AddAllLevelsOption(CLI::App& app, TCliRequest& request) {
   // A flag takes no value: "--all-levels=0" would otherwise be read as "not given".
   return app
-      .add_flag_callback("--all-levels", [&request]() { request.levels = kAllLevels; },
+      .add_flag_callback("--all-levels", [&request]() { request.levels = rows::kAllLevels; },
                          "every level from 1 to 25, as --levels=1-25")
       ->disable_flag_override()
       ->option_text(" ");  // the description says what it excludes
@@ -108,11 +108,11 @@ void AddLevelOptions(CLI::App& app, TCliRequest& request) {
 void AddPrimaryOption(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
          "--primary",
-         [&request](const std::string& text) { request.primary = *PrimaryFromText(text); },
+         [&request](const std::string& text) { request.primary = *rows::PrimaryFromText(text); },
          "str 力量, agi 敏捷, int 智力" + DefaultNote("int"))
       ->option_text("str|agi|int")
       ->check(RefusingCheck(
-          [](const std::string& text) { return PrimaryFromText(text).has_value(); },
+          [](const std::string& text) { return rows::PrimaryFromText(text).has_value(); },
           "the primary attribute must be str, agi or int"));
 }
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "cli/level_range.h"
+#include "rows/level_range.h"
 #include "cli/output_format.h"
 #include "core/hero_inputs.h"
 
@@ -22,14 +22,14 @@ struct TCliRequest {
   std::array<bool, kHeroInputTextCount> boxGiven{};
   int32_t level = kMinLevel;
   // Set by --levels or --all-levels; without them the one level above.
-  std::optional<TLevelRange> levels;
+  std::optional<rows::TLevelRange> levels;
   PrimaryAttribute primary = PrimaryAttribute::Intelligence;
   TOutputFormat format = TOutputFormat::Report;
   // Empty when --decimal-separator was not given: the locale decides then.
   std::optional<std::string> decimalSeparator;
 
   // The levels to compute: --levels or --all-levels when given, else --level alone.
-  TLevelRange Levels() const { return levels.value_or(TLevelRange{level, level}); }
+  rows::TLevelRange Levels() const { return levels.value_or(rows::TLevelRange{level, level}); }
 };
 
 }  // namespace dotacalc::cli

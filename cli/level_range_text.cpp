@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Reading of the --levels text. Digits only, as for --level: a sign, a space
 // or a prefix is refused rather than guessed at.
-#include "cli/level_range.h"
+#include "cli/level_range_text.h"
 
 #include <algorithm>
 #include <optional>
@@ -28,7 +28,7 @@ bool IsLevel(int64_t value) { return value >= kMinLevel && value <= kMaxLevel; }
 
 }  // namespace
 
-std::variant<TLevelRange, std::string> ReadLevelRange(std::string_view text) {
+std::variant<rows::TLevelRange, std::string> ReadLevelRange(std::string_view text) {
   const size_t dash = text.find('-');
   const std::string_view firstText = text.substr(0, dash);
   const std::string_view lastText = dash == std::string_view::npos ? text : text.substr(dash + 1);
@@ -44,7 +44,7 @@ std::variant<TLevelRange, std::string> ReadLevelRange(std::string_view text) {
     return "the levels must run upwards, " + std::string(lastText) + "-" +
            std::string(firstText) + " rather than " + Quoted(text);
   }
-  return TLevelRange{static_cast<int32_t>(*first), static_cast<int32_t>(*last)};
+  return rows::TLevelRange{static_cast<int32_t>(*first), static_cast<int32_t>(*last)};
 }
 
 }  // namespace dotacalc::cli

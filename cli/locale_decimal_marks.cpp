@@ -2,9 +2,9 @@
 // The locales whose decimal mark is not ".", generated from the window
 // toolkit's locale data by tests/ui/locale_separator_test.cpp, which checks
 // every row against it (run it with --print-table to write this list anew).
-#include "locale_separator.h"
+#include "cli/locale_separator.h"
 
-namespace dotacalc {
+namespace dotacalc::cli {
 namespace {
 
 // language, script, territory, mark; sorted.
@@ -169,4 +169,4 @@ constexpr LocaleDecimalMark kRows[] = {
 
 std::span<const LocaleDecimalMark> LocaleDecimalMarks() { return kRows; }
 
-}  // namespace dotacalc
+}  // namespace dotacalc::cli

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // Reading the locale name from the environment and finding its mark in the
 // table. The table itself is in locale_decimal_marks.cpp.
-#include "locale_separator.h"
+#include "cli/locale_separator.h"
 
 #include <cstdlib>
 
-#include "decimal_separator.h"
+#include "core/decimal_separator.h"
 
-namespace dotacalc {
+namespace dotacalc::cli {
 namespace {
 
 // The parts of a locale name, case folded as the table writes them.
@@ -87,4 +87,4 @@ std::string DecimalSeparatorFromEnvironment() {
   return ChooseDecimalSeparator(DecimalMarkOfLocale(NumericLocaleName()));
 }
 
-}  // namespace dotacalc
+}  // namespace dotacalc::cli

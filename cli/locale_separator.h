@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace dotacalc {
+namespace dotacalc::cli {
 
 // The locale name that decides how numbers are written: the value of
 // LC_ALL, else LC_NUMERIC, else LANG, the first that is set and not empty;
@@ -46,4 +46,4 @@ std::string_view DecimalMarkOfLocale(std::string_view name,
 // it is one visible character (ChooseDecimalSeparator), else ".".
 std::string DecimalSeparatorFromEnvironment();
 
-}  // namespace dotacalc
+}  // namespace dotacalc::cli

@@ -5,14 +5,14 @@
 
 #include <string>
 
-#include "cli/csv_output.h"
+#include "rows/csv_output.h"
 #include "cli/input_failure_line.h"
-#include "cli/json_output.h"
-#include "cli/level_rows.h"
+#include "rows/json_output.h"
+#include "rows/level_rows.h"
 #include "cli/stream_sink.h"
-#include "cli/table_output.h"
+#include "rows/table_output.h"
 #include "core/decimal_separator.h"
-#include "core/locale_separator.h"
+#include "cli/locale_separator.h"
 #include "core/report.h"
 
 namespace dotacalc::cli {
@@ -36,7 +36,7 @@ ExitStatus Flushed(std::ostream& out, ExitStatus status) {
 
 // The reports one after the other, each written as it is appended.
 ExitStatus WriteReports(const TCliRequest& request, std::ostream& out) {
-  const TLevelRange levels = request.Levels();
+  const rows::TLevelRange levels = request.Levels();
   bool anyFailed = false;
   for (int32_t level = levels.first; level <= levels.last; ++level) {
     TStreamSink sink(out);
@@ -49,15 +49,15 @@ ExitStatus WriteReports(const TCliRequest& request, std::ostream& out) {
 // The table in the user's separator; CSV and JSON with "." in its place.
 ExitStatus WriteRows(const TCliRequest& request, std::ostream& out) {
   const bool table = request.format == TOutputFormat::Table;
-  const std::vector<TLevelRow> rows =
-      CalculateLevelRows(request.texts, request.Levels(), request.primary,
-                         table ? TRowSeparator::AsReported : TRowSeparator::FullStop);
+  const std::vector<rows::TLevelRow> rows =
+      rows::CalculateLevelRows(request.texts, request.Levels(), request.primary,
+                         table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
   bool anyFailed = false;
-  for (const TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
+  for (const rows::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
   if (table) {
-    out << TableText(rows);
+    out << rows::TableText(rows);
   } else {
-    out << (request.format == TOutputFormat::Csv ? CsvText(rows) : JsonText(rows));
+    out << (request.format == TOutputFormat::Csv ? rows::CsvText(rows) : rows::JsonText(rows));
   }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }

@@ -25,8 +25,8 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
-#include "cli/display_width.h"
-#include "cli/json_output.h"
+#include "rows/display_width.h"
+#include "rows/json_output.h"
 #include "cli/run_command_line.h"
 #include "core/decimal_separator.h"
 #include "core/fp_environment.h"
@@ -38,6 +38,7 @@ namespace {
 
 using namespace dotacalc;
 using namespace dotacalc::cli;
+using namespace dotacalc::rows;
 using Lines = std::vector<std::string>;
 
 std::vector<std::string> OptionNames() {

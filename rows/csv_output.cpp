@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Writing CSV records. The values never need quoting today; the quoting
 // rule is kept whole so that no value text could ever break a record.
-#include "cli/csv_output.h"
+#include "rows/csv_output.h"
 
 #include "core/report_values.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
@@ -51,4 +51,4 @@ std::string CsvText(const std::vector<TLevelRow>& rows) {
   return text;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/level_rows.h"
+#include "rows/level_rows.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 // A header row of the columns' English names and a last column "error",
 // then one record per level; every line ends in CRLF, and a field that holds
@@ -18,4 +18,4 @@ namespace dotacalc::cli {
 // record "1,15,0,17,0,22,0,44,56,0,435,286,1.38,0,7.6,1.28,295,0.7,0.89,25.0,false".
 std::string CsvText(const std::vector<TLevelRow>& rows);
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -2,13 +2,13 @@
 // Display widths through mbrtowc and wcwidth. The locale is switched for
 // this thread alone (uselocale), so nothing else in the process sees it.
 // Windows has neither: there the wide characters are known by their blocks.
-#include "cli/display_width.h"
+#include "rows/display_width.h"
 
 #if defined(_WIN32)
 
 #include <cstdint>
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 // The blocks of East Asian wide and fullwidth characters, as wcwidth of
@@ -56,7 +56,7 @@ size_t DisplayWidth(std::string_view utf8) {
   return width;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows
 
 #else
 
@@ -65,7 +65,7 @@ size_t DisplayWidth(std::string_view utf8) {
 
 #include <stdexcept>
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 locale_t Utf8Locale() {
@@ -111,6 +111,6 @@ size_t DisplayWidth(std::string_view utf8) {
   return width;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows
 
 #endif

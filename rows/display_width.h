@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 // The display width of `utf8` under the C.UTF-8 locale, whatever the
 // process's own locale is. DisplayWidth("Hp") is 2, DisplayWidth("力量") 4,
@@ -15,4 +15,4 @@ namespace dotacalc::cli {
 // counts as none. Throws std::runtime_error when C.UTF-8 is missing.
 size_t DisplayWidth(std::string_view utf8);
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -6,13 +6,13 @@
 // numbers have no range, and a value must read the same as its report line.
 // A text is written as a number only when it passes IsJsonNumber, so the
 // output is JSON without parsing it again.
-#include "cli/json_output.h"
+#include "rows/json_output.h"
 
 #include <nlohmann/json.hpp>
 
 #include "core/report_values.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -94,4 +94,4 @@ std::string JsonText(const std::vector<TLevelRow>& rows) {
   return text;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/level_rows.h"
+#include "rows/level_rows.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 // True when `text` is a number by JSON's grammar: "-0.13", "1E15" and
 // "0.999E-205" are; "INF", "NAN", "1.", ".5", "+1" and "" are not.
@@ -24,4 +24,4 @@ bool IsJsonNumber(std::string_view text);
 // default hero at level 1 gives {"level": 1, "str": 15, ..., "error": false}.
 std::string JsonText(const std::vector<TLevelRow>& rows);
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

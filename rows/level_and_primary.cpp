@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // Strict readers for --level and --primary. The generic integer conversion
 // of the argument library would take "010" as octal 8 and " 6" as 6.
-#include "cli/level_and_primary.h"
+#include "rows/level_and_primary.h"
 
 #include <algorithm>
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 std::optional<int32_t> LevelFromText(std::string_view text) {
   // Two digits at most keeps the value far from overflow; "006" is refused
@@ -27,4 +27,4 @@ std::optional<PrimaryAttribute> PrimaryFromText(std::string_view text) {
   return std::nullopt;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -9,7 +9,7 @@
 
 #include "core/hero_inputs.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 // The level a text names: decimal digits only (no sign, no spaces, no
 // prefix) whose value lies from kMinLevel to kMaxLevel; nothing otherwise.
@@ -20,4 +20,4 @@ std::optional<int32_t> LevelFromText(std::string_view text);
 // nothing otherwise. PrimaryFromText("agi") is Agility; ("Agi") is empty.
 std::optional<PrimaryAttribute> PrimaryFromText(std::string_view text);
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The rows of a level range, one RunCalculation each: the values are never
 // computed here, they are the texts the calculation's values record holds.
-#include "cli/level_rows.h"
+#include "rows/level_rows.h"
 
 #include "core/int_text.h"
 #include "core/report.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 // The rows need the values alone; the lines go nowhere.
@@ -43,4 +43,4 @@ std::vector<TLevelRow> CalculateLevelRows(const THeroInputTexts& texts, TLevelRa
   return rows;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/level_range.h"
+#include "rows/level_range.h"
 #include "core/hero_inputs.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 // One level's value texts, in the order of kReportValueNames. A level whose
 // report ended in the two error lines is `failed`, and `values` holds only
@@ -32,4 +32,4 @@ enum class TRowSeparator { AsReported, FullStop };
 std::vector<TLevelRow> CalculateLevelRows(const THeroInputTexts& texts, TLevelRange levels,
                                           PrimaryAttribute primary, TRowSeparator separator);
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Laying out the table: cells first, then the width of each column, then
 // the padded lines.
-#include "cli/table_output.h"
+#include "rows/table_output.h"
 
 #include <algorithm>
 
-#include "cli/display_width.h"
+#include "rows/display_width.h"
 #include "core/report.h"
 #include "core/report_values.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 using TCells = std::vector<std::string>;
@@ -67,4 +67,4 @@ std::string TableText(const std::vector<TLevelRow>& rows) {
   return text;
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

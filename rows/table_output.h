@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/level_rows.h"
+#include "rows/level_rows.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 
 // The marker in each cell a failed level has no value for.
 inline constexpr std::string_view kMissingValueMarker = "出错";
@@ -29,4 +29,4 @@ std::string TableText(const std::vector<TLevelRow>& rows);
 // level adds the 21st column.
 std::vector<std::vector<std::string>> TableCells(const std::vector<TLevelRow>& rows);
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows

@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/csv_output.h"
-#include "cli/level_and_primary.h"
-#include "cli/level_rows.h"
-#include "cli/table_output.h"
+#include "rows/csv_output.h"
+#include "rows/level_and_primary.h"
+#include "rows/level_rows.h"
+#include "rows/table_output.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/double_store.h"
@@ -65,11 +65,11 @@ std::string ReadSeparator(const std::string& text) {
 }
 
 // A level is what the scroll bar can hold, written plainly: "6", not "06".
-bool ReadLevel(const std::string& text) { return cli::LevelFromText(text).has_value(); }
+bool ReadLevel(const std::string& text) { return rows::LevelFromText(text).has_value(); }
 
 // The code of "str", "agi" or "int", 0 for any other text.
 int ReadPrimary(const std::string& text) {
-  const auto primary = cli::PrimaryFromText(text);
+  const auto primary = rows::PrimaryFromText(text);
   return primary ? static_cast<int>(*primary) : 0;
 }
 
@@ -133,7 +133,7 @@ val NumberOfValue(const std::string& text) {
 
 // {values, numbers, failed}: the texts with the separator in force, and the
 // numbers they stand for, for the chart.
-val RowObject(const cli::TLevelRow& row) {
+val RowObject(const rows::TLevelRow& row) {
   val numbers = val::array();
   for (const std::string& value : row.values) numbers.call<void>("push", NumberOfValue(value));
   val entry = val::object();
@@ -154,8 +154,8 @@ val ColumnArray() {
   return columns;
 }
 
-val TableObject(const std::vector<cli::TLevelRow>& rows) {
-  const std::vector<std::vector<std::string>> cells = cli::TableCells(rows);
+val TableObject(const std::vector<rows::TLevelRow>& rows) {
+  const std::vector<std::vector<std::string>> cells = rows::TableCells(rows);
   val body = val::array();
   for (size_t i = 1; i < cells.size(); ++i) body.call<void>("push", StringArray(cells[i]));
   val table = val::object();
@@ -173,7 +173,7 @@ val LevelRows(const std::string& joinedTexts, int primary) {
   const THeroInputTexts inputTexts = TextsOfBoxes(joinedTexts);
   val levels = val::object();
   levels.set("columns", ColumnArray());
-  levels.set("missingValue", std::string(cli::kMissingValueMarker));
+  levels.set("missingValue", std::string(rows::kMissingValueMarker));
   levels.set("inputFailure", std::string());
   levels.set("rows", val::array());
   levels.set("csv", std::string());
@@ -182,14 +182,14 @@ val LevelRows(const std::string& joinedTexts, int primary) {
     return levels;
   }
   const auto code = static_cast<PrimaryAttribute>(primary);
-  const std::vector<cli::TLevelRow> rows =
-      cli::CalculateLevelRows(inputTexts, cli::kAllLevels, code, cli::TRowSeparator::AsReported);
+  const std::vector<rows::TLevelRow> rows =
+      rows::CalculateLevelRows(inputTexts, rows::kAllLevels, code, rows::TRowSeparator::AsReported);
   val rowObjects = val::array();
-  for (const cli::TLevelRow& row : rows) rowObjects.call<void>("push", RowObject(row));
+  for (const rows::TLevelRow& row : rows) rowObjects.call<void>("push", RowObject(row));
   levels.set("rows", rowObjects);
   levels.set("table", TableObject(rows));
-  levels.set("csv", cli::CsvText(cli::CalculateLevelRows(inputTexts, cli::kAllLevels, code,
-                                                         cli::TRowSeparator::FullStop)));
+  levels.set("csv", rows::CsvText(rows::CalculateLevelRows(inputTexts, rows::kAllLevels, code,
+                                                         rows::TRowSeparator::FullStop)));
   return levels;
 }
 

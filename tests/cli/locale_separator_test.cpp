@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 
-#include "core/locale_separator.h"
+#include "cli/locale_separator.h"
 
-namespace dotacalc {
+namespace dotacalc::cli {
 namespace {
 
 TEST(DecimalMarkOfLocale, ReadsTheNameWhateverItsDecorations) {
@@ -52,4 +52,4 @@ TEST(NumericLocaleName, LcAllThenLcNumericThenLangEmptyCountingAsUnset) {
 }
 
 }  // namespace
-}  // namespace dotacalc
+}  // namespace dotacalc::cli

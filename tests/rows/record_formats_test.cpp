@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "cli/csv_output.h"
-#include "cli/json_output.h"
-#include "cli/level_rows.h"
+#include "rows/csv_output.h"
+#include "rows/json_output.h"
+#include "rows/level_rows.h"
 #include "core/report_values.h"
 
-namespace dotacalc::cli {
+namespace dotacalc::rows {
 namespace {
 
 // A complete row whose value in `column` is `text`, every other value "1".
@@ -69,4 +69,4 @@ TEST(CsvText, FieldsWithCommasQuotesOrLineBreaksAreQuoted) {
 }
 
 }  // namespace
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::rows
