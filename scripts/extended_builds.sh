@@ -10,20 +10,20 @@
 #     qemu-aarch64): the runs replayed;
 #  5. dotacalc-cli cross-built for 64-bit Windows (build-mingw/, run under
 #     wine): the runs replayed (windows_replay.sh).
+# Each build is a preset of CMakePresets.json: soft, wasm-core, aarch64, mingw.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/build_dir.sh
 
 record=$PWD/build/cli-runs.jsonl
 replay() { /usr/bin/python3 tests/cli/replay_reports.py "$record" "$@"; }
 
 echo "== extended_builds.sh: the CLI tests' runs of build/ recorded"
 rm -f "$record"
-DOTACALC_CLI_RECORD=$record ctest --test-dir build -R '^cli\.' -j2 --output-on-failure >/dev/null
+DOTACALC_CLI_RECORD=$record ctest --preset dev -R '^cli\.' -j2 >/dev/null
 
 echo "== extended_builds.sh: the software Extended (build-soft/)"
-configure_build_dir build-soft -DDOTACALC_SOFT_EXTENDED=ON -DDOTACALC_WINDOW=OFF -DDOTACALC_BENCH=OFF
-cmake --build build-soft -j2
+cmake --preset soft >/dev/null
+cmake --build --preset soft -j2
 x87=$(objdump -d --no-show-raw-insn build-soft/core/libdotacalc_core.a |
       grep -cE '^\s+[0-9a-f]+:\s+f(ld|st|ild|ist|isttp|add|sub|mul|div|chs|abs|rndint|com|ucom|nstcw|ldcw|init|ninit|clex|nclex|xch|scale|prem|sqrt|xam|tst)' || true)
 if [[ $x87 -ne 0 ]]; then
@@ -35,13 +35,12 @@ replay build-soft/bin/dotacalc-cli
 echo "== extended_builds.sh: the core compiled by Emscripten (build-wasm-check/)"
 # Debian's emscripten runs its optimiser on Debian's node modules.
 export NODE_PATH=/usr/share/nodejs
-emcmake cmake -S . -B build-wasm-check -G Ninja -DDOTACALC_CORE_ONLY=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-wasm-check -j2 --target dotacalc_core
+cmake --preset wasm-core >/dev/null
+cmake --build --preset wasm-core -j2
 
 echo "== extended_builds.sh: dotacalc-cli for AArch64 Linux under qemu (build-aarch64/)"
-cmake -S . -B build-aarch64 -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTACALC_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-aarch64 -j2 --target dotacalc-cli
+cmake --preset aarch64 >/dev/null
+cmake --build --preset aarch64 -j2
 replay qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/bin/dotacalc-cli
 
 bash scripts/windows_replay.sh "$record"

@@ -5,10 +5,10 @@
 # build-package/ (proving no test library is needed), `cpack -G DEB` makes
 # dotacalc_<version>_<arch>.deb, apt-get installs it, the installed programs
 # and desktop data are checked, and the package is removed again, also when
-# a check fails. Needs root (or sudo), like setup.sh.
+# a check fails. The build is the package preset's. Needs root (or sudo),
+# like setup.sh.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/build_dir.sh
 
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then
@@ -26,20 +26,18 @@ fail() {
   exit 1
 }
 
-# The web page goes in when its build (scripts/web.sh) has made it.
+# The web page goes in when its build (scripts/web.sh) has made it; the
+# package preset names it.
 web_page=build/web/dotacalc.html
 
 echo "== package_check.sh: build without tests (build-package/)"
 # The test libraries cannot even be looked for: asking for one fails.
-configure_build_dir build-package --no-warn-unused-cli -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DBUILD_TESTING=OFF -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON \
-  -DDOTACALC_WEB_PAGE="$PWD/$web_page"
+cmake --preset package
 if grep -E '^(MPFR_LIBRARY|GMP_LIBRARY|DOTACALC_PYTHON3|DESKTOP_FILE_VALIDATE|APPSTREAMCLI)[:=]' \
      build-package/CMakeCache.txt; then
   fail "a build without tests looked for a test tool or library (above)"
 fi
-cmake --build build-package -j2
+cmake --build --preset package -j2
 
 echo "== package_check.sh: cpack -G DEB"
 rm -f build-package/dotacalc_*.deb

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the calculator's one-file page with Emscripten in build/web/ and
-# prints its path: build/web/dotacalc.html, which works opened from disk.
+# Builds the calculator's one-file page with Emscripten in build/web/ (the
+# wasm preset) and prints its path: build/web/dotacalc.html, which works
+# opened from disk.
 # Installs missing packages first (scripts/setup.sh); the page's npm packages
 # come from web/package-lock.json (npm ci, run by the build).
 set -euo pipefail
@@ -16,9 +17,6 @@ if ! command -v npm >/dev/null; then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q npm >&2
 fi
 
-build=build/web
-if [[ ! -f "$build/CMakeCache.txt" ]]; then
-  emcmake cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >&2
-fi
-cmake --build "$build" -j2 >&2
-echo "$PWD/$build/dotacalc.html"
+cmake --preset wasm >&2
+cmake --build --preset wasm -j2 >&2
+echo "$PWD/build/web/dotacalc.html"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # dotacalc-cli for 64-bit Windows: cross-built with MinGW-w64 in
-# build-mingw/ (the x87 backend, linked statically) and run under wine,
-# where every run of the CLI tests recorded from build/ must print the same
-# bytes on standard output and standard error, with the same exit status.
+# build-mingw/ (the mingw preset: the x87 backend, linked statically) and run
+# under wine, where every run of the CLI tests recorded from build/ must
+# print the same bytes on standard output and standard error, with the same
+# exit status.
 # Called by extended_builds.sh, which records the runs; RECORD is the file.
 #
 #     windows_replay.sh RECORD
@@ -16,9 +17,8 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 record=$1
 
 echo "== windows_replay.sh: dotacalc-cli for 64-bit Windows under wine (build-mingw/)"
-cmake -S . -B build-mingw -G Ninja --no-warn-unused-cli -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDOTACALC_WINDOW=OFF -DBUILD_TESTING=OFF >/dev/null
-cmake --build build-mingw -j2 --target dotacalc-cli
+cmake --preset mingw >/dev/null
+cmake --build --preset mingw -j2
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
