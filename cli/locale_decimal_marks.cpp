@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The locales whose decimal mark is not ".", generated from the window
-// toolkit's locale data by tests/ui/locale_separator_test.cpp, which checks
-// every row against it (run it with --print-table to write this list anew).
+// The locales whose decimal mark is not ".", from the window toolkit's
+// locale data. Written by scripts/write_locale_marks.sh, which makes it
+// anew; tests/ui/locale_separator_test.cpp checks every row against Qt.
 #include "cli/locale_separator.h"
 
 namespace dotacalc::cli {
 namespace {
 
 // language, script, territory, mark; sorted.
+// clang-format off
 constexpr LocaleDecimalMark kRows[] = {
     {"af", "", "", ","},
     {"agq", "", "", ","},
@@ -164,6 +165,7 @@ constexpr LocaleDecimalMark kRows[] = {
     {"yrl", "", "", ","},
     {"zgh", "", "", ","},
 };
+// clang-format on
 
 }  // namespace
 

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The decimal separator of the environment, both programs: the core's table
-// of locale marks is Qt's locale data, checked for every locale Qt knows,
-// and the window and dotacalc-cli, each run in the same environments, take
-// the same separator, whatever the other categories hold and whether or not
-// the C library has the locale.
-//
-// Run with --print-table to write the rows of core/locale_decimal_marks.cpp
-// from this machine's Qt.
+// The decimal separator of the environment, both programs: the command-line
+// tool's table of locale marks is Qt's locale data, checked for every locale
+// Qt knows, and the window and dotacalc-cli, each run in the same
+// environments, take the same separator, whatever the other categories hold
+// and whether or not the C library has the locale.
 #include <QApplication>
 #include <QLocale>
 #include <QProcess>
@@ -14,96 +11,38 @@
 #include <QTest>
 
 #include <cstdio>
-#include <deque>
 #include <set>
 #include <string>
-#include <tuple>
 #include <vector>
 
 #include "application_setup.h"
 #include "core/decimal_separator.h"
-#include "core/locale_separator.h"
+#include "cli/locale_separator.h"
+#include "locale_marks_from_qt.h"
 
 namespace {
 
-using dotacalc::LocaleDecimalMark;
-using Row = std::tuple<std::string, std::string, std::string, std::string>;
+using dotacalc::cli::LocaleDecimalMark;
+using dotacalc::locale_marks::MarkRow;
+using dotacalc::locale_marks::QtMark;
 
-struct QtLocaleNames {
-  std::set<QString> languages;
-  std::set<std::pair<QString, QString>> withTerritory;                // L_T
-  std::set<std::pair<QString, QString>> withScript;                   // L_S
-  std::set<std::tuple<QString, QString, QString>> withBoth;          // L_S_T
-};
-
-QtLocaleNames NamesQtKnows() {
-  QtLocaleNames names;
-  for (const QLocale& locale :
-       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
-    if (locale.language() == QLocale::C) continue;
-    const QString language = QLocale::languageToCode(locale.language());
-    const QString script = QLocale::scriptToCode(locale.script());
-    const QString territory = QLocale::territoryToCode(locale.territory());
-    names.languages.insert(language);
-    names.withTerritory.insert({language, territory});
-    names.withScript.insert({language, script});
-    names.withBoth.insert({language, script, territory});
-  }
-  return names;
-}
-
-std::string QtMark(const QString& name) { return QLocale(name).decimalPoint().toStdString(); }
-
-// The fewest rows with which the core's lookup gives Qt's mark for every
-// name Qt knows: the languages first, then each more specific name where
-// the rows so far give another mark.
-class TableFromQt {
- public:
-  TableFromQt() {
-    const QtLocaleNames names = NamesQtKnows();
-    for (const QString& l : names.languages) AddIfNeeded(l, {}, {}, l);
-    for (const auto& [l, t] : names.withTerritory) AddIfNeeded(l, {}, t, l + u'_' + t);
-    for (const auto& [l, s] : names.withScript) AddIfNeeded(l, s, {}, l + u'_' + s);
-    for (const auto& [l, s, t] : names.withBoth) AddIfNeeded(l, s, t, l + u'_' + s + u'_' + t);
-  }
-
-  std::set<Row> Rows() const {
-    std::set<Row> rows;
-    for (const LocaleDecimalMark& r : rows_) {
-      rows.insert({std::string(r.language), std::string(r.script), std::string(r.territory),
-                   std::string(r.mark)});
-    }
-    return rows;
-  }
-
- private:
-  std::string_view Kept(const QString& text) {
-    texts_.push_back(text.toStdString());
-    return texts_.back();
-  }
-
-  void AddIfNeeded(const QString& l, const QString& s, const QString& t, const QString& name) {
-    const std::string mark = QtMark(name);
-    if (dotacalc::DecimalMarkOfLocale(name.toStdString(), rows_) == mark) return;
-    rows_.push_back({Kept(l), Kept(s), Kept(t), Kept(QString::fromStdString(mark))});
-  }
-
-  std::deque<std::string> texts_;
-  std::vector<LocaleDecimalMark> rows_;
-};
-
-std::set<Row> CoreRows() {
-  std::set<Row> rows;
-  for (const LocaleDecimalMark& r : dotacalc::LocaleDecimalMarks()) {
+std::set<MarkRow> TableRows() {
+  std::set<MarkRow> rows;
+  for (const LocaleDecimalMark& r : dotacalc::cli::LocaleDecimalMarks()) {
     rows.insert({std::string(r.language), std::string(r.script), std::string(r.territory),
                  std::string(r.mark)});
   }
   return rows;
 }
 
-void PrintRows(const std::set<Row>& rows) {
-  for (const auto& [l, s, t, mark] : rows) {
-    std::printf("    {\"%s\", \"%s\", \"%s\", \"%s\"},\n", l.c_str(), s.c_str(), t.c_str(),
+// Each row of `rows` missing from `others`, one a line with `sign` before
+// it: "+ {"de", "", "CH", "."}".
+void PrintRowsMissingFrom(const std::set<MarkRow>& rows, const std::set<MarkRow>& others,
+                          const char* sign) {
+  for (const MarkRow& row : rows) {
+    if (others.count(row) != 0) continue;
+    const auto& [l, s, t, mark] = row;
+    std::printf("%s {\"%s\", \"%s\", \"%s\", \"%s\"}\n", sign, l.c_str(), s.c_str(), t.c_str(),
                 mark.c_str());
   }
 }
@@ -161,23 +100,26 @@ class LocaleSeparatorTest : public QObject {
 
  private slots:
   void tableIsQtsLocaleData() {
-    const std::set<Row> fromQt = TableFromQt().Rows();
-    if (fromQt != CoreRows()) {
-      std::printf("The rows Qt's data gives:\n");
-      PrintRows(fromQt);
-      QFAIL("core/locale_decimal_marks.cpp differs from Qt's locale data (its rows above)");
+    const std::set<MarkRow> fromQt = dotacalc::locale_marks::MarkRowsFromQt();
+    const std::set<MarkRow> table = TableRows();
+    if (fromQt != table) {
+      std::printf("The rows Qt's data gives (+) and does not give (-):\n");
+      PrintRowsMissingFrom(fromQt, table, "+");
+      PrintRowsMissingFrom(table, fromQt, "-");
+      QFAIL("cli/locale_decimal_marks.cpp differs from Qt's locale data (the rows above); "
+            "scripts/write_locale_marks.sh writes it anew");
     }
   }
 
   void everyLocaleQtKnowsGivesQtsMark() {
-    const QtLocaleNames names = NamesQtKnows();
+    const dotacalc::locale_marks::QtLocaleNames names = dotacalc::locale_marks::NamesQtKnows();
     for (const auto& [l, s, t] : names.withBoth) {
       const QStringList spellings = {
           l, l + u'_' + t, l + u'_' + s, l + u'_' + s + u'_' + t, l.toUpper() + u'-' + t.toLower(),
           l + u'_' + t + QStringLiteral(".UTF-8"), l + u'_' + t + QStringLiteral(".ISO-8859-1@euro"),
       };
       for (const QString& name : spellings) {
-        QCOMPARE(std::string(dotacalc::DecimalMarkOfLocale(name.toStdString())) + " " +
+        QCOMPARE(std::string(dotacalc::cli::DecimalMarkOfLocale(name.toStdString())) + " " +
                      name.toStdString(),
                  QtMark(name) + " " + name.toStdString());
       }
@@ -216,13 +158,8 @@ class LocaleSeparatorTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  const std::string mode = argc > 1 ? argv[1] : "";
-  if (mode == "--print-table") {
-    PrintRows(TableFromQt().Rows());
-    return 0;
-  }
   QApplication application(argc, argv);
-  if (mode == "--child-separator") {
+  if (argc > 1 && std::string(argv[1]) == "--child-separator") {
     PrepareApplication(application);
     std::fputs(dotacalc::DecimalSeparator().c_str(), stdout);
     return 0;
