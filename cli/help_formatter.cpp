@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "rows/display_width.h"
+#include "core/utf8.h"
 
 namespace dotacalc::cli {
 
@@ -13,7 +13,7 @@ std::string WrappedText(const std::string& text, size_t columns) {
   std::string wrapped;
   size_t lineWidth = 0;
   for (std::string word; words >> word;) {
-    const size_t width = rows::DisplayWidth(word);
+    const size_t width = DisplayWidth(word);
     if (lineWidth > 0 && lineWidth + 1 + width > columns) {
       wrapped += '\n';
       lineWidth = 0;

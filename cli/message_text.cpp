@@ -5,19 +5,10 @@
 
 #include <cstdio>
 
-#include "core/decimal_separator.h"
+#include "core/utf8.h"
 
 namespace dotacalc::cli {
 namespace {
-
-// The length of the well-formed UTF-8 character at the start of `text`, or
-// 0 when its first byte begins none.
-size_t CharacterLength(std::string_view text) {
-  for (size_t length = 1; length <= 4 && length <= text.size(); ++length) {
-    if (IsSingleUtf8Character(text.substr(0, length))) return length;
-  }
-  return 0;
-}
 
 std::string Hex(const char* format, unsigned value) {
   char text[12];
@@ -40,25 +31,17 @@ std::string ControlEscape(unsigned char byte) {
   }
 }
 
-// C1 controls and the characters that are invisible or reorder text.
-bool IsInvisible(char32_t point) {
-  return (point >= 0x80 && point <= 0x9F) || point == 0xAD || point == 0x061C ||
-         point == 0x180E || (point >= 0x200B && point <= 0x200F) ||
-         (point >= 0x2028 && point <= 0x202E) || (point >= 0x2060 && point <= 0x2064) ||
-         (point >= 0x2066 && point <= 0x206F) || point == 0xFEFF;
-}
-
 // Appends the first character of `text`, escaped when it must be, and
 // returns its length in bytes.
 size_t AppendCharacter(std::string_view text, bool escapeQuotes, std::string& out) {
   const auto byte = static_cast<unsigned char>(text[0]);
-  const size_t length = CharacterLength(text);
-  if (length == 0) {
+  const Utf8Character character = DecodeUtf8Character(text);
+  if (character.length == 0) {
     out += Hex("\\x%02x", byte);
     return 1;
   }
-  if (length == 1) {
-    if (byte < 0x20 || byte == 0x7F) {
+  if (character.length == 1) {
+    if (IsControlOrInvisible(byte)) {
       out += ControlEscape(byte);
     } else {
       if (escapeQuotes && (byte == '"' || byte == '\\')) out += '\\';
@@ -66,19 +49,18 @@ size_t AppendCharacter(std::string_view text, bool escapeQuotes, std::string& ou
     }
     return 1;
   }
-  const char32_t point = CodePointOf(text.substr(0, length));
-  if (IsInvisible(point)) {
-    out += Hex("\\u%04x", static_cast<unsigned>(point));
+  if (IsControlOrInvisible(character.codePoint)) {
+    out += Hex("\\u%04x", static_cast<unsigned>(character.codePoint));
   } else {
-    out.append(text.substr(0, length));
+    out.append(text.substr(0, character.length));
   }
-  return length;
+  return character.length;
 }
 
 size_t CharacterCount(std::string_view text) {
   size_t count = 0;
   while (!text.empty()) {
-    const size_t length = CharacterLength(text);
+    const size_t length = DecodeUtf8Character(text).length;
     text.remove_prefix(length == 0 ? 1 : length);
     ++count;
   }

@@ -25,13 +25,13 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
-#include "rows/display_width.h"
 #include "rows/json_output.h"
 #include "cli/run_command_line.h"
 #include "core/decimal_separator.h"
 #include "core/fp_environment.h"
 #include "core/report.h"
 #include "core/report_values.h"
+#include "core/utf8.h"
 #include "fuzz_checks.h"
 
 namespace {

@@ -5,9 +5,9 @@
 
 #include <algorithm>
 
-#include "rows/display_width.h"
 #include "core/report.h"
 #include "core/report_values.h"
+#include "core/utf8.h"
 
 namespace dotacalc::rows {
 namespace {
