@@ -188,13 +188,13 @@ ITEM_NOTES = {
         '{lifesteal_percent}% lifesteal.',
         '{lifesteal_percent}% 吸血。'),
     'mjollnir': (
-        'chain lightning, a {chain_chance}% chance on attack to deal {chain_damage} damage to up to '
-        '{chain_strikes} targets.',
+        'chain lightning, a {chain_chance}% chance on attack to deal {chain_damage} damage to up '
+        'to {chain_strikes} targets.',
         '连环闪电，攻击时有 {chain_chance}% 的几率对最多 {chain_strikes} 个目标造成 {chain_damage} '
         '点伤害。'),
     'maelstrom': (
-        'chain lightning, a {chain_chance}% chance on attack to deal {chain_damage} damage to up to '
-        '{chain_strikes} targets.',
+        'chain lightning, a {chain_chance}% chance on attack to deal {chain_damage} damage to up '
+        'to {chain_strikes} targets.',
         '连环闪电，攻击时有 {chain_chance}% 的几率对最多 {chain_strikes} 个目标造成 {chain_damage} '
         '点伤害。'),
     'skadi': (

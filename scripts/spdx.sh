@@ -6,7 +6,7 @@
 # The identifier is the file's first comment line, written in the file's own
 # comment style, after any line that must stay first (a shebang, an XML
 # declaration, a doctype, a coding line). Data files (the fuzz corpus,
-# pictures, JSON, the licence itself) have no header; a tracked text file of
+# pictures, JSON, the game data tables, the licence itself) have no header; a tracked text file of
 # a kind this script does not know is named, so that its kind can be added.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -18,7 +18,7 @@ readonly IDENTIFIER="SPDX-License-Identifier: MIT"
 header_comment() {
   local path=$1
   case $path in
-    fuzz/corpus/* | LICENSE | *.png | *.jpg | *.ico | *.json | *.wasm) return ;;
+    fuzz/corpus/* | LICENSE | *.png | *.jpg | *.ico | *.json | *.tsv | *.wasm) return ;;
     *.cpp | *.cc | *.c | *.h | *.hpp | *.js | *.mjs | *.cjs | *.ts) echo "// $IDENTIFIER" ;;
     *.css) echo "/* $IDENTIFIER */" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.desktop | \
@@ -68,7 +68,8 @@ while IFS= read -r -d '' path; do
   [[ -f $path ]] || continue
   comment=$(header_comment "$path")
   if [[ -z $comment ]]; then
-    if grep -Iq . "$path" && [[ $path != fuzz/corpus/* && $path != LICENSE && $path != *.json ]]; then
+    if grep -Iq . "$path" && [[ $path != fuzz/corpus/* && $path != LICENSE && $path != *.json &&
+          $path != *.tsv ]]; then
       echo "spdx.sh: no comment style known for $path; it has no header" >&2
     fi
     continue

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: MIT
+// The heroes and items read once from the compiled tables, every number
+// checked to be what its box reads, so that a bad table fails at once.
+#include "heroes/game_data.h"
+
+#include <charconv>
+#include <stdexcept>
+#include <string>
+
+#include "heroes/exact_decimal.h"
+#include "heroes/text_table.h"
+
+namespace dotacalc::heroes {
+namespace {
+
+constexpr std::array<PrimaryAttribute, 3> kAttributes = {
+    PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
+
+[[noreturn]] void Fail(std::string_view table, std::string_view key, const std::string& what) {
+  throw std::logic_error(std::string(table) + ", " + std::string(key) + ": " + what);
+}
+
+// The pieces of `text` between `separator`s; none for an empty text.
+// Split("a;b", ';') is {"a", "b"}.
+std::vector<std::string_view> Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  while (!text.empty()) {
+    const size_t end = text.find(separator);
+    pieces.push_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+  return pieces;
+}
+
+// The column of box `edit`: "Edit12".
+std::string BoxColumn(int edit) { return "Edit" + std::to_string(edit); }
+
+// True when box `edit` holds a real (a growth, the attack interval, armour).
+bool IsRealBox(int edit) { return HeroInputFieldOfEdit(edit).realField != nullptr; }
+
+// Checks that `text` reads as box `edit` needs: a whole number for an
+// integer box, a decimal for a real one.
+void CheckBoxText(std::string_view table, std::string_view key, int edit, std::string_view text) {
+  const std::optional<ExactDecimal> value = ExactDecimal::Parse(text);
+  if (!value || (!IsRealBox(edit) && !value->IsWhole())) {
+    Fail(table, key, BoxColumn(edit) + " '" + std::string(text) + "' is not a number of its box");
+  }
+}
+
+// A whole number of the tables, "525".
+int32_t WholeNumber(std::string_view table, std::string_view key, std::string_view text) {
+  int32_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    Fail(table, key, "'" + std::string(text) + "' is not a whole number");
+  }
+  return value;
+}
+
+PrimaryAttribute AttributeOfKey(std::string_view key, std::string_view text) {
+  for (PrimaryAttribute attribute : kAttributes) {
+    if (AttributeKey(attribute) == text) return attribute;
+  }
+  Fail("heroes.tsv", key, "unknown primary attribute '" + std::string(text) + "'");
+}
+
+// One StackingPart from "group:EditN=value".
+StackingPart ReadStackingPart(std::string_view key, std::string_view text, const Item& item) {
+  const size_t colon = text.find(":Edit");
+  const size_t equals = text.find('=');
+  if (colon == std::string_view::npos || equals == std::string_view::npos || equals < colon) {
+    Fail("items.tsv", key, "stacking part '" + std::string(text) + "' is not group:EditN=value");
+  }
+  StackingPart part{text.substr(0, colon), 0, text.substr(equals + 1)};
+  part.edit = WholeNumber("items.tsv", key, text.substr(colon + 5, equals - colon - 5));
+  if (item.boxes.at(part.edit - 1).empty()) Fail("items.tsv", key, "stacking on a box of no item");
+  CheckBoxText("items.tsv", key, part.edit, part.value);
+  return part;
+}
+
+// Checks that the stacking parts of each box of `item` sum to no more than
+// the box's total, so that what adds up is never negative.
+void CheckPartsFitTotals(const Item& item) {
+  for (int edit : kItemBoxEdits) {
+    ExactDecimal rest = *ExactDecimal::Parse(item.boxes[edit - 1]);
+    for (const StackingPart& part : item.stackingParts) {
+      if (part.edit == edit) rest = rest - *ExactDecimal::Parse(part.value);
+    }
+    if (rest < ExactDecimal()) Fail("items.tsv", item.key, BoxColumn(edit) + " parts exceed it");
+  }
+}
+
+std::vector<Hero> ReadHeroes(const TextTable& table) {
+  const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
+               nameZh = table.ColumnOf("name_zh"), classic = table.ColumnOf("name_zh_classic"),
+               aliases = table.ColumnOf("aliases"), primary = table.ColumnOf("primary"),
+               notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
+               source = table.ColumnOf("source"), namesSource = table.ColumnOf("names_source");
+  std::vector<Hero> heroes;
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    Hero hero{table.Cell(row, key), table.Cell(row, nameEn), table.Cell(row, nameZh),
+              table.Cell(row, classic), Split(table.Cell(row, aliases), ';'),
+              AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)), {},
+              table.Cell(row, notesEn), table.Cell(row, notesZh), table.Cell(row, source),
+              table.Cell(row, namesSource)};
+    for (int edit : kHeroBoxEdits) {
+      hero.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
+      CheckBoxText("heroes.tsv", hero.key, edit, hero.boxes[edit - 1]);
+    }
+    heroes.push_back(std::move(hero));
+  }
+  return heroes;
+}
+
+std::vector<Item> ReadItems(const TextTable& table) {
+  const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
+               nameZh = table.ColumnOf("name_zh"), cost = table.ColumnOf("cost"),
+               chosen = table.ColumnOf("chosen_attribute"), stacking = table.ColumnOf("stacking"),
+               notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
+               source = table.ColumnOf("source");
+  std::vector<Item> items;
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    Item item{table.Cell(row, key), table.Cell(row, nameEn), table.Cell(row, nameZh),
+              WholeNumber("items.tsv", table.Cell(row, key), table.Cell(row, cost)),
+              table.Cell(row, chosen), {}, {}, table.Cell(row, notesEn),
+              table.Cell(row, notesZh), table.Cell(row, source)};
+    if (item.TakesAttribute()) WholeNumber("items.tsv", item.key, item.chosenAttributeBonus);
+    for (int edit : kItemBoxEdits) {
+      item.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
+      CheckBoxText("items.tsv", item.key, edit, item.boxes[edit - 1]);
+    }
+    for (std::string_view part : Split(table.Cell(row, stacking), ';')) {
+      item.stackingParts.push_back(ReadStackingPart(item.key, part, item));
+    }
+    CheckPartsFitTotals(item);
+    items.push_back(std::move(item));
+  }
+  return items;
+}
+
+}  // namespace
+
+const std::vector<Hero>& Heroes() {
+  static const std::vector<Hero> heroes = ReadHeroes(kHeroTable);
+  return heroes;
+}
+
+const std::vector<Item>& Items() {
+  static const std::vector<Item> items = ReadItems(kItemTable);
+  return items;
+}
+
+const Hero* HeroByKey(std::string_view key) {
+  for (const Hero& hero : Heroes()) {
+    if (hero.key == key) return &hero;
+  }
+  return nullptr;
+}
+
+const Item* ItemByKey(std::string_view key) {
+  for (const Item& item : Items()) {
+    if (item.key == key) return &item;
+  }
+  return nullptr;
+}
+
+std::string_view AttributeKey(PrimaryAttribute attribute) {
+  switch (attribute) {
+    case PrimaryAttribute::Strength:
+      return "str";
+    case PrimaryAttribute::Agility:
+      return "agi";
+    case PrimaryAttribute::Intelligence:
+      return "int";
+  }
+  throw std::invalid_argument("not a primary attribute");
+}
+
+}  // namespace dotacalc::heroes

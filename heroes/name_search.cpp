@@ -1,0 +1,285 @@
+// SPDX-License-Identifier: MIT
+// Name look-up over every spelling of every hero and item, folded once into
+// an index; edit distance on code points for the closest names.
+#include "heroes/name_search.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace dotacalc::heroes {
+namespace {
+
+constexpr std::array<PrimaryAttribute, 3> kAttributes = {
+    PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
+
+// Longer misspellings are not worth the quadratic distance table.
+constexpr size_t kMaxClosestLength = 64;
+// A name that starts with `given` is offered when `given` has at least
+// this many code points ("风行" offers 风行者)...
+constexpr size_t kMinGivenStart = 2;
+// ...and a name that `given` starts with when the name has at least this
+// many ("crystal maiden" offers "crystal", not "CM").
+constexpr size_t kMinNameStart = 3;
+
+// One spelling of one hero or item, folded, and which one it belongs to.
+struct Spelling {
+  std::string folded;
+  std::string_view written;
+  size_t index;  // into Heroes() or Items()
+};
+
+// Every spelling of the heroes: key, English, Chinese, classic Chinese, aliases.
+std::vector<Spelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
+  std::vector<Spelling> spellings;
+  for (size_t index = 0; index < heroes.size(); ++index) {
+    const Hero& hero = heroes[index];
+    std::vector<std::string_view> names = {hero.key, hero.nameEn, hero.nameZh, hero.nameZhClassic};
+    names.insert(names.end(), hero.aliases.begin(), hero.aliases.end());
+    for (std::string_view name : names) {
+      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
+    }
+  }
+  return spellings;
+}
+
+// Every spelling of the items: key, English, Chinese.
+std::vector<Spelling> ItemSpellingsOf(const std::vector<Item>& items) {
+  std::vector<Spelling> spellings;
+  for (size_t index = 0; index < items.size(); ++index) {
+    for (std::string_view name : {items[index].key, items[index].nameEn, items[index].nameZh}) {
+      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
+    }
+  }
+  return spellings;
+}
+
+const std::vector<Spelling>& HeroSpellings() {
+  static const std::vector<Spelling> spellings = HeroSpellingsOf(Heroes());
+  return spellings;
+}
+
+const std::vector<Spelling>& ItemSpellings() {
+  static const std::vector<Spelling> spellings = ItemSpellingsOf(Items());
+  return spellings;
+}
+
+// An item name split from its attribute: "power_treads:agi" is
+// {"power_treads", Agility}; a name without a known suffix stays whole.
+struct ItemName {
+  std::string_view base;
+  std::optional<PrimaryAttribute> attribute;
+  std::string_view suffix;  // ":agi" as given, empty without
+};
+
+ItemName SplitAttribute(std::string_view name) {
+  const size_t colon = name.rfind(':');
+  if (colon == std::string_view::npos) return {name, std::nullopt, {}};
+  const std::string suffix = FoldName(name.substr(colon + 1));
+  for (PrimaryAttribute attribute : kAttributes) {
+    if (suffix == AttributeKey(attribute)) {
+      return {name.substr(0, colon), attribute, name.substr(colon)};
+    }
+  }
+  return {name, std::nullopt, {}};
+}
+
+// The indexes whose spellings fold to `folded`, each once, in table order.
+std::vector<size_t> IndexesNamed(const std::vector<Spelling>& spellings, std::string_view folded) {
+  std::vector<size_t> indexes;
+  if (folded.empty()) return indexes;
+  for (const Spelling& spelling : spellings) {
+    if (spelling.folded != folded) continue;
+    if (std::find(indexes.begin(), indexes.end(), spelling.index) == indexes.end()) {
+      indexes.push_back(spelling.index);
+    }
+  }
+  std::sort(indexes.begin(), indexes.end());
+  return indexes;
+}
+
+// How well a spelling matches typed text: 0 equal, 1 starts with it, 2
+// contains it, 3 not at all.
+int SearchRank(std::string_view folded, std::string_view typed) {
+  if (folded == typed) return 0;
+  if (folded.starts_with(typed)) return 1;
+  return folded.find(typed) != std::string_view::npos ? 2 : 3;
+}
+
+// The indexes of `count` entries for a search field, best rank first, each
+// rank in table order.
+std::vector<size_t> SearchIndexes(const std::vector<Spelling>& spellings, size_t count,
+                                  std::string_view typed) {
+  const std::string folded = FoldName(typed);
+  std::vector<int> best(count, 3);
+  for (const Spelling& spelling : spellings) {
+    best[spelling.index] = std::min(best[spelling.index], SearchRank(spelling.folded, folded));
+  }
+  std::vector<size_t> indexes;
+  for (int rank = 0; rank < 3; ++rank) {
+    for (size_t index = 0; index < count; ++index) {
+      if (best[index] == rank) indexes.push_back(index);
+    }
+  }
+  return indexes;
+}
+
+// The code points of UTF-8 `text`; a byte that starts no sequence counts
+// as one code point of its own.
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size()) {
+      points.push_back(lead);
+      ++i;
+      continue;
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
+
+// The optimal string alignment distance of `a` and `b`: insertions,
+// deletions, substitutions and swaps of neighbours, one edit each.
+size_t EditDistance(const std::u32string& a, const std::u32string& b) {
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The most edits a name of `length` code points may be away to be offered.
+size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
+
+// How close a spelling is to `given` (both folded, as code points): the
+// edits when within AllowedEdits and fewer than either has code points (one
+// character is not one edit from every other), one more than allowed when
+// one starts the other, nullopt when it is not close.
+std::optional<size_t> Closeness(const std::u32string& given, const std::u32string& spelling) {
+  const size_t allowed = AllowedEdits(given.size());
+  const size_t distance = EditDistance(given, spelling);
+  if (distance <= allowed && distance < std::min(given.size(), spelling.size())) return distance;
+  if (given.size() >= kMinGivenStart && spelling.starts_with(given)) return allowed + 1;
+  if (spelling.size() >= kMinNameStart && given.starts_with(spelling)) return allowed + 1;
+  return std::nullopt;
+}
+
+// The written spellings of up to `limit` different entries closest to
+// `given`, closest first, ties in table and spelling order.
+std::vector<std::string_view> ClosestSpellings(const std::vector<Spelling>& spellings,
+                                               std::string_view given, size_t limit) {
+  const std::u32string folded = CodePoints(FoldName(given));
+  if (folded.empty() || folded.size() > kMaxClosestLength) return {};
+  // The closest spelling of each entry: (closeness, its position in `spellings`).
+  std::vector<std::optional<std::pair<size_t, size_t>>> closestOfEntry;
+  for (size_t position = 0; position < spellings.size(); ++position) {
+    const Spelling& spelling = spellings[position];
+    const std::optional<size_t> closeness = Closeness(folded, CodePoints(spelling.folded));
+    if (!closeness) continue;
+    if (closestOfEntry.size() <= spelling.index) closestOfEntry.resize(spelling.index + 1);
+    auto& closest = closestOfEntry[spelling.index];
+    if (!closest || *closeness < closest->first) closest = std::pair(*closeness, position);
+  }
+  std::vector<std::pair<size_t, size_t>> best;
+  for (const auto& closest : closestOfEntry) {
+    if (closest) best.push_back(*closest);
+  }
+  std::sort(best.begin(), best.end());
+  // One name for the heroes that share it ("SG"): it finds them all.
+  std::vector<std::string_view> written;
+  std::vector<std::string_view> offered;  // folded
+  for (size_t i = 0; i < best.size() && written.size() < limit; ++i) {
+    const Spelling& spelling = spellings[best[i].second];
+    if (std::find(offered.begin(), offered.end(), spelling.folded) != offered.end()) continue;
+    offered.push_back(spelling.folded);
+    written.push_back(spelling.written);
+  }
+  return written;
+}
+
+}  // namespace
+
+std::string FoldName(std::string_view name) {
+  std::string folded;
+  folded.reserve(name.size());
+  for (char c : name) {
+    if (c == ' ' || c == '-' || c == '_' || c == '\'' || c == '.') continue;
+    folded += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+  }
+  return folded;
+}
+
+std::vector<const Hero*> FindHeroes(std::string_view name) {
+  std::vector<const Hero*> heroes;
+  for (size_t index : IndexesNamed(HeroSpellings(), FoldName(name))) {
+    heroes.push_back(&Heroes()[index]);
+  }
+  return heroes;
+}
+
+ItemLookup FindItems(std::string_view name) {
+  const ItemName split = SplitAttribute(name);
+  ItemLookup lookup;
+  const std::vector<size_t> indexes = IndexesNamed(ItemSpellings(), FoldName(split.base));
+  for (size_t index : indexes) {
+    const Item& item = Items()[index];
+    if (split.attribute && !item.TakesAttribute()) continue;
+    lookup.matches.push_back({&item, split.attribute});
+  }
+  lookup.attributeNotTaken = lookup.matches.empty() && !indexes.empty();
+  return lookup;
+}
+
+std::vector<const Hero*> SearchHeroes(std::string_view typed) {
+  std::vector<const Hero*> heroes;
+  for (size_t index : SearchIndexes(HeroSpellings(), Heroes().size(), typed)) {
+    heroes.push_back(&Heroes()[index]);
+  }
+  return heroes;
+}
+
+std::vector<const Item*> SearchItems(std::string_view typed) {
+  std::vector<const Item*> items;
+  for (size_t index : SearchIndexes(ItemSpellings(), Items().size(), SplitAttribute(typed).base)) {
+    items.push_back(&Items()[index]);
+  }
+  return items;
+}
+
+std::vector<std::string> ClosestHeroNames(std::string_view given, size_t limit) {
+  std::vector<std::string> names;
+  for (std::string_view name : ClosestSpellings(HeroSpellings(), given, limit)) {
+    names.emplace_back(name);
+  }
+  return names;
+}
+
+std::vector<std::string> ClosestItemNames(std::string_view given, size_t limit) {
+  const ItemName split = SplitAttribute(given);
+  std::vector<std::string> names;
+  for (std::string_view name : ClosestSpellings(ItemSpellings(), split.base, limit)) {
+    const ItemLookup found = FindItems(name);
+    const bool takesAttribute = !found.matches.empty() && found.matches[0].item->TakesAttribute();
+    names.push_back(std::string(name) + std::string(takesAttribute ? split.suffix : ""));
+  }
+  return names;
+}
+
+}  // namespace dotacalc::heroes

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: MIT
+// Heroes and items found by the names players type: the key, the English
+// name in any case, the Chinese names, the aliases; the search as a player
+// types; and the closest names for a "did you mean".
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "heroes/box_texts.h"
+#include "heroes/game_data.h"
+
+namespace dotacalc::heroes {
+
+// `name` as the searches compare it: ASCII letters in lower case, without
+// spaces, "-", "_", "'" and "."; every other character as it is.
+// FoldName("Anti-Mage") is "antimage"; FoldName("风行者") is "风行者".
+std::string FoldName(std::string_view name);
+
+// The heroes one of whose names is `name`, compared folded: the key
+// ("windrunner"), the English name ("Anti-Mage", "shadow fiend"), the
+// Chinese name ("风行者"), the classic Chinese name ("屠夫"), an alias ("SF").
+// An alias of two heroes gives both, in table order ("BM": Juggernaut and
+// Beastmaster). Empty for an empty or unknown name.
+std::vector<const Hero*> FindHeroes(std::string_view name);
+
+// What an item name finds.
+struct ItemLookup {
+  std::vector<ItemChoice> matches;  // empty on a miss
+  // True when the name found items but ended in ":str", ":agi" or ":int",
+  // which none of them takes ("bracer:agi").
+  bool attributeNotTaken = false;
+};
+
+// The items one of whose names is `name`, compared folded: the key
+// ("bracer"), the English name ("Black King Bar"), the Chinese name ("护腕");
+// a name of Power Treads may end in ":str", ":agi" or ":int" (any case),
+// which sets its attribute. FindItems("power_treads:agi") gives Power
+// Treads set to Agility; FindItems("Power Treads") Power Treads without an
+// attribute; FindItems("bracer:agi") nothing, with attributeNotTaken.
+ItemLookup FindItems(std::string_view name);
+
+// The heroes and items for a search field, as a player types: those with a
+// name equal to `typed` first, then those with a name that starts with it,
+// then those with a name that contains it, each group in table order,
+// compared folded; every hero (item) in table order for an empty text.
+// SearchHeroes("lina") gives Lina first; SearchHeroes("ma") gives the
+// heroes with a name that starts with "ma" (Anti-Mage by "Magina",
+// Magnataur, ...) before those whose names only contain it (Crystal
+// Maiden). An item name's ":agi" is ignored: SearchItems("power_treads:agi")
+// starts with Power Treads.
+std::vector<const Hero*> SearchHeroes(std::string_view typed);
+std::vector<const Item*> SearchItems(std::string_view typed);
+
+// Up to `limit` names close to `given`, for a "did you mean": first those
+// within a few edits of `given` (insertions, deletions, substitutions or
+// swaps of neighbouring characters, counted on code points, compared
+// folded), fewer edits first, then those that start with `given` or that
+// `given` starts with; the closest name of each hero (item), as the tables
+// spell it, and a name two heroes share once. Empty for an empty `given` or
+// when nothing is close.
+// ClosestHeroNames("pudeg") is {"pudge"}; ClosestHeroNames("风行") is
+// {"风行者"}; ClosestItemNames("power_tread:agi") is {"power_treads:agi"}
+// (an attribute is kept for an item that takes one).
+std::vector<std::string> ClosestHeroNames(std::string_view given, size_t limit = 3);
+std::vector<std::string> ClosestItemNames(std::string_view given, size_t limit = 3);
+
+}  // namespace dotacalc::heroes

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// Heroes and items found by what players type: keys, English names in any
+// case, Chinese and classic Chinese names, aliases, Power Treads' attribute;
+// misspelt and empty names; the search field's order.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "heroes/name_search.h"
+
+namespace dotacalc::heroes {
+namespace {
+
+std::vector<std::string_view> KeysOf(const std::vector<const Hero*>& heroes) {
+  std::vector<std::string_view> keys;
+  for (const Hero* hero : heroes) keys.push_back(hero->key);
+  return keys;
+}
+
+std::vector<std::string_view> KeysOf(const ItemLookup& lookup) {
+  std::vector<std::string_view> keys;
+  for (const ItemChoice& choice : lookup.matches) keys.push_back(choice.item->key);
+  return keys;
+}
+
+using Keys = std::vector<std::string_view>;
+
+TEST(FindHeroes, EveryKindOfName) {
+  const struct {
+    std::string_view name;
+    Keys keys;
+  } cases[] = {
+      {"windrunner", {"windrunner"}},       // the key
+      {"Windranger", {"windrunner"}},       // the English name
+      {"风行者", {"windrunner"}},            // the Chinese name
+      {"Anti-Mage", {"antimage"}},          // English, as written
+      {"anti-mage", {"antimage"}},          // in another case
+      {"ANTI MAGE", {"antimage"}},          // a space for the hyphen
+      {"shadow fiend", {"nevermore"}},      // a hero whose key is another name
+      {"nevermore", {"nevermore"}},
+      {"影魔", {"nevermore"}},
+      {"屠夫", {"pudge"}},                   // the classic Chinese name
+      {"帕吉", {"pudge"}},                   // the modern one
+      {"SF", {"nevermore"}},                // an alias
+      {"sf", {"nevermore"}},
+      {"蓝猫", {"storm_spirit"}},            // a nickname
+      {"Stealth Assassin", {"riki"}},       // a classic title
+      {"BM", {"juggernaut", "beastmaster"}},   // an alias of two heroes gives both
+      {"NA", {"nyx_assassin", "naga_siren"}},  // "NA" and "Na", in table order
+      {"  pudge  ", {"pudge"}},             // spaces around
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    EXPECT_EQ(KeysOf(FindHeroes(c.name)), c.keys);
+  }
+}
+
+TEST(FindHeroes, MisspeltAndEmptyNamesFindNone) {
+  for (std::string_view name : {"", " ", "pudeg", "风行", "windrunner2", "bracer"}) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_TRUE(FindHeroes(name).empty());
+  }
+}
+
+TEST(ClosestHeroNames, OffersWhatTheMisspeltNameMeant) {
+  const struct {
+    std::string_view given;
+    std::string_view first;  // the closest name offered
+  } cases[] = {
+      {"pudeg", "pudge"},                  // two letters swapped
+      {"windrunnr", "windrunner"},         // one left out
+      {"Shadow Fiends", "Shadow Fiend"},   // the English name, as the tables spell it
+      {"风行", "风行者"},                   // Chinese, one character short
+      {"antimagee", "antimage"},
+      {"crystal", "crystal_maiden"},       // the start of a name
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.given));
+    const std::vector<std::string> names = ClosestHeroNames(c.given);
+    ASSERT_FALSE(names.empty());
+    EXPECT_EQ(names.front(), c.first);
+    EXPECT_LE(names.size(), 3u);
+  }
+  EXPECT_TRUE(ClosestHeroNames("").empty());
+  EXPECT_TRUE(ClosestHeroNames("zzzzzzzzzzzz").empty());
+  EXPECT_TRUE(ClosestHeroNames("戒").empty());      // one character is no edit from every other
+  EXPECT_TRUE(ClosestHeroNames("bracre").empty());  // starts with "BR", too short to offer
+  EXPECT_TRUE(ClosestHeroNames(std::string(200, 'a')).empty());
+  EXPECT_EQ(ClosestHeroNames("pudeg", 1).size(), 1u);
+}
+
+TEST(ClosestHeroNames, OffersANameTwoHeroesShareOnce) {
+  // "SG" is Tiny's and Slardar's; "sx" is one edit from it and from others.
+  std::vector<std::string> names = ClosestHeroNames("sx", 10);
+  ASSERT_NE(std::find(names.begin(), names.end(), "SG"), names.end());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
+}
+
+TEST(ClosestHeroNames, NamesEachHeroOnce) {
+  // "windrunner" is Windrunner's key and an alias; it is offered once.
+  const std::vector<std::string> names = ClosestHeroNames("windrunne", 5);
+  ASSERT_FALSE(names.empty());
+  std::vector<const Hero*> heroes;
+  for (const std::string& name : names) {
+    for (const Hero* hero : FindHeroes(name)) heroes.push_back(hero);
+  }
+  std::vector<const Hero*> once = heroes;
+  std::sort(once.begin(), once.end());
+  EXPECT_EQ(std::unique(once.begin(), once.end()), once.end());
+}
+
+TEST(FindItems, EveryKindOfNameAndPowerTreadsAttribute) {
+  const struct {
+    std::string_view name;
+    Keys keys;
+    std::optional<PrimaryAttribute> attribute;
+  } cases[] = {
+      {"bracer", {"bracer"}, std::nullopt},          // the key
+      {"Black King Bar", {"black_king_bar"}, std::nullopt},  // English
+      {"black king bar", {"black_king_bar"}, std::nullopt},
+      {"护腕", {"bracer"}, std::nullopt},             // Chinese
+      {"Necronomicon", {"necronomicon"}, std::nullopt},  // the first level by its name
+      {"Necronomicon (level 2)", {"necronomicon_2"}, std::nullopt},
+      {"power_treads", {"power_treads"}, std::nullopt},
+      {"power_treads:agi", {"power_treads"}, PrimaryAttribute::Agility},
+      {"power_treads:str", {"power_treads"}, PrimaryAttribute::Strength},
+      {"Power Treads:INT", {"power_treads"}, PrimaryAttribute::Intelligence},
+      {"动力鞋:agi", {"power_treads"}, PrimaryAttribute::Agility},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    const ItemLookup lookup = FindItems(c.name);
+    EXPECT_EQ(KeysOf(lookup), c.keys);
+    EXPECT_FALSE(lookup.attributeNotTaken);
+    for (const ItemChoice& choice : lookup.matches) EXPECT_EQ(choice.attribute, c.attribute);
+  }
+}
+
+TEST(FindItems, MissesSayWhy) {
+  const struct {
+    std::string_view name;
+    bool attributeNotTaken;
+  } cases[] = {
+      {"", false},
+      {"bracre", false},
+      {"power_treads:dex", false},   // no such attribute: not a name at all
+      {"power_treads:", false},
+      {"bracer:agi", true},          // an attribute after an item that takes none
+      {"Heart of Tarrasque:str", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name));
+    const ItemLookup lookup = FindItems(c.name);
+    EXPECT_TRUE(lookup.matches.empty());
+    EXPECT_EQ(lookup.attributeNotTaken, c.attributeNotTaken);
+  }
+}
+
+TEST(ClosestItemNames, KeepsTheAttributeForPowerTreadsOnly) {
+  EXPECT_EQ(ClosestItemNames("power_tread:agi").front(), "power_treads:agi");
+  EXPECT_EQ(ClosestItemNames("bracre").front(), "bracer");
+  EXPECT_EQ(ClosestItemNames("bracer:agi").front(), "bracer");
+  EXPECT_EQ(ClosestItemNames("butterfy").front(), "butterfly");
+  EXPECT_TRUE(ClosestItemNames("").empty());
+}
+
+TEST(SearchHeroes, EqualNamesFirstThenStartsThenContains) {
+  const std::vector<const Hero*> found = SearchHeroes("lina");
+  ASSERT_FALSE(found.empty());
+  EXPECT_EQ(found.front()->key, "lina");  // equal to its name
+  for (const Hero* hero : found) {
+    SCOPED_TRACE(std::string(hero->key));
+    bool named = false;
+    for (std::string_view name : {hero->key, hero->nameEn, hero->nameZh, hero->nameZhClassic}) {
+      named = named || FoldName(name).find("lina") != std::string::npos;
+    }
+    for (std::string_view alias : hero->aliases) {
+      named = named || FoldName(alias).find("lina") != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+  }
+  EXPECT_EQ(SearchHeroes("").size(), Heroes().size());
+  EXPECT_EQ(SearchHeroes("").front(), &Heroes().front());
+  EXPECT_TRUE(SearchHeroes("qqqq").empty());
+}
+
+TEST(SearchHeroes, StartsBeforeContains) {
+  // Every hero with a name that starts with "ma" (Anti-Mage by "Magina",
+  // Magnataur, ...) comes before those whose names only contain it.
+  const std::vector<const Hero*> found = SearchHeroes("ma");
+  ASSERT_FALSE(found.empty());
+  bool containsSeen = false;
+  for (const Hero* hero : found) {
+    bool starts = false;
+    std::vector<std::string_view> names = {hero->key, hero->nameEn, hero->nameZh,
+                                           hero->nameZhClassic};
+    names.insert(names.end(), hero->aliases.begin(), hero->aliases.end());
+    for (std::string_view name : names) starts = starts || FoldName(name).starts_with("ma");
+    if (!starts) containsSeen = true;
+    EXPECT_FALSE(starts && containsSeen) << hero->key << " starts with it after one that does not";
+  }
+  EXPECT_TRUE(containsSeen);  // Crystal Maiden
+}
+
+TEST(SearchItems, IgnoresAnAttributeAndSearchesChinese) {
+  const std::vector<const Item*> treads = SearchItems("power_treads:agi");
+  ASSERT_FALSE(treads.empty());
+  EXPECT_EQ(treads.front()->key, "power_treads");
+  const std::vector<const Item*> rings = SearchItems("戒");
+  EXPECT_GE(rings.size(), 2u);  // 王者之戒, 天鹰之戒, ...
+  for (const Item* item : rings) EXPECT_NE(item->nameZh.find("戒"), std::string_view::npos);
+  EXPECT_EQ(SearchItems("").size(), Items().size());
+}
+
+}  // namespace
+}  // namespace dotacalc::heroes
