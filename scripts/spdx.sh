@@ -6,8 +6,9 @@
 # The identifier is the file's first comment line, written in the file's own
 # comment style, after any line that must stay first (a shebang, an XML
 # declaration, a doctype, a coding line). Data files (the fuzz corpus,
-# pictures, JSON, the game data tables, the licence itself) have no header; a tracked text file of
-# a kind this script does not know is named, so that its kind can be added.
+# pictures, JSON, the game data tables, the licence itself) have no header;
+# a tracked text file of a kind this script does not know is named, so that
+# its kind can be added.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
