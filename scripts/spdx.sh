@@ -20,7 +20,7 @@ header_comment() {
   local path=$1
   case $path in
     fuzz/corpus/* | LICENSE | *.png | *.jpg | *.ico | *.json | *.tsv | *.wasm) return ;;
-    *.cpp | *.cc | *.c | *.h | *.hpp | *.js | *.mjs | *.cjs | *.ts) echo "// $IDENTIFIER" ;;
+    *.cpp | *.cc | *.c | *.h | *.hpp | *.inc | *.js | *.mjs | *.cjs | *.ts) echo "// $IDENTIFIER" ;;
     *.css) echo "/* $IDENTIFIER */" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.desktop | \
       *.desktop.in | *.yml | *.yaml | *.toml | .gitignore | .gitattributes | \
