@@ -12,13 +12,16 @@
 namespace dotacalc::heroes {
 namespace {
 
+// Throws std::invalid_argument unless `separator` is one UTF-8 character:
+// "," and "·" pass, "" and ",," throw.
 void CheckSeparator(std::string_view separator) {
   if (!IsSingleUtf8Character(separator)) {
     throw std::invalid_argument("a decimal separator is one UTF-8 character");
   }
 }
 
-// `text` with `separator` in place of its ".".
+// `text` with `separator` in place of its ".": WithSeparator("2.5", ",") is
+// "2,5"; "15" stays "15".
 std::string WithSeparator(std::string_view text, std::string_view separator) {
   std::string written(text);
   const size_t point = written.find('.');
@@ -26,7 +29,8 @@ std::string WithSeparator(std::string_view text, std::string_view separator) {
   return written;
 }
 
-// The value of a table's number text, which the tables' reader has checked.
+// The value of a table's number text, which the tables' reader has checked:
+// ValueOf("0.65") is 0.65.
 ExactDecimal ValueOf(std::string_view text) {
   const std::optional<ExactDecimal> value = ExactDecimal::Parse(text);
   if (!value) throw std::logic_error("a table number that does not read: " + std::string(text));
@@ -34,7 +38,7 @@ ExactDecimal ValueOf(std::string_view text) {
 }
 
 // The bonus box of an attribute: Edit14 strength, Edit15 agility, Edit16
-// intelligence.
+// intelligence. BonusEditOf(PrimaryAttribute::Agility) is 15.
 int BonusEditOf(PrimaryAttribute attribute) {
   switch (attribute) {
     case PrimaryAttribute::Strength:
@@ -47,6 +51,9 @@ int BonusEditOf(PrimaryAttribute attribute) {
   throw std::invalid_argument("not a primary attribute");
 }
 
+// Throws std::invalid_argument for more than kMaxItems slots, a slot
+// without an item, or an attribute given to an item that takes none
+// ({Bracer, Agility}); six Iron Branches pass.
 void CheckChoices(std::span<const ItemChoice> items) {
   if (items.size() > kMaxItems) {
     throw std::invalid_argument("a hero carries at most " + std::to_string(kMaxItems) + " items");
@@ -66,7 +73,9 @@ struct GroupPart {
   ExactDecimal highest;
 };
 
-// Keeps `part` in `highest` when it is its group's first or highest so far.
+// Keeps `part` in `highest` when it is its group's first or highest so far:
+// after Ring of Basilius's armour aura (2) and Vladmir's (5), `highest` holds
+// 5 for armor_aura_unique in Edit21.
 void KeepHighest(std::vector<GroupPart>& highest, const StackingPart& part) {
   const ExactDecimal value = ValueOf(part.value);
   for (GroupPart& seen : highest) {

@@ -12,13 +12,15 @@ constexpr size_t kMaxIntegerDigits = 12;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// The value of `digits` (all of them digits, at most 18) as an integer.
+// The value of `digits` (all of them digits, at most 18) as an integer:
+// DigitsValue("065") is 65, DigitsValue("") 0.
 int64_t DigitsValue(std::string_view digits) {
   int64_t value = 0;
   for (char c : digits) value = value * 10 + (c - '0');
   return value;
 }
 
+// True for a text of one or more digits only: "065" is, "" and "6a" are not.
 bool AllDigits(std::string_view text) {
   for (char c : text) {
     if (!IsDigit(c)) return false;

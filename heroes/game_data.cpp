@@ -16,6 +16,8 @@ namespace {
 constexpr std::array<PrimaryAttribute, 3> kAttributes = {
     PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
 
+// Throws the std::logic_error of a table that does not say what the library
+// needs: Fail("items.tsv", "bracer", "...") says "items.tsv, bracer: ...".
 [[noreturn]] void Fail(std::string_view table, std::string_view key, const std::string& what) {
   throw std::logic_error(std::string(table) + ", " + std::string(key) + ": " + what);
 }
@@ -36,11 +38,13 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 // The column of box `edit`: "Edit12".
 std::string BoxColumn(int edit) { return "Edit" + std::to_string(edit); }
 
-// True when box `edit` holds a real (a growth, the attack interval, armour).
+// True when box `edit` holds a real (a growth, the attack interval, armour):
+// IsRealBox(4) is true, IsRealBox(1) false.
 bool IsRealBox(int edit) { return HeroInputFieldOfEdit(edit).realField != nullptr; }
 
 // Checks that `text` reads as box `edit` needs: a whole number for an
-// integer box, a decimal for a real one.
+// integer box, a decimal for a real one; "1.5" passes in Edit27 and throws
+// in Edit25.
 void CheckBoxText(std::string_view table, std::string_view key, int edit, std::string_view text) {
   const std::optional<ExactDecimal> value = ExactDecimal::Parse(text);
   if (!value || (!IsRealBox(edit) && !value->IsWhole())) {
@@ -48,7 +52,7 @@ void CheckBoxText(std::string_view table, std::string_view key, int edit, std::s
   }
 }
 
-// A whole number of the tables, "525".
+// A whole number of the tables: "525" is 525; "5.5" and "" throw.
 int32_t WholeNumber(std::string_view table, std::string_view key, std::string_view text) {
   int32_t value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -58,6 +62,8 @@ int32_t WholeNumber(std::string_view table, std::string_view key, std::string_vi
   return value;
 }
 
+// The primary attribute of heroes.tsv's word for it: "agi" is Agility;
+// any other word throws.
 PrimaryAttribute AttributeOfKey(std::string_view key, std::string_view text) {
   for (PrimaryAttribute attribute : kAttributes) {
     if (AttributeKey(attribute) == text) return attribute;
@@ -65,7 +71,8 @@ PrimaryAttribute AttributeOfKey(std::string_view key, std::string_view text) {
   Fail("heroes.tsv", key, "unknown primary attribute '" + std::string(text) + "'");
 }
 
-// One StackingPart from "group:EditN=value".
+// One StackingPart from "group:EditN=value": "boots_ms:Edit23=50" is
+// {"boots_ms", 23, "50"}; a part of a box no item fills throws.
 StackingPart ReadStackingPart(std::string_view key, std::string_view text, const Item& item) {
   const size_t colon = text.find(":Edit");
   const size_t equals = text.find('=');
@@ -80,7 +87,8 @@ StackingPart ReadStackingPart(std::string_view key, std::string_view text, const
 }
 
 // Checks that the stacking parts of each box of `item` sum to no more than
-// the box's total, so that what adds up is never negative.
+// the box's total, so that what adds up is never negative: Ring of
+// Basilius's Edit21 3 with its aura part 2 passes, a part of 4 would throw.
 void CheckPartsFitTotals(const Item& item) {
   for (int edit : kItemBoxEdits) {
     ExactDecimal rest = *ExactDecimal::Parse(item.boxes[edit - 1]);
@@ -91,6 +99,8 @@ void CheckPartsFitTotals(const Item& item) {
   }
 }
 
+// Every row of heroes.tsv as a Hero, its numbers checked; a missing column
+// or a number its box cannot read throws std::logic_error.
 std::vector<Hero> ReadHeroes(const TextTable& table) {
   const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
                nameZh = table.ColumnOf("name_zh"), classic = table.ColumnOf("name_zh_classic"),
@@ -113,6 +123,8 @@ std::vector<Hero> ReadHeroes(const TextTable& table) {
   return heroes;
 }
 
+// Every row of items.tsv as an Item, its numbers and stacking parts
+// checked; a missing column or a bad cell throws std::logic_error.
 std::vector<Item> ReadItems(const TextTable& table) {
   const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
                nameZh = table.ColumnOf("name_zh"), cost = table.ColumnOf("cost"),

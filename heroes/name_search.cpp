@@ -30,7 +30,9 @@ struct Spelling {
   size_t index;  // into Heroes() or Items()
 };
 
-// Every spelling of the heroes: key, English, Chinese, classic Chinese, aliases.
+// Every spelling of the heroes: key, English, Chinese, classic Chinese,
+// aliases. Windrunner gives "windrunner", "windranger", "风行者", "风行者",
+// "wr", "白弓", "windrunner", folded.
 std::vector<Spelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
   std::vector<Spelling> spellings;
   for (size_t index = 0; index < heroes.size(); ++index) {
@@ -44,7 +46,8 @@ std::vector<Spelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
   return spellings;
 }
 
-// Every spelling of the items: key, English, Chinese.
+// Every spelling of the items: key, English, Chinese. Bracer gives "bracer",
+// "bracer", "护腕", folded.
 std::vector<Spelling> ItemSpellingsOf(const std::vector<Item>& items) {
   std::vector<Spelling> spellings;
   for (size_t index = 0; index < items.size(); ++index) {
@@ -55,6 +58,7 @@ std::vector<Spelling> ItemSpellingsOf(const std::vector<Item>& items) {
   return spellings;
 }
 
+// The spellings of Heroes() and of Items(), folded once at the first use.
 const std::vector<Spelling>& HeroSpellings() {
   static const std::vector<Spelling> spellings = HeroSpellingsOf(Heroes());
   return spellings;
@@ -65,14 +69,15 @@ const std::vector<Spelling>& ItemSpellings() {
   return spellings;
 }
 
-// An item name split from its attribute: "power_treads:agi" is
-// {"power_treads", Agility}; a name without a known suffix stays whole.
+// An item name split from its attribute.
 struct ItemName {
   std::string_view base;
   std::optional<PrimaryAttribute> attribute;
   std::string_view suffix;  // ":agi" as given, empty without
 };
 
+// "power_treads:agi" is {"power_treads", Agility, ":agi"}; a name without a
+// known suffix stays whole: "power_treads:dex" is {"power_treads:dex"}.
 ItemName SplitAttribute(std::string_view name) {
   const size_t colon = name.rfind(':');
   if (colon == std::string_view::npos) return {name, std::nullopt, {}};
@@ -85,7 +90,8 @@ ItemName SplitAttribute(std::string_view name) {
   return {name, std::nullopt, {}};
 }
 
-// The indexes whose spellings fold to `folded`, each once, in table order.
+// The indexes whose spellings fold to `folded`, each once, in table order:
+// "bm" gives those of Juggernaut and Beastmaster; "" gives none.
 std::vector<size_t> IndexesNamed(const std::vector<Spelling>& spellings, std::string_view folded) {
   std::vector<size_t> indexes;
   if (folded.empty()) return indexes;
@@ -100,7 +106,7 @@ std::vector<size_t> IndexesNamed(const std::vector<Spelling>& spellings, std::st
 }
 
 // How well a spelling matches typed text: 0 equal, 1 starts with it, 2
-// contains it, 3 not at all.
+// contains it, 3 not at all. SearchRank("antimage", "mage") is 2.
 int SearchRank(std::string_view folded, std::string_view typed) {
   if (folded == typed) return 0;
   if (folded.starts_with(typed)) return 1;
@@ -108,7 +114,8 @@ int SearchRank(std::string_view folded, std::string_view typed) {
 }
 
 // The indexes of `count` entries for a search field, best rank first, each
-// rank in table order.
+// rank in table order; all of them for an empty `typed`. "lina" puts Lina's
+// index first.
 std::vector<size_t> SearchIndexes(const std::vector<Spelling>& spellings, size_t count,
                                   std::string_view typed) {
   const std::string folded = FoldName(typed);
@@ -126,7 +133,7 @@ std::vector<size_t> SearchIndexes(const std::vector<Spelling>& spellings, size_t
 }
 
 // The code points of UTF-8 `text`; a byte that starts no sequence counts
-// as one code point of its own.
+// as one code point of its own. CodePoints("风a") is {U+98CE, U+0061}.
 std::u32string CodePoints(std::string_view text) {
   std::u32string points;
   for (size_t i = 0; i < text.size();) {
@@ -149,6 +156,7 @@ std::u32string CodePoints(std::string_view text) {
 
 // The optimal string alignment distance of `a` and `b`: insertions,
 // deletions, substitutions and swaps of neighbours, one edit each.
+// "pudeg" and "pudge" are 1 apart, "puck" and "pudge" 3.
 size_t EditDistance(const std::u32string& a, const std::u32string& b) {
   std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
   for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
@@ -165,13 +173,15 @@ size_t EditDistance(const std::u32string& a, const std::u32string& b) {
   return d[a.size()][b.size()];
 }
 
-// The most edits a name of `length` code points may be away to be offered.
+// The most edits a name of `length` code points may be away to be offered:
+// 1 up to four code points, 2 up to eight, 3 beyond.
 size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
 
 // How close a spelling is to `given` (both folded, as code points): the
 // edits when within AllowedEdits and fewer than either has code points (one
 // character is not one edit from every other), one more than allowed when
-// one starts the other, nullopt when it is not close.
+// one starts the other, nullopt when it is not close. "pudeg" and "pudge":
+// 1; "crystal" and "crystalmaiden": 3 (starts it); "戒" and "陈": nullopt.
 std::optional<size_t> Closeness(const std::u32string& given, const std::u32string& spelling) {
   const size_t allowed = AllowedEdits(given.size());
   const size_t distance = EditDistance(given, spelling);
@@ -182,7 +192,8 @@ std::optional<size_t> Closeness(const std::u32string& given, const std::u32strin
 }
 
 // The written spellings of up to `limit` different entries closest to
-// `given`, closest first, ties in table and spelling order.
+// `given`, closest first, ties in table and spelling order: "windrunnr"
+// gives {"windrunner"}.
 std::vector<std::string_view> ClosestSpellings(const std::vector<Spelling>& spellings,
                                                std::string_view given, size_t limit) {
   const std::u32string folded = CodePoints(FoldName(given));

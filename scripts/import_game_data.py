@@ -339,7 +339,8 @@ def parse_key_values(text):
 
 
 def read_key_values_root(path):
-  """The blocks under the one root key of a KeyValues file, as a list of pairs."""
+  """The blocks under the one root key of a KeyValues file, as a list of pairs:
+  for the hero file, [('Version', '1'), ('npc_dota_hero_base', [...]), ...]."""
   with open(path, encoding='utf-8') as file:
     root = parse_key_values(file.read())
   if len(root) != 1 or not isinstance(root[0][1], list):
@@ -350,14 +351,15 @@ def read_key_values_root(path):
 def flat_values(pairs):
   """The string values of a block as a dict, nested blocks left out, each
   without the white space around it (the hero file writes "21\t" once, which
-  the game reads as 21)."""
+  the game reads as 21). [('a', ' 1 '), ('b', [...])] gives {'a': '1'}."""
   return {key: value.strip() for key, value in pairs if isinstance(value, str)}
 
 
 # ---------------------------------------------------------------- TSV files
 
 def read_tsv(path):
-  """The rows of a tab-separated file with a header line, as dicts."""
+  """The rows of a tab-separated file with a header line, as dicts: a file
+  "key\tname\nbracer\tBracer\n" gives [{'key': 'bracer', 'name': 'Bracer'}]."""
   with open(path, encoding='utf-8', newline='') as file:
     lines = file.read().split('\n')
   if lines and lines[-1] == '':
@@ -374,7 +376,8 @@ def read_tsv(path):
 
 
 def tsv_text(columns, rows):
-  """The table as tab-separated text, one header line and one line a row."""
+  """The table as tab-separated text, one header line and one line a row:
+  (['key'], [{'key': 'axe'}]) gives "key\naxe\n"; a cell with a tab throws."""
   out = io.StringIO()
   out.write('\t'.join(columns) + '\n')
   for row in rows:
@@ -389,14 +392,16 @@ def tsv_text(columns, rows):
 # ---------------------------------------------------------------- numbers
 
 def checked_integer(text, what):
-  """`text` when it is a whole number written without a fraction."""
+  """`text` when it is a whole number written without a fraction: '-1'
+  passes, '1.0' raises DataError."""
   if not INTEGER_TEXT.fullmatch(text):
     raise DataError('%s: %r is not a whole number' % (what, text))
   return text
 
 
 def checked_decimal(text, what):
-  """`text` when it is a decimal as the boxes read it (digits, optional fraction)."""
+  """`text` when it is a decimal as the boxes read it (digits, optional
+  fraction): '2.75' passes, '.5' and '1e3' raise DataError."""
   if not DECIMAL_TEXT.fullmatch(text):
     raise DataError('%s: %r is not a decimal number' % (what, text))
   return text
@@ -412,8 +417,9 @@ def integer_text(value):
 # ---------------------------------------------------------------- heroes
 
 def hero_blocks(path):
-  """(key, merged values) of every hero of the hero file, in its order: each
-  hero's own keys over those of the base block."""
+  """The base block's values and (key, merged values) of every hero of the
+  hero file, in its order: each hero's own keys over those of the base block
+  (Windrunner's ArmorPhysical is the base's "-1", its AttackRate its own)."""
   blocks = read_key_values_root(path)
   named = {key: value for key, value in blocks if isinstance(value, list)}
   if HERO_BASE not in named:
@@ -430,7 +436,9 @@ def hero_blocks(path):
 
 
 def hero_boxes(values, primary, what):
-  """The texts of the hero boxes from the hero's merged values."""
+  """The texts of the hero boxes from the hero's merged values: Windrunner
+  (int, AttackDamageMin 22, intelligence 22, ArmorPhysical -1) has Edit10
+  '44' and Edit12 '0'."""
   boxes = {}
   for box, key, real in HERO_BOXES:
     text = values[key]
@@ -446,7 +454,9 @@ def hero_boxes(values, primary, what):
 
 def hero_notes(values, base):
   """The notes, English and Chinese, on what the hero's file gives that the
-  report's constants do not: empty strings when nothing differs."""
+  report's constants do not: empty strings when nothing differs. Axe
+  (StatusHealthRegen 2) gets 'Not in the report: base hit-point regeneration
+  2 (the report counts 0.25).'"""
   parts_en, parts_zh = [], []
   for key, en, zh in HERO_CONSTANT_NOTES:
     if decimal.Decimal(values[key]) != decimal.Decimal(base[key]):
@@ -459,7 +469,8 @@ def hero_notes(values, base):
 
 
 def hero_rows(data_dir, names):
-  """The rows of data/heroes.tsv."""
+  """The rows of data/heroes.tsv, one dict a hero in the hero file's order,
+  keyed by HERO_COLUMNS: the first is {'key': 'antimage', ...}."""
   base, heroes = hero_blocks(os.path.join(data_dir, HERO_FILE))
   aliases = {row['key']: row for row in read_tsv(os.path.join(data_dir, ALIASES_FILE))}
   rows = []
@@ -497,7 +508,8 @@ def hero_rows(data_dir, names):
 # ---------------------------------------------------------------- items
 
 def item_specials(path):
-  """Every item of the item file: key -> {special key: list of level values}."""
+  """Every item of the item file: key -> {special key: list of level
+  values}; 'item_diffusal_blade' has 'bonus_agility': ['25', '30']."""
   specials = {}
   for key, value in read_key_values_root(path):
     if not isinstance(value, list) or not key.startswith(ITEM_PREFIX):
@@ -521,7 +533,8 @@ def item_level(key):
 
 
 def special_value(specials, name, level, what):
-  """The value of special `name` at `level` (the last value for a shorter list)."""
+  """The value of special `name` at `level` (the last value for a shorter
+  list): bonus_agility ['25', '30'] at level 2 is '30', ['16'] at 2 is '16'."""
   if name not in specials:
     raise DataError('%s: the item file has no %s' % (what, name))
   values = specials[name]
@@ -564,7 +577,8 @@ def stacking_text(row, groups, specials, level, what):
 
 
 def item_notes(key, specials, level):
-  """The English and Chinese notes of an item, or two empty strings."""
+  """The English and Chinese notes of an item, or two empty strings:
+  butterfly gives 'Not in the report: 35% evasion.' and its Chinese."""
   if key not in ITEM_NOTES:
     return '', ''
   en, zh = ITEM_NOTES[key]
@@ -576,7 +590,8 @@ def item_notes(key, specials, level):
 def merge_attribute_rows(curated):
   """The curated rows with the rows of one item per attribute
   ('item_power_treads@str', '@agi', '@int') made one row, whose attribute
-  bonus goes to 'chosen_attribute'."""
+  bonus goes to 'chosen_attribute': the three rows of Power Treads become
+  one 'item_power_treads' with str, agi and int 0 and chosen_attribute '8'."""
   merged, choices = [], {}
   for row in curated:
     key, _, attribute = row['key'].partition('@')
@@ -608,7 +623,8 @@ def merge_attribute_rows(curated):
 def level_names(rows, names):
   """key -> (English, Chinese) of every item, from names.tsv or, for an item
   it lacks (Black King Bar), from the curated row; an item sold in levels
-  under one English name has its level after the name from level 2 on."""
+  under one English name has its level after the name from level 2 on:
+  'necronomicon_2' is ('Necronomicon (level 2)', '死灵书（2级）')."""
   item_names, by_name = {}, {}
   for row in rows:
     key = row['key'][len(ITEM_PREFIX):]
@@ -627,7 +643,8 @@ def level_names(rows, names):
 
 
 def item_rows(data_dir, names):
-  """The rows of data/items.tsv."""
+  """The rows of data/items.tsv, one dict an item in the curated table's
+  order, keyed by ITEM_COLUMNS: the first is {'key': 'blades_of_attack', ...}."""
   specials = item_specials(os.path.join(data_dir, ITEM_FILE))
   curated = merge_attribute_rows(read_tsv(os.path.join(data_dir, CURATED_FILE)))
   display_names = level_names(curated, names)
@@ -673,7 +690,8 @@ def item_rows(data_dir, names):
 # ---------------------------------------------------------------- main
 
 def read_names(data_dir):
-  """(kind, key) -> (English, Chinese) from names.tsv."""
+  """(kind, key) -> (English, Chinese) from names.tsv: ('hero', 'pudge') is
+  ('Pudge', '帕吉')."""
   names = {}
   for row in read_tsv(os.path.join(data_dir, NAMES_FILE)):
     names[(row['kind'], row['key'])] = (row['name_en'], row['name_zh'])
@@ -681,7 +699,9 @@ def read_names(data_dir):
 
 
 def table_texts(data_dir):
-  """{'heroes.tsv': text, 'items.tsv': text} as the tables should read."""
+  """{'heroes.tsv': text, 'items.tsv': text} as the tables should read from
+  the shared files in `data_dir`; raises DataError where they do not say
+  what the tables need."""
   names = read_names(data_dir)
   return {
       'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(data_dir, names)),
@@ -690,6 +710,9 @@ def table_texts(data_dir):
 
 
 def main(argv):
+  """Writes the two tables; 0 when written, 1 (a line on standard error) when
+  the shared files cannot be read: main(['--out', '/tmp/t']) writes
+  /tmp/t/heroes.tsv and /tmp/t/items.tsv."""
   root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
   parser = argparse.ArgumentParser(description=__doc__)
   parser.add_argument('--data', default=os.path.join(root, '..', 'shared', 'data'),

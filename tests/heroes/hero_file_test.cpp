@@ -24,6 +24,7 @@ const std::string kHeroFile = std::string(DOTACALC_GAME_DATA_DIR) + "/npc_heroes
 const std::string kHeroPrefix = "npc_dota_hero_";
 const std::string kBaseHero = "npc_dota_hero_base";
 
+// The whole file's bytes; empty when it cannot be read.
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
@@ -47,6 +48,8 @@ struct FileHero {
   int Whole(const std::string& name) const { return std::stoi(Value(name)); }
 };
 
+// Every hero block of the hero file in its order, over the base block's
+// values, which land in `base`: the first is antimage.
 std::vector<FileHero> ReadFileHeroes(std::map<std::string, std::string>& base) {
   const testing::KeyValuesBlock root = testing::ReadKeyValues(ReadFile(kHeroFile));
   const testing::KeyValuesBlock& heroes = *root.blocks.at(0).second;
@@ -63,7 +66,8 @@ std::vector<FileHero> ReadFileHeroes(std::map<std::string, std::string>& base) {
   return result;
 }
 
-// The boxes as the data README maps the file onto them, "." as separator.
+// The boxes as the data README maps the file onto them, "." as separator:
+// Windrunner's Edit10 is AttackDamageMin 22 + intelligence 22, "44".
 std::map<int, std::string> ExpectedBoxes(const FileHero& hero, PrimaryAttribute primary) {
   const std::map<PrimaryAttribute, std::string> primaryBase = {
       {PrimaryAttribute::Strength, "AttributeBaseStrength"},
@@ -87,6 +91,7 @@ std::map<int, std::string> ExpectedBoxes(const FileHero& hero, PrimaryAttribute 
   };
 }
 
+// The hero's AttributePrimary: DOTA_ATTRIBUTE_INTELLECT is Intelligence.
 std::optional<PrimaryAttribute> PrimaryOf(const FileHero& hero) {
   const std::string code = hero.Value("AttributePrimary");
   if (code == "DOTA_ATTRIBUTE_STRENGTH") return PrimaryAttribute::Strength;
@@ -95,7 +100,8 @@ std::optional<PrimaryAttribute> PrimaryOf(const FileHero& hero) {
   return std::nullopt;
 }
 
-// True when the hero's file sets a constant of the report to its own value.
+// True when the hero's file sets a constant of the report to its own value:
+// Axe (StatusHealthRegen 2), Meepo (MagicalResistance 35).
 bool DiffersFromReport(const FileHero& hero, const std::map<std::string, std::string>& base) {
   for (const char* key : {"StatusHealthRegen", "MagicalResistance"}) {
     if (std::stod(hero.Value(key)) != std::stod(Trimmed(base.at(key)))) return true;

@@ -29,6 +29,7 @@ ItemChoice Slot(const std::string& name) {
   return {item, PrimaryAttribute::Intelligence};
 }
 
+// The slots of several names: {"bracer", "power_treads:agi"}.
 std::vector<ItemChoice> Slots(const std::vector<std::string>& names) {
   std::vector<ItemChoice> slots;
   for (const std::string& name : names) slots.push_back(Slot(name));
@@ -56,6 +57,7 @@ struct Case {
   Boxes expected;
 };
 
+// Checks each case's non-zero boxes, the case named in a failure.
 void ExpectCases(const std::vector<Case>& cases) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -41,8 +41,10 @@ class Tokenizer {
   }
 
  private:
+  // True for what separates tokens: ' ', '\t', '\r', '\n'.
   static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+  // Moves past white space and "//" comments to the next token's start.
   void SkipSpaceAndComments() {
     while (at_ < text_.size()) {
       if (IsSpace(text_[at_])) {
@@ -60,7 +62,8 @@ class Tokenizer {
   size_t at_ = 0;
 };
 
-// Reads pairs into `block` up to its "}" (or the end, for the root).
+// Reads pairs into `block` up to its "}" (or the end, for the root):
+// "\"a\" \"1\" }" gives values {a: 1}.
 void ReadBlock(Tokenizer& tokens, KeyValuesBlock& block, bool isRoot) {
   for (Token key = tokens.Next();; key = tokens.Next()) {
     if (key.kind == Token::kEnd) {

@@ -14,6 +14,7 @@
 namespace dotacalc::heroes {
 namespace {
 
+// The keys of what a look-up found, in its order: {"juggernaut", "beastmaster"}.
 std::vector<std::string_view> KeysOf(const std::vector<const Hero*>& heroes) {
   std::vector<std::string_view> keys;
   for (const Hero* hero : heroes) keys.push_back(hero->key);
