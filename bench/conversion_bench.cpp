@@ -24,7 +24,7 @@ void OursParseFloat(benchmark::State& state, Mix mix) {
   const auto& texts = RealTexts(mix);
   size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ParseFloat(texts[i]));
+    benchmark::DoNotOptimize(ParseFloat(texts[i], "."));
     i = Next(i);
   }
 }
@@ -44,7 +44,7 @@ void OursGeneralFloatText(benchmark::State& state, Mix mix) {
   const auto& values = RealValues(mix);
   size_t i = 0;
   for (auto _ : state) {
-    std::string text = GeneralFloatText(values[i]);
+    std::string text = GeneralFloatText(values[i], ".");
     benchmark::DoNotOptimize(text.data());
     i = Next(i);
   }
@@ -54,7 +54,7 @@ void OursFixedFloatText(benchmark::State& state, Mix mix) {
   const auto& values = RealValues(mix);
   size_t i = 0;
   for (auto _ : state) {
-    std::string text = FixedFloatText(values[i], 2, 2);
+    std::string text = FixedFloatText(values[i], 2, 2, ".");
     benchmark::DoNotOptimize(text.data());
     i = Next(i);
   }

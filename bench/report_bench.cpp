@@ -16,14 +16,14 @@ namespace {
 
 void Report(benchmark::State& state, const Calculation& c) {
   ReusedLinesSink sink;
-  RunCalculation(c.texts, c.level, c.primary, sink);
+  RunCalculation(c.texts, c.level, c.primary, ".", sink);
   if (sink.Count() != 15 || sink.Line(5) != c.expectedDamageLine) {
     state.SkipWithError("the calculation does not give the expected report");
     return;
   }
   for (auto _ : state) {
     sink.Clear();
-    RunCalculation(c.texts, c.level, c.primary, sink);
+    RunCalculation(c.texts, c.level, c.primary, ".", sink);
     benchmark::DoNotOptimize(sink.Count());
   }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Runs the calculations of one request and writes them in its format. Every
-// value comes from a run of RunCalculation; nothing here computes a statistic.
+// Runs the calculations of one request and writes them in its format: the
+// boxes are read once, and every value comes from a run of RunCalculation on
+// that reading; nothing here computes a statistic.
 #include "cli/run_request.h"
 
 #include <string>
@@ -11,7 +12,6 @@
 #include "rows/level_rows.h"
 #include "cli/stream_sink.h"
 #include "rows/table_output.h"
-#include "core/decimal_separator.h"
 #include "cli/locale_separator.h"
 #include "core/report.h"
 
@@ -35,23 +35,25 @@ ExitStatus Flushed(std::ostream& out, ExitStatus status) {
 }
 
 // The reports one after the other, each written as it is appended.
-ExitStatus WriteReports(const TCliRequest& request, std::ostream& out) {
+ExitStatus WriteReports(const TCliRequest& request, const THeroInputReading& reading,
+                        std::string_view separator, std::ostream& out) {
   const rows::TLevelRange levels = request.Levels();
   bool anyFailed = false;
   for (int32_t level = levels.first; level <= levels.last; ++level) {
     TStreamSink sink(out);
-    RunCalculation(request.texts, level, request.primary, sink);
+    RunCalculation(reading, level, request.primary, separator, sink);
     anyFailed = anyFailed || sink.EndedInErrorLines();
   }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
 
 // The table in the user's separator; CSV and JSON with "." in its place.
-ExitStatus WriteRows(const TCliRequest& request, std::ostream& out) {
+ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& reading,
+                     std::string_view separator, std::ostream& out) {
   const bool table = request.format == TOutputFormat::Table;
   const std::vector<rows::TLevelRow> rows =
-      rows::CalculateLevelRows(request.texts, request.Levels(), request.primary,
-                         table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
+      rows::CalculateLevelRows(reading, request.Levels(), request.primary, separator,
+                               table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
   bool anyFailed = false;
   for (const rows::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
   if (table) {
@@ -64,13 +66,13 @@ ExitStatus WriteRows(const TCliRequest& request, std::ostream& out) {
 
 // A bad box stops the run before any level is computed; the report format
 // shows what the window shows for it, the two error lines.
-ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure& failure,
-                             const std::string& separator, std::ostream& out,
-                             std::ostream& err) {
+ExitStatus WriteInputFailure(const TCliRequest& request, const THeroInputReading& reading,
+                             const std::string& separator, std::ostream& out, std::ostream& err) {
+  const HeroInputFailure& failure = *reading.failure;
   err << InputFailureLine(failure, request.texts.Edit(failure.field->edit), separator) << '\n';
   if (request.format == TOutputFormat::Report) {
     TStreamSink sink(out);
-    RunCalculation(request.texts, request.Levels().first, request.primary, sink);
+    RunCalculation(reading, request.Levels().first, request.primary, separator, sink);
   }
   return Flushed(out, ExitStatus::ErrorLines);
 }
@@ -79,13 +81,11 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const HeroInputFailure&
 
 ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream& err) {
   const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
-  SetDecimalSeparator(separator);
   const TCliRequest request = WithDefaultsInSeparator(given, separator);
-  if (const auto failure = FindHeroInputFailure(request.texts)) {
-    return WriteInputFailure(request, *failure, separator, out, err);
-  }
-  if (request.format == TOutputFormat::Report) return WriteReports(request, out);
-  return WriteRows(request, out);
+  const THeroInputReading reading = ReadHeroInputs(request.texts, separator);
+  if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
+  if (request.format == TOutputFormat::Report) return WriteReports(request, reading, separator, out);
+  return WriteRows(request, reading, separator, out);
 }
 
 }  // namespace dotacalc::cli

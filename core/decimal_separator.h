@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The decimal separator shared by every conversion of reals to and from text.
+// The decimal separator: which characters can be one, and the choice of it
+// from the user's settings. The separator is not kept here: each surface
+// holds its own and passes it to every conversion and calculation.
 #pragma once
 
 #include <string>
@@ -7,13 +9,8 @@
 
 namespace dotacalc {
 
-// The current separator: one character, held as its UTF-8 bytes. "." until
-// set. ParseFloat, GeneralFloatText and FixedFloatText read it at every call.
-const std::string& DecimalSeparator();
-
-// Replaces the separator. `separator` must pass IsUsableDecimalSeparator;
-// anything else throws std::invalid_argument and leaves the setting alone.
-void SetDecimalSeparator(std::string_view separator);
+// The separator of the window's initial texts, of CSV and of JSON.
+inline constexpr std::string_view kFullStop = ".";
 
 // The separator to use for what the user's settings give: that text when it
 // passes IsUsableDecimalSeparator, "." otherwise (empty, longer, not UTF-8,

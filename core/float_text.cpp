@@ -6,7 +6,6 @@
 #include <cassert>
 
 #include "decimal_digits.h"
-#include "decimal_separator.h"
 #include "int_text.h"
 #include "line_buffer.h"
 
@@ -173,12 +172,6 @@ std::string FixedFloatText(Extended x, int decimals, int minWidth, std::string_v
   std::string text;
   AppendFixedFloatText(text, x, decimals, minWidth, separator);
   return text;
-}
-
-std::string GeneralFloatText(Extended x) { return GeneralFloatText(x, DecimalSeparator()); }
-
-std::string FixedFloatText(Extended x, int decimals, int minWidth) {
-  return FixedFloatText(x, decimals, minWidth, DecimalSeparator());
 }
 
 }  // namespace dotacalc

@@ -8,6 +8,7 @@
 #include "extended.h"
 #include "double_store.h"
 #include "failures.h"
+#include "fp_environment.h"
 #include "parse_float.h"
 #include "parse_int.h"
 
@@ -27,11 +28,12 @@ constexpr HeroInputField Real(int edit, const char* name, const char* option,
 }
 
 // Converts one box's text into its field of `inputs`.
-void ReadField(const HeroInputField& field, const std::string& text, THeroInputs& inputs) {
+void ReadField(const HeroInputField& field, const std::string& text, std::string_view separator,
+               THeroInputs& inputs) {
   if (field.integerField != nullptr) {
     inputs.*field.integerField = ParseInt(text);
   } else {
-    inputs.*field.realField = StoreAsDouble(ParseFloat(text));
+    inputs.*field.realField = StoreAsDouble(ParseFloat(text, separator));
   }
 }
 
@@ -102,29 +104,25 @@ std::string InitialTextWithSeparator(const HeroInputField& field, std::string_vi
   return text;
 }
 
-THeroInputs ReadHeroInputs(const THeroInputTexts& texts, int32_t level,
-                           PrimaryAttribute primary) {
-  THeroInputs inputs;
-  for (const HeroInputField& field : kHeroInputFields) ReadField(field, texts.Edit(field.edit), inputs);
-  inputs.Level = level;
-  inputs.Primary = primary;
-  return inputs;
-}
-
-std::optional<HeroInputFailure> FindHeroInputFailure(const THeroInputTexts& texts) {
-  THeroInputs scratch;
+THeroInputReading ReadHeroInputs(const THeroInputTexts& texts, std::string_view separator) {
+  THeroInputReading reading;
   for (const HeroInputField& field : kHeroInputFields) {
-    const std::string& text = texts.Edit(field.edit);
     try {
-      ReadField(field, text, scratch);
+      ReadField(field, texts.Edit(field.edit), separator, reading.inputs);
     } catch (const ConversionError& error) {
-      return HeroInputFailure{&field, "'" + text + "' " + error.problem(), error.problem()};
+      reading.failure = HeroInputFailure{&field, error.problem()};
+      return reading;
     } catch (const FloatingPointFault&) {
-      return HeroInputFailure{&field, "'" + text + "' is too large for a double",
-                              "is too large for a double"};
+      ResetFloatingPointEnvironment();
+      reading.failure = HeroInputFailure{&field, "is too large for a double"};
+      return reading;
     }
   }
-  return std::nullopt;
+  return reading;
+}
+
+std::string FailureReason(const HeroInputFailure& failure, const THeroInputTexts& texts) {
+  return "'" + texts.Edit(failure.field->edit) + "' " + failure.problem;
 }
 
 }  // namespace dotacalc

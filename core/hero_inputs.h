@@ -89,25 +89,31 @@ THeroInputTexts InitialHeroInputTexts();
 // box's text stays as it is, "15" for Edit1.
 std::string InitialTextWithSeparator(const HeroInputField& field, std::string_view separator);
 
-// Converts the 28 texts in the fixed reading order and copies level and
-// primary unchanged. Fails at the first text that does not convert
-// (ConversionError) or whose value overflows a double (FloatingPointFault);
-// the texts after it are not read.
-THeroInputs ReadHeroInputs(const THeroInputTexts& texts, int32_t level,
-                           PrimaryAttribute primary);
-
 // Why a calculation's inputs cannot be read: the first box in reading order
-// whose text fails, and the reason ("'' is not an integer").
+// whose text fails, and the problem ("is not an integer").
 struct HeroInputFailure {
   const HeroInputField* field;
-  std::string reason;   // "'' is not an integer": the text in quotes, then the problem
-  std::string problem;  // the problem alone, "is not an integer", for callers that
-                        // show the text their own way
+  std::string problem;
 };
 
-// The failure ReadHeroInputs would meet on these texts, or nullopt when
-// every text converts. FindHeroInputFailure with box 14 empty names
-// "BonusStr" with the reason "'' is not an integer".
-std::optional<HeroInputFailure> FindHeroInputFailure(const THeroInputTexts& texts);
+// The boxes of one calculation converted once, for any number of levels:
+// every box in the fixed reading order up to the first whose text does not
+// convert or whose value overflows a double; the boxes after it are not
+// read. Level and Primary of `inputs` keep their defaults: each level's
+// calculation sets its own.
+struct THeroInputReading {
+  THeroInputs inputs;
+  std::optional<HeroInputFailure> failure;
+};
+
+// Reads the 28 texts with `separator` (one character's UTF-8) as the decimal
+// separator of the real boxes. The initial texts with "." read completely;
+// with box 14 empty the failure names "BonusStr", "is not an integer".
+// Throws only what is no fault of the texts (std::bad_alloc).
+THeroInputReading ReadHeroInputs(const THeroInputTexts& texts, std::string_view separator);
+
+// The failing text in quotes and the problem, for messages that show the
+// text in full: "'' is not an integer" for an empty box 14.
+std::string FailureReason(const HeroInputFailure& failure, const THeroInputTexts& texts);
 
 }  // namespace dotacalc

@@ -2,10 +2,10 @@
 // ParseFloat: reals as typed in a box, with the user's decimal separator.
 #include "parse_float.h"
 
+#include <cassert>
 #include <cstdint>
 #include <string>
 
-#include "decimal_separator.h"
 #include "failures.h"
 #include "power_of_ten.h"
 
@@ -94,10 +94,10 @@ void AccumulateDigits(Reader& reader, Mantissa& mantissa, bool fraction) {
   if (count > 0) mantissa.present = true;
 }
 
-Mantissa ReadMantissa(Reader& reader) {
+Mantissa ReadMantissa(Reader& reader, std::string_view separator) {
   Mantissa mantissa;
   AccumulateDigits(reader, mantissa, false);
-  if (reader.Take(DecimalSeparator())) {
+  if (reader.Take(separator)) {
     mantissa.present = true;
     AccumulateDigits(reader, mantissa, true);
   }
@@ -125,7 +125,8 @@ int64_t ReadExponent(Reader& reader) {
 
 }  // namespace
 
-Extended ParseFloat(std::string_view text) {
+Extended ParseFloat(std::string_view text, std::string_view separator) {
+  assert(!separator.empty() && "a separator of one character");
   Reader reader{text};
   reader.SkipSpaces();
   bool negative = false;
@@ -134,7 +135,7 @@ Extended ParseFloat(std::string_view text) {
   } else {
     reader.Take('+');
   }
-  const Mantissa mantissa = ReadMantissa(reader);
+  const Mantissa mantissa = ReadMantissa(reader, separator);
   const int64_t exponent = ReadExponent(reader);
   reader.SkipSpaces();
   if (!reader.AtEnd()) FailNotReal(text);

@@ -8,7 +8,6 @@
 
 #include <exception>
 
-#include "decimal_separator.h"
 #include "double_store.h"
 #include "failures.h"
 #include "float_text.h"
@@ -193,13 +192,12 @@ void Empty(TReportValues& values) {
 // A value's text is written into the line and copied from there into the
 // record, so the two cannot differ; the count of written values moves on
 // only once the sink has taken the line. Every line is built in one buffer
-// kept for the whole report, with the separator in force when the report
-// began.
+// kept for the whole report, with the one separator the report was given.
 class TReportWriter {
  public:
   // `values` may be null: the lines alone are wanted.
-  TReportWriter(TReportSink& sink, TReportValues* values)
-      : sink_(sink), values_(values), separator_(DecimalSeparator()) {}
+  TReportWriter(TReportSink& sink, TReportValues* values, std::string_view separator)
+      : sink_(sink), values_(values), separator_(separator) {}
 
   // "label value tail", as in "Hp:435" or "1等级时英雄".
   void Line(std::string_view label, ReportValue value, const LineValue& text,
@@ -266,10 +264,9 @@ class TReportWriter {
   LineBuffer line_;
 };
 
-// Steps 2 onwards of one calculation; any failure propagates.
-void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                  TReportWriter& out) {
-  const THeroInputs in = ReadHeroInputs(texts, level, primary);
+// The statistics and the lines of inputs read without a failure; a fault
+// of the arithmetic propagates.
+void AppendReport(const THeroInputs& in, TReportWriter& out) {
   THeroStats st;
   st.StrAtLevel = AttributeAtLevel(in.InitialStr, in.StrGrowth, in.Level);
   st.AgiAtLevel = AttributeAtLevel(in.InitialAgi, in.AgiGrowth, in.Level);
@@ -321,31 +318,58 @@ void AppendReport(const THeroInputTexts& texts, int32_t level, PrimaryAttribute 
 }
 
 // The calculation with or without a record of its values.
-void Calculate(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-               TReportSink& sink, TReportValues* values) {
-  TReportWriter out(sink, values);
-  try {
-    AppendReport(texts, level, primary, out);
-    return;
-  } catch (...) {
-    if (values != nullptr) values->failed = true;
+void Calculate(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+               std::string_view separator, TReportSink& sink, TReportValues* values) {
+  TReportWriter out(sink, values, separator);
+  if (!reading.failure) {
+    try {
+      THeroInputs in = reading.inputs;
+      in.Level = level;
+      in.Primary = primary;
+      AppendReport(in, out);
+      return;
+    } catch (...) {
+    }
   }
+  if (values != nullptr) values->failed = true;
   ResetFloatingPointEnvironment();
   out.Separator();
   out.ErrorMessage();
 }
 
+// The reading of the texts; a failure that is no fault of the texts (no
+// memory) counts as a failed reading all the same.
+THeroInputReading ReadingOf(const THeroInputTexts& texts, std::string_view separator) {
+  try {
+    return ReadHeroInputs(texts, separator);
+  } catch (...) {
+    THeroInputReading failed;
+    failed.failure = HeroInputFailure{&kHeroInputFields.front(), "could not be read"};
+    return failed;
+  }
+}
+
 }  // namespace
 
-void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                    TReportSink& sink, TReportValues& values) {
+void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values) {
   Empty(values);
-  Calculate(texts, level, primary, sink, &values);
+  Calculate(reading, level, primary, separator, sink, &values);
+}
+
+void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink) {
+  Calculate(reading, level, primary, separator, sink, nullptr);
 }
 
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                    TReportSink& sink) {
-  Calculate(texts, level, primary, sink, nullptr);
+                    std::string_view separator, TReportSink& sink, TReportValues& values) {
+  RunCalculation(ReadingOf(texts, separator), level, primary, separator, sink, values);
+}
+
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink) {
+  RunCalculation(ReadingOf(texts, separator), level, primary, separator, sink);
 }
 
 }  // namespace dotacalc

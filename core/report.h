@@ -49,22 +49,33 @@ struct THeroStats {
   Extended MagicResistPct;
 };
 
-// Reads the inputs, computes the statistics and appends the fifteen report
-// lines to `sink`. On any failure (a text that does not convert, a
-// floating-point fault) it stops, appends ReportSeparator and
-// ReportErrorMessage, restores the floating-point environment and returns;
-// lines already appended stay. Only a failure of the sink while it takes
-// those two error lines leaves the function.
-void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                    TReportSink& sink);
+// Computes the statistics of the boxes `reading` holds at `level` with
+// `primary` and appends the fifteen report lines to `sink`, reals written
+// with `separator` (one character's UTF-8). When the reading failed, or the
+// arithmetic faults (a floating-point fault), it stops, appends
+// ReportSeparator and ReportErrorMessage, restores the floating-point
+// environment and returns; lines already appended stay. Only a failure of
+// the sink while it takes those two error lines leaves the function. One
+// reading serves every level: the boxes are converted once.
+void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink);
 
 // The same calculation, the same lines in the same order, and besides them
 // the text of each value the report shows, in `values` (emptied first): when
 // a line has been appended its values are there, so after a fault the record
 // holds exactly the values of the lines before it and says `failed`. For the
-// default hero at level 1, values.Text(ReportValue::ArmorBase) is "1.38" and
-// values.written is 20; with an attack-speed divisor of zero it is 15.
+// default hero at level 1 with ".", values.Text(ReportValue::ArmorBase) is
+// "1.38" and values.written is 20; with an attack-speed divisor of zero it
+// is 15.
+void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values);
+
+// One calculation from the texts: ReadHeroInputs(texts, separator), then the
+// report of that reading, as the window's "开始计算" asks for it. Any failure
+// while reading, std::bad_alloc included, ends in the two error lines.
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
-                    TReportSink& sink, TReportValues& values);
+                    std::string_view separator, TReportSink& sink);
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values);
 
 }  // namespace dotacalc

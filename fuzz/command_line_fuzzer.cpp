@@ -261,7 +261,8 @@ void CheckRequest(const std::vector<std::string>& args, const TCliRequest& reque
   }
   fuzz::Require(anyFailed == (status == ExitStatus::ErrorLines), "the status hides a fault");
   CheckJson(formats[3].out, csv);
-  CheckTable(formats[1].out, csv, DecimalSeparator());
+  // The environment names no locale here: the separator is the option's or ".".
+  CheckTable(formats[1].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)));
 }
 
 }  // namespace
@@ -291,6 +292,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckRequest(args, std::get<TCliRequest>(parsed));
   }
   fuzz::Require(FloatingPointEnvironmentIsSet(), "the floating-point settings changed");
-  SetDecimalSeparator(".");
   return 0;
 }

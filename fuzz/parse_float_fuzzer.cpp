@@ -92,8 +92,8 @@ double Log10OfMagnitude(Extended x) {
 // A mantissa too long for the extended range must fail (its D overflows);
 // otherwise, where the scaling is by the tables and the magnitude well in
 // range, the value must have the magnitude the text spells, and not be 0.
-void CheckMagnitude(std::string_view text, Extended value) {
-  const Spelled s = Spell(text, dotacalc::DecimalSeparator());
+void CheckMagnitude(std::string_view text, std::string_view separator, Extended value) {
+  const Spelled s = Spell(text, separator);
   if (s.significant >= kOverflowingDigits) {
     dotacalc::fuzz::Fail("a mantissa beyond the extended range read as a value", text);
   }
@@ -106,26 +106,26 @@ void CheckMagnitude(std::string_view text, Extended value) {
   }
 }
 
-void CheckTexts(Extended value) {
+void CheckTexts(Extended value, std::string_view separator) {
   using namespace dotacalc;
-  fuzz::RequireCleanLine(GeneralFloatText(value), "GeneralFloatText");
+  fuzz::RequireCleanLine(GeneralFloatText(value, separator), "GeneralFloatText");
   for (int decimals : {1, 2}) {
-    const std::string fixed = FixedFloatText(value, decimals, 2);
+    const std::string fixed = FixedFloatText(value, decimals, 2, separator);
     fuzz::RequireCleanLine(fixed, "FixedFloatText");
     fuzz::Require(fixed.size() >= 3, "a fixed text has at least three characters");
   }
 }
 
-void CheckReadBack(Extended value) {
+void CheckReadBack(Extended value, std::string_view separator) {
   using namespace dotacalc;
   const Extended magnitude = Abs(value);
   if (!(magnitude >= Extended::SmallestNormal() && magnitude <= kLargestPrintable)) {
     return;
   }
-  const std::string printed = GeneralFloatText(value);
+  const std::string printed = GeneralFloatText(value, separator);
   Extended reread;
   try {
-    reread = ParseFloat(printed);
+    reread = ParseFloat(printed, separator);
   } catch (...) {
     fuzz::Fail("ParseFloat rejects a text GeneralFloatText wrote", printed);
   }
@@ -144,11 +144,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace dotacalc;
   if (size == 0) return 0;
-  SetDecimalSeparator(fuzz::SeparatorOfByte(data[0], false));
+  const std::string_view separator = fuzz::SeparatorOfByte(data[0], false);
   const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
   Extended value;
   try {
-    value = ParseFloat(text);
+    value = ParseFloat(text, separator);
   } catch (const ConversionError&) {
     fuzz::Require(FloatingPointEnvironmentIsSet(), "a failed ParseFloat changed the settings");
     return 0;
@@ -157,8 +157,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   fuzz::Require(FloatingPointEnvironmentIsSet(), "ParseFloat changed the floating-point settings");
   fuzz::Require(IsFinite(value), "ParseFloat gave a value that is not finite");
-  CheckMagnitude(text, value);
-  CheckTexts(value);
-  CheckReadBack(value);
+  CheckMagnitude(text, separator, value);
+  CheckTexts(value, separator);
+  CheckReadBack(value, separator);
   return 0;
 }

@@ -49,6 +49,7 @@ struct Calculation {
   THeroInputTexts texts = InitialHeroInputTexts();
   int32_t level = 1;
   PrimaryAttribute primary = PrimaryAttribute::Intelligence;
+  std::string_view separator = ".";
 };
 
 Calculation Cut(const uint8_t* data, size_t size) {
@@ -57,9 +58,9 @@ Calculation Cut(const uint8_t* data, size_t size) {
   c.primary = static_cast<PrimaryAttribute>(1 + data[1] % 3);
   // data[1] / 3 below 64 keeps the corpus's "." and ","; above, the others.
   const int separatorChoice = data[1] / 3;
-  SetDecimalSeparator(fuzz::SeparatorOfByte(
+  c.separator = fuzz::SeparatorOfByte(
       static_cast<unsigned char>(separatorChoice < 64 ? separatorChoice : 0x80 + separatorChoice - 64),
-      true));
+      true);
   const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
   size_t start = 0;
   for (int edit = 1; edit <= kHeroInputTextCount && start <= rest.size(); ++edit) {
@@ -112,14 +113,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CollectingSink first, second;
   TReportValues values;
   try {
-    RunCalculation(c.texts, c.level, c.primary, first);
+    RunCalculation(c.texts, c.level, c.primary, c.separator, first);
     fuzz::Require(FloatingPointEnvironmentIsSet(), "the floating-point settings were left changed");
-    RunCalculation(c.texts, c.level, c.primary, second, values);
+    // The second time from a reading of its own, as the rows compute levels.
+    const THeroInputReading reading = ReadHeroInputs(c.texts, c.separator);
+    fuzz::Require(FloatingPointEnvironmentIsSet(), "reading left the floating-point settings changed");
+    RunCalculation(reading, c.level, c.primary, c.separator, second, values);
   } catch (...) {
     fuzz::Require(false, "a failure left RunCalculation");
   }
   CheckLines(first.lines, c.level);
-  fuzz::Require(first.lines == second.lines, "the same input gave a different report the second time");
+  fuzz::Require(first.lines == second.lines, "a reading of its own gave a different report");
   fuzz::Require(values.failed == (first.lines.back() == ReportErrorMessage),
                 "the values record and the lines disagree on a fault");
   for (int i = 0; i < kReportValueCount; ++i) {

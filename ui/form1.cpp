@@ -21,6 +21,7 @@
 #include "pane_report_sink.h"
 #include "primary_attribute_state.h"
 #include "select_on_focus.h"
+#include "system_decimal_separator.h"
 #include "window_fonts.h"
 
 namespace {
@@ -47,7 +48,8 @@ void TForm1::Button1Click() {
   RunShowingFailures(this, [this] {
     PaneAppender appender(*Memo1);
     PaneReportSink sink(appender);
-    dotacalc::RunCalculation(InputTexts(), ScrollBar1->value(), CurrentPrimaryAttribute(), sink);
+    dotacalc::RunCalculation(InputTexts(), ScrollBar1->value(), CurrentPrimaryAttribute(),
+                             DecimalSeparator(), sink);
   });
 }
 

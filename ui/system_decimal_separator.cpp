@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// Decimal separator from the locale.
+// The window's decimal separator from the locale.
 #include "system_decimal_separator.h"
 
 #include <QEvent>
@@ -7,9 +7,23 @@
 
 #include "core/decimal_separator.h"
 
+namespace {
+
+std::string& WindowSeparator() {
+  static std::string separator(dotacalc::kFullStop);
+  return separator;
+}
+
+}  // namespace
+
+const std::string& DecimalSeparator() { return WindowSeparator(); }
+
+void UseDecimalSeparator(std::string_view fromSettings) {
+  WindowSeparator() = dotacalc::ChooseDecimalSeparator(fromSettings);
+}
+
 void UseSystemDecimalSeparator() {
-  const QString point = QLocale::system().decimalPoint();
-  dotacalc::SetDecimalSeparator(dotacalc::ChooseDecimalSeparator(point.toStdString()));
+  UseDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
 
 // Qt hands the change to the application and then to every widget; reading

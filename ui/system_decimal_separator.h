@@ -1,15 +1,26 @@
 // SPDX-License-Identifier: MIT
-// The core's decimal separator follows the user's locale: read at start-up
-// and again whenever Qt reports that the locale changed.
+// The window's decimal separator, its own state: read from the user's locale
+// at start-up and again whenever Qt reports that the locale changed, and
+// handed to every calculation. The core keeps no separator of its own.
 #pragma once
 
 #include <QObject>
 
+#include <string>
+#include <string_view>
+
 class QEvent;
 
-// Sets the core's DecimalSeparator from QLocale::system().decimalPoint()
-// when that is one character, "." otherwise. Under a German locale
-// DecimalSeparator() is then ",".
+// The separator the next calculation uses: "." until UseSystemDecimalSeparator
+// has run; under a German locale "," after it.
+const std::string& DecimalSeparator();
+
+// Sets DecimalSeparator() to what settings name: that text when it is one
+// character a report can show, "." otherwise (ChooseDecimalSeparator).
+// After UseDecimalSeparator(","), DecimalSeparator() is ",".
+void UseDecimalSeparator(std::string_view fromSettings);
+
+// UseDecimalSeparator with QLocale::system().decimalPoint().
 void UseSystemDecimalSeparator();
 
 // Installed on the application, re-reads the separator on every

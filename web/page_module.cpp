@@ -36,27 +36,26 @@ val StringArray(const std::vector<std::string>& texts) {
 }
 
 // The 28 boxes in reading order: {edit, option, caption, initialText, real},
-// the initial texts of reals written with the separator in force, so that
-// they convert in every locale.
-val InputFields() {
+// the initial texts of reals written with `separator`, the page's own, so
+// that they convert in every locale.
+val InputFields(const std::string& separator) {
   val fields = val::array();
   for (const HeroInputField& field : kHeroInputFields) {
     val entry = val::object();
     entry.set("edit", field.edit);
     entry.set("option", std::string(field.option));
     entry.set("caption", std::string(field.caption));
-    entry.set("initialText", InitialTextWithSeparator(field, DecimalSeparator()));
+    entry.set("initialText", InitialTextWithSeparator(field, separator));
     entry.set("real", field.realField != nullptr);
     fields.call<void>("push", entry);
   }
   return fields;
 }
 
-// Makes the separator the one the settings give ("." when that is not one
-// character) and returns it.
-std::string UseDecimalSeparator(const std::string& fromSettings) {
-  SetDecimalSeparator(ChooseDecimalSeparator(fromSettings));
-  return DecimalSeparator();
+// The separator the settings give, "." when that is not one character a
+// report can show. The page keeps it and hands it to every calculation.
+std::string ChooseSeparator(const std::string& fromSettings) {
+  return ChooseDecimalSeparator(fromSettings);
 }
 
 // The separator a link names, or "" when it is not one a report can show.
@@ -107,9 +106,11 @@ class JoinedLinesSink : public TReportSink {
 // a failure and the two error lines, joined by "\n". The texts come joined
 // the same way: one string each way keeps the crossing between JavaScript
 // and the module to two conversions of text.
-std::string Calculate(const std::string& joinedTexts, int level, int primary) {
+std::string Calculate(const std::string& joinedTexts, int level, int primary,
+                      const std::string& separator) {
   JoinedLinesSink sink;
-  RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary), sink);
+  RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary),
+                 separator, sink);
   return sink.Lines();
 }
 
@@ -123,9 +124,9 @@ std::string LevelCaption(int level) { return "当前等级" + IntText(level); }
 
 // The number a value text stands for, read back by the core as a double, or
 // null for a text that is no number ("INF") or too large for a double.
-val NumberOfValue(const std::string& text) {
+val NumberOfValue(const std::string& text, const std::string& separator) {
   try {
-    return val(StoreAsDouble(ParseFloat(text)));
+    return val(StoreAsDouble(ParseFloat(text, separator)));
   } catch (...) {
     return val::null();
   }
@@ -133,9 +134,11 @@ val NumberOfValue(const std::string& text) {
 
 // {values, numbers, failed}: the texts with the separator in force, and the
 // numbers they stand for, for the chart.
-val RowObject(const rows::TLevelRow& row) {
+val RowObject(const rows::TLevelRow& row, const std::string& separator) {
   val numbers = val::array();
-  for (const std::string& value : row.values) numbers.call<void>("push", NumberOfValue(value));
+  for (const std::string& value : row.values) {
+    numbers.call<void>("push", NumberOfValue(value, separator));
+  }
   val entry = val::object();
   entry.set("values", StringArray(row.values));
   entry.set("numbers", numbers);
@@ -165,11 +168,12 @@ val TableObject(const std::vector<rows::TLevelRow>& rows) {
 }
 
 // Levels 1 to 25 for the same boxes, as dotacalc-cli --all-levels writes
-// them: {columns, rows, table, csv, inputFailure, missingValue}. A box that
-// does not convert stops them all, as in the tool: then rows are empty and
-// inputFailure names the box. Rows and table hold the values as the reports
-// show them, the CSV with ".".
-val LevelRows(const std::string& joinedTexts, int primary) {
+// them: {columns, rows, table, csv, inputFailure, missingValue}. The boxes
+// are read once and each level computed once; the rows and the table show
+// the values with `separator`, the CSV with ".". A box that does not
+// convert stops them all, as in the tool: then rows are empty and
+// inputFailure names the box.
+val LevelRows(const std::string& joinedTexts, int primary, const std::string& separator) {
   const THeroInputTexts inputTexts = TextsOfBoxes(joinedTexts);
   val levels = val::object();
   levels.set("columns", ColumnArray());
@@ -177,19 +181,21 @@ val LevelRows(const std::string& joinedTexts, int primary) {
   levels.set("inputFailure", std::string());
   levels.set("rows", val::array());
   levels.set("csv", std::string());
-  if (const auto failure = FindHeroInputFailure(inputTexts)) {
-    levels.set("inputFailure", std::string(failure->field->caption) + "：" + failure->reason);
+  const THeroInputReading reading = ReadHeroInputs(inputTexts, separator);
+  if (reading.failure) {
+    levels.set("inputFailure", std::string(reading.failure->field->caption) + "：" +
+                                   FailureReason(*reading.failure, inputTexts));
     return levels;
   }
-  const auto code = static_cast<PrimaryAttribute>(primary);
-  const std::vector<rows::TLevelRow> rows =
-      rows::CalculateLevelRows(inputTexts, rows::kAllLevels, code, rows::TRowSeparator::AsReported);
+  const std::vector<rows::TLevelValues> values = rows::CalculateLevelValues(
+      reading, rows::kAllLevels, static_cast<PrimaryAttribute>(primary), separator);
+  const std::vector<rows::TLevelRow> shown =
+      rows::RowsOfValues(values, rows::TRowSeparator::AsReported);
   val rowObjects = val::array();
-  for (const rows::TLevelRow& row : rows) rowObjects.call<void>("push", RowObject(row));
+  for (const rows::TLevelRow& row : shown) rowObjects.call<void>("push", RowObject(row, separator));
   levels.set("rows", rowObjects);
-  levels.set("table", TableObject(rows));
-  levels.set("csv", rows::CsvText(rows::CalculateLevelRows(inputTexts, rows::kAllLevels, code,
-                                                         rows::TRowSeparator::FullStop)));
+  levels.set("table", TableObject(shown));
+  levels.set("csv", rows::CsvText(rows::RowsOfValues(values, rows::TRowSeparator::FullStop)));
   return levels;
 }
 
@@ -202,7 +208,7 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::constant("maxLevel", dotacalc::kMaxLevel);
   emscripten::constant("inputTextCount", dotacalc::kHeroInputTextCount);
   emscripten::function("inputFields", &InputFields);
-  emscripten::function("useDecimalSeparator", &UseDecimalSeparator);
+  emscripten::function("chooseSeparator", &ChooseSeparator);
   emscripten::function("readSeparator", &ReadSeparator);
   emscripten::function("readLevel", &ReadLevel);
   emscripten::function("readPrimary", &ReadPrimary);

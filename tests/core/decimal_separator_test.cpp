@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The decimal separator setting and its choice from the user's settings.
+// Which characters can be the decimal separator, and its choice from the
+// user's settings.
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 #include "core/decimal_separator.h"
 
@@ -40,17 +39,6 @@ TEST(DecimalSeparator, WhiteSpaceControlsAndInvisibleCharactersAreUnusable) {
   };
   for (const char* text : unusable) EXPECT_FALSE(IsUsableDecimalSeparator(text)) << text;
   EXPECT_FALSE(IsUsableDecimalSeparator(std::string_view("\0", 1)));
-}
-
-TEST(DecimalSeparator, SetRejectsAnythingButOneCharacter) {
-  EXPECT_EQ(DecimalSeparator(), ".");
-  SetDecimalSeparator(",");
-  EXPECT_EQ(DecimalSeparator(), ",");
-  EXPECT_THROW(SetDecimalSeparator(""), std::invalid_argument);
-  EXPECT_THROW(SetDecimalSeparator(",,"), std::invalid_argument);
-  EXPECT_THROW(SetDecimalSeparator("\n"), std::invalid_argument);
-  EXPECT_EQ(DecimalSeparator(), ",");
-  SetDecimalSeparator(".");
 }
 
 }  // namespace

@@ -15,16 +15,11 @@ struct Rendered {
   const char* text;
 };
 
-class FloatTextTest : public testing::Test {
- protected:
-  void TearDown() override { SetDecimalSeparator("."); }
-};
-
 const Extended kInf = Extended::Infinity();
 const Extended kNaN = Extended::QuietNaN();
 const Extended kOne(1);
 
-TEST_F(FloatTextTest, GeneralFormShowsFifteenSignificantDigits) {
+TEST(FloatText, GeneralFormShowsFifteenSignificantDigits) {
   const Rendered cases[] = {
       {Nearest("2.5"), "2.5"}, {Extended(100), "100"}, {Nearest("-1.5"), "-1.5"}, {Extended(), "0"}, {Nearest("-0.0"), "0"},
       {kOne / Extended(3), "0.333333333333333"}, {Extended(2) / Extended(3), "0.666666666666667"},
@@ -39,14 +34,14 @@ TEST_F(FloatTextTest, GeneralFormShowsFifteenSignificantDigits) {
       {Extended::SmallestSubnormal(), "0"},
   };
   for (const Rendered& c : cases) {
-    EXPECT_EQ(GeneralFloatText(c.value), c.text) << c.value;
+    EXPECT_EQ(GeneralFloatText(c.value, "."), c.text) << c.value;
   }
 }
 
-TEST_F(FloatTextTest, GeneralFormOfTinyValuesMayStartWithZero) {
+TEST(FloatText, GeneralFormOfTinyValuesMayStartWithZero) {
   // For some tiny magnitudes the decimal exponent is estimated one too
   // high and the 18 digits begin with 0; the text keeps that 0.
-  const std::string text = GeneralFloatText(Nearest("0.999e-205"));
+  const std::string text = GeneralFloatText(Nearest("0.999e-205"), ".");
   EXPECT_EQ(text, "0.999E-205");
 }
 
@@ -56,7 +51,7 @@ struct Fixed {
   const char* text;
 };
 
-TEST_F(FloatTextTest, FixedFormRoundsTwiceHalfAwayFromZero) {
+TEST(FloatText, FixedFormRoundsTwiceHalfAwayFromZero) {
   const Fixed cases[] = {
       {Nearest("2.25"), 1, "2.3"}, {Nearest("0.25"), 1, "0.3"}, {Nearest("0.125"), 2, "0.13"}, {Nearest("-0.125"), 2, "-0.13"},
       {Nearest("0.15"), 1, "0.2"}, {Extended(0.15), 1, "0.1"},
@@ -85,28 +80,28 @@ TEST_F(FloatTextTest, FixedFormRoundsTwiceHalfAwayFromZero) {
       {Nearest("10000000000000000.25"), 1, "10000000000000000.2"},
   };
   for (const Fixed& c : cases) {
-    EXPECT_EQ(FixedFloatText(c.value, c.decimals, 2), c.text)
+    EXPECT_EQ(FixedFloatText(c.value, c.decimals, 2, "."), c.text)
         << c.value << " with " << c.decimals;
   }
 }
 
-TEST_F(FloatTextTest, FixedFormPadsOnlyBelowTheMinimumWidth) {
-  EXPECT_EQ(FixedFloatText(Extended(5), 1, 6), "   5.0");
-  EXPECT_EQ(FixedFloatText(Extended(-5), 1, 2), "-5.0");
-  EXPECT_EQ(FixedFloatText(kNaN, 1, 4), " NAN");
+TEST(FloatText, FixedFormPadsOnlyBelowTheMinimumWidth) {
+  EXPECT_EQ(FixedFloatText(Extended(5), 1, 6, "."), "   5.0");
+  EXPECT_EQ(FixedFloatText(Extended(-5), 1, 2, "."), "-5.0");
+  EXPECT_EQ(FixedFloatText(kNaN, 1, 4, "."), " NAN");
 }
 
-TEST_F(FloatTextTest, BothFormsUseTheCurrentSeparator) {
-  SetDecimalSeparator(",");
-  EXPECT_EQ(GeneralFloatText(Nearest("2.5")), "2,5");
-  EXPECT_EQ(GeneralFloatText(Nearest("1.5e20")), "1,5E20");
-  EXPECT_EQ(FixedFloatText(Nearest("2.25"), 1, 2), "2,3");
+TEST(FloatText, BothFormsUseTheSeparatorTheyAreGiven) {
+  EXPECT_EQ(GeneralFloatText(Nearest("2.5"), ","), "2,5");
+  EXPECT_EQ(GeneralFloatText(Nearest("1.5e20"), ","), "1,5E20");
+  EXPECT_EQ(FixedFloatText(Nearest("2.25"), 1, 2, ","), "2,3");
+  EXPECT_EQ(FixedFloatText(Nearest("2.25"), 1, 2, "·"), "2·3");
 }
 
 // A report line's buffer gets the same text and separator offset as a
 // std::string, the padding moving what was there; a text longer than the
 // buffer throws rather than being cut.
-TEST_F(FloatTextTest, ALineBufferTakesTheSameTextsAndRefusesOneTooLong) {
+TEST(FloatText, ALineBufferTakesTheSameTextsAndRefusesOneTooLong) {
   LineBuffer line;
   line.append("护甲:");
   std::string text = "护甲:";

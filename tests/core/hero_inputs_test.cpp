@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// ReadHeroInputs: the initial texts, the kinds of box, the reading order.
+// ReadHeroInputs: the initial texts, the kinds of box, the separator, the
+// reading order and the failing box.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -14,10 +15,25 @@
 namespace dotacalc {
 namespace {
 
-THeroInputs ReadWith(std::initializer_list<std::pair<int, const char*>> edits, int32_t level = 1) {
+using Edits = std::initializer_list<std::pair<int, const char*>>;
+
+THeroInputReading ReadingWith(Edits edits, std::string_view separator = ".") {
   THeroInputTexts texts = InitialHeroInputTexts();
   for (const auto& [edit, text] : edits) texts.Edit(edit) = text;
-  return ReadHeroInputs(texts, level, PrimaryAttribute::Intelligence);
+  return ReadHeroInputs(texts, separator);
+}
+
+// The inputs of texts that all convert.
+THeroInputs ReadWith(Edits edits) {
+  const THeroInputReading reading = ReadingWith(edits);
+  EXPECT_FALSE(reading.failure.has_value()) << reading.failure->problem;
+  return reading.inputs;
+}
+
+// Why the texts do not convert, "" when they do.
+std::string ProblemWith(Edits edits) {
+  const THeroInputReading reading = ReadingWith(edits);
+  return reading.failure ? reading.failure->problem : "";
 }
 
 TEST(ReadHeroInputs, InitialTextsGiveTheDefaultHero) {
@@ -101,43 +117,53 @@ TEST(ReadHeroInputs, EveryBoxFeedsItsOwnField) {
   THeroInputTexts texts;
   for (const auto& [edit, field] : integerBoxes) texts.Edit(edit) = std::to_string(edit);
   for (const auto& [edit, field] : realBoxes) texts.Edit(edit) = std::to_string(edit) + ".5";
-  const THeroInputs in = ReadHeroInputs(texts, 7, PrimaryAttribute::Agility);
+  const THeroInputReading reading = ReadHeroInputs(texts, ".");
+  ASSERT_FALSE(reading.failure.has_value());
+  const THeroInputs& in = reading.inputs;
   for (const auto& [edit, field] : integerBoxes) EXPECT_EQ(in.*field, edit) << "Edit" << edit;
   for (const auto& [edit, field] : realBoxes) EXPECT_EQ(in.*field, edit + 0.5) << "Edit" << edit;
-  EXPECT_EQ(in.Level, 7);
-  EXPECT_EQ(in.Primary, PrimaryAttribute::Agility);
+  // Level and primary attribute are each calculation's own, not the boxes'.
+  EXPECT_EQ(in.Level, THeroInputs().Level);
+  EXPECT_EQ(in.Primary, THeroInputs().Primary);
+}
+
+TEST(ReadHeroInputs, RealsReadWithTheSeparatorGiven) {
+  EXPECT_EQ(ReadingWith({{4, "2,5"}, {8, "1,7"}}, ",").inputs.StrGrowth, 2.5);
+  EXPECT_EQ(ReadingWith({{4, "3"}}, "·").inputs.StrGrowth, 3.0);
+  const THeroInputReading fullStop = ReadingWith({{4, "2.5"}}, ",");
+  ASSERT_TRUE(fullStop.failure.has_value());
+  EXPECT_STREQ(fullStop.failure->field->name, "StrGrowth");
 }
 
 TEST(ReadHeroInputs, RealBoxesTakeWholeNumbersIntegerBoxesRejectFractions) {
   EXPECT_EQ(ReadWith({{4, "3"}}).StrGrowth, 3.0);
   EXPECT_EQ(ReadWith({{27, "1.5"}}).BonusMpRegen, 1.5);
-  EXPECT_THROW(ReadWith({{25, "1.5"}}), ConversionError);
+  EXPECT_EQ(ProblemWith({{25, "1.5"}}), "is not an integer");
   EXPECT_EQ(ReadWith({{14, "-5"}}).BonusStr, -5);
   EXPECT_EQ(ReadWith({{8, "0"}}).BaseAttackInterval, 0.0);
   EXPECT_EQ(ReadWith({{12, "1e-400"}}).InitialDefense, 0.0);
   EXPECT_EQ(ReadWith({{12, "4e-320"}}).InitialDefense, 4e-320);  // subnormal double
-  EXPECT_EQ(ReadWith({}, 25).Level, 25);
 }
 
 TEST(ReadHeroInputs, RealTooLargeForADoubleIsAnOverflow) {
   for (int edit : {4, 5, 6, 8, 12, 21, 27}) {
-    EXPECT_THROW(ReadWith({{edit, "1e309"}}), FloatingPointFault) << "Edit" << edit;
+    EXPECT_EQ(ProblemWith({{edit, "1e309"}}), "is too large for a double") << "Edit" << edit;
   }
   EXPECT_EQ(ReadWith({{12, "1.7976931348623158e308"}}).InitialDefense, 1.7976931348623157e308);
 }
 
 TEST(ReadHeroInputs, StopsAtTheFirstBadTextInReadingOrder) {
   // Edit14 is read before Edit7, though it sits further down the window.
-  try {
-    ReadWith({{7, "a7"}, {14, "a14"}});
-    FAIL();
-  } catch (const ConversionError& e) {
-    EXPECT_STREQ(e.what(), "'a14' is not an integer");
-  }
+  // The boxes after the failing one are not read: their fields stay 0.
+  const THeroInputReading reading = ReadingWith({{7, "a7"}, {14, "a14"}});
+  ASSERT_TRUE(reading.failure.has_value());
+  EXPECT_STREQ(reading.failure->field->name, "BonusStr");
+  EXPECT_EQ(reading.inputs.InitialInt, 22);
+  EXPECT_EQ(reading.inputs.BaseHp, 0);
 }
 
-TEST(FindHeroInputFailure, NamesTheFirstFailingBoxAndWhy) {
-  EXPECT_FALSE(FindHeroInputFailure(InitialHeroInputTexts()).has_value());
+TEST(ReadHeroInputs, NamesTheFirstFailingBoxAndWhy) {
+  EXPECT_FALSE(ReadHeroInputs(InitialHeroInputTexts(), ".").failure.has_value());
   struct Case {
     std::vector<std::pair<int, std::string>> edits;
     const char* field;
@@ -156,11 +182,10 @@ TEST(FindHeroInputFailure, NamesTheFirstFailingBoxAndWhy) {
   for (const Case& c : cases) {
     THeroInputTexts texts = InitialHeroInputTexts();
     for (const auto& [edit, text] : c.edits) texts.Edit(edit) = text;
-    const auto failure = FindHeroInputFailure(texts);
+    const auto failure = ReadHeroInputs(texts, ".").failure;
     ASSERT_TRUE(failure.has_value()) << c.reason;
     EXPECT_STREQ(failure->field->name, c.field);
-    EXPECT_EQ(failure->reason, c.reason);
-    EXPECT_EQ("'" + texts.Edit(failure->field->edit) + "' " + failure->problem, c.reason);
+    EXPECT_EQ(FailureReason(*failure, texts), c.reason);
   }
 }
 

@@ -16,12 +16,7 @@ struct Accepted {
   Extended value;
 };
 
-class ParseFloatTest : public testing::Test {
- protected:
-  void TearDown() override { SetDecimalSeparator("."); }
-};
-
-TEST_F(ParseFloatTest, AcceptsTheRealForm) {
+TEST(ParseFloat, AcceptsTheRealForm) {
   const Accepted cases[] = {
       {"12", Nearest("12")}, {" 12", Nearest("12")}, {"12 ", Nearest("12")}, {" 12 ", Nearest("12")}, {"+3", Nearest("3")}, {"-2.5", Nearest("-2.5")},
       {"1e3", Nearest("1000")}, {"1E3", Nearest("1000")}, {"1e+3", Nearest("1000")}, {"1e-3", Nearest("0.001")}, {".5", Nearest("0.5")},
@@ -37,62 +32,61 @@ TEST_F(ParseFloatTest, AcceptsTheRealForm) {
       {"997767106706447753812", Nearest("997767106706447753728")},
   };
   for (const Accepted& c : cases) {
-    EXPECT_EQ(ParseFloat(c.text), c.value) << "'" << c.text << "'";
+    EXPECT_EQ(ParseFloat(c.text, "."), c.value) << "'" << c.text << "'";
   }
 }
 
-TEST_F(ParseFloatTest, RejectsMalformedTextsAndOverflow) {
+TEST(ParseFloat, RejectsMalformedTextsAndOverflow) {
   const char* const cases[] = {
       "", "   ", "-", "+", "e3", "1 e3", "1e 3", "1.5.2", "- 1", "+-1", "$1F", "1,5",
       "\t1", "1\t", "0x10", "1e05000", "1e5000", "1e4933", "1.2e4932", "1e1e1", "inf", "nan",
   };
   for (const char* text : cases) {
-    EXPECT_THROW(ParseFloat(text), ConversionError) << "'" << text << "'";
+    EXPECT_THROW(ParseFloat(text, "."), ConversionError) << "'" << text << "'";
   }
 }
 
-TEST_F(ParseFloatTest, LargeExponentsScaleInSteps) {
+TEST(ParseFloat, LargeExponentsScaleInSteps) {
   // Leading zeros count as digits of the exponent until it reaches 500.
-  EXPECT_EQ(ParseFloat("1e0500"), ScaleByPowerOfTen(Extended(1), 500));
-  EXPECT_EQ(ParseFloat("1e4932"), ScaleByPowerOfTen(Extended(1), 4932));
-  EXPECT_EQ(ParseFloat("25e-4000"), ScaleByPowerOfTen(Extended(25), -4000));
+  EXPECT_EQ(ParseFloat("1e0500", "."), ScaleByPowerOfTen(Extended(1), 500));
+  EXPECT_EQ(ParseFloat("1e4932", "."), ScaleByPowerOfTen(Extended(1), 4932));
+  EXPECT_EQ(ParseFloat("25e-4000", "."), ScaleByPowerOfTen(Extended(25), -4000));
 }
 
-TEST_F(ParseFloatTest, ZeroKeepsItsSignAndTinyValuesUnderflowQuietly) {
-  EXPECT_TRUE(SignBit(ParseFloat("-0")));
-  EXPECT_TRUE(SignBit(ParseFloat("-1e-4999")));
-  const Extended tiny = ParseFloat("1e-4940");
+TEST(ParseFloat, ZeroKeepsItsSignAndTinyValuesUnderflowQuietly) {
+  EXPECT_TRUE(SignBit(ParseFloat("-0", ".")));
+  EXPECT_TRUE(SignBit(ParseFloat("-1e-4999", ".")));
+  const Extended tiny = ParseFloat("1e-4940", ".");
   EXPECT_GT(tiny, Extended());
   EXPECT_LT(tiny, Extended::SmallestNormal());
 }
 
-TEST_F(ParseFloatTest, TheNearestExtendedValueForShortMantissas) {
+TEST(ParseFloat, TheNearestExtendedValueForShortMantissas) {
   // 0.15 as an extended lies just above 0.15; as a double just below.
-  EXPECT_GT(ParseFloat("0.15"), Extended(0.15));
-  EXPECT_EQ(ParseFloat("0.000001"), Nearest("0.000001"));
-  EXPECT_EQ(ParseFloat("1234567890123456789e-27"), Nearest("1234567890123456789e-27"));
-  EXPECT_EQ(ParseFloat("9.999999999999999999e27"), Nearest("9.999999999999999999e27"));
+  EXPECT_GT(ParseFloat("0.15", "."), Extended(0.15));
+  EXPECT_EQ(ParseFloat("0.000001", "."), Nearest("0.000001"));
+  EXPECT_EQ(ParseFloat("1234567890123456789e-27", "."), Nearest("1234567890123456789e-27"));
+  EXPECT_EQ(ParseFloat("9.999999999999999999e27", "."), Nearest("9.999999999999999999e27"));
 }
 
-TEST_F(ParseFloatTest, LongMantissasRoundAtEachStepAndMayOverflow) {
+TEST(ParseFloat, LongMantissasRoundAtEachStepAndMayOverflow) {
   const std::string manyDigits(6000, '9');
-  EXPECT_THROW(ParseFloat(manyDigits), ConversionError);
-  EXPECT_EQ(ParseFloat("0." + std::string(6000, '0') + "1"), Extended());
+  EXPECT_THROW(ParseFloat(manyDigits, "."), ConversionError);
+  EXPECT_EQ(ParseFloat("0." + std::string(6000, '0') + "1", "."), Extended());
   // Digits that overflow on their own fail even where the scale would
   // bring them back into range: the text is not read as 0.
-  EXPECT_THROW(ParseFloat("1." + std::string(5120, '0')), ConversionError);
-  EXPECT_THROW(ParseFloat(std::string(5000, '9') + "e-4999"), ConversionError);
+  EXPECT_THROW(ParseFloat("1." + std::string(5120, '0'), "."), ConversionError);
+  EXPECT_THROW(ParseFloat(std::string(5000, '9') + "e-4999", "."), ConversionError);
 }
 
-TEST_F(ParseFloatTest, ReadsTheCurrentSeparator) {
-  SetDecimalSeparator(",");
-  EXPECT_EQ(ParseFloat("1,5"), Nearest("1.5"));
-  EXPECT_EQ(ParseFloat(",25e1"), Nearest("2.5"));
+TEST(ParseFloat, ReadsTheSeparatorItIsGiven) {
+  EXPECT_EQ(ParseFloat("1,5", ","), Nearest("1.5"));
+  EXPECT_EQ(ParseFloat(",25e1", ","), Nearest("2.5"));
   for (const char* text : {"1.5", "2.5", "1.4", "2.6", "1.50"}) {
-    EXPECT_THROW(ParseFloat(text), ConversionError) << "'" << text << "'";
+    EXPECT_THROW(ParseFloat(text, ","), ConversionError) << "'" << text << "'";
   }
-  SetDecimalSeparator("·");
-  EXPECT_EQ(ParseFloat("1·5"), Nearest("1.5"));
+  EXPECT_EQ(ParseFloat("1·5", "·"), Nearest("1.5"));
+  EXPECT_THROW(ParseFloat("1,5", "·"), ConversionError);
 }
 
 }  // namespace

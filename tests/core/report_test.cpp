@@ -3,7 +3,9 @@
 // and where each failure stops the report.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/fp_environment.h"
@@ -32,7 +34,7 @@ Lines ReportWith(const Edits& edits, int32_t level = 1,
   THeroInputTexts texts = InitialHeroInputTexts();
   for (const auto& [edit, text] : edits) texts.Edit(edit) = text;
   CollectingSink sink;
-  RunCalculation(texts, level, primary, sink);
+  RunCalculation(texts, level, primary, ".", sink);
   return sink.lines;
 }
 
@@ -86,6 +88,57 @@ TEST(RunCalculation, ItemsAndSkillsAtLevel10) {
       "移动速度:374", "生命回复速度:3.54", "魔法回复速度:3.67", "魔法抗性:49.0%",
   };
   EXPECT_EQ(ReportWith(items, 10, PrimaryAttribute::Agility), expected);
+}
+
+// The core keeps no separator of its own: two calculations with different
+// separators run side by side on two threads, each reading its reals and
+// writing its lines with its own. A separator kept for the whole program
+// would let one thread's "," reach the other's lines or refuse its "2.5".
+TEST(RunCalculation, TwoSeparatorsSideBySideOnTwoThreads) {
+  struct Build {
+    std::string separator;
+    THeroInputTexts texts = InitialHeroInputTexts();
+    std::vector<Lines> expected;  // one report per level, computed alone first
+    bool allMatched = true;
+  };
+  Build builds[2] = {{","}, {"."}};
+  for (Build& build : builds) {
+    for (int edit : {4, 5, 6, 8, 21, 27}) {
+      build.texts.Edit(edit) = InitialTextWithSeparator(HeroInputFieldOfEdit(edit), build.separator);
+    }
+    build.texts.Edit(21) = "3" + build.separator + "5";
+    build.texts.Edit(27) = "0" + build.separator + "6";
+    for (int32_t level = kMinLevel; level <= kMaxLevel; ++level) {
+      CollectingSink sink;
+      RunCalculation(build.texts, level, PrimaryAttribute::Agility, build.separator, sink);
+      ASSERT_EQ(sink.lines.size(), 15u) << build.separator;
+      build.expected.push_back(sink.lines);
+    }
+  }
+  EXPECT_EQ(builds[0].expected[9][8], "护甲:3,06+3,5");
+  EXPECT_EQ(builds[1].expected[9][8], "护甲:3.06+3.5");
+
+  auto calculateManyTimes = [](Build& build) {
+    InitFloatingPointEnvironment();
+    const THeroInputReading reading = ReadHeroInputs(build.texts, build.separator);
+    for (int round = 0; round < 200; ++round) {
+      for (int32_t level = kMinLevel; level <= kMaxLevel; ++level) {
+        CollectingSink sink;
+        if (round % 2 == 0) {
+          RunCalculation(build.texts, level, PrimaryAttribute::Agility, build.separator, sink);
+        } else {
+          RunCalculation(reading, level, PrimaryAttribute::Agility, build.separator, sink);
+        }
+        build.allMatched = build.allMatched && sink.lines == build.expected[level - 1];
+      }
+    }
+  };
+  std::thread comma(calculateManyTimes, std::ref(builds[0]));
+  std::thread fullStop(calculateManyTimes, std::ref(builds[1]));
+  comma.join();
+  fullStop.join();
+  EXPECT_TRUE(builds[0].allMatched);
+  EXPECT_TRUE(builds[1].allMatched);
 }
 
 // One line of the report on the initial texts with some boxes changed.
@@ -231,7 +284,7 @@ class FailingSink : public TReportSink {
 
 TEST(RunCalculation, SinkFailureDuringTheReportIsReportedLikeAnyOther) {
   FailingSink sink(3);
-  RunCalculation(InitialHeroInputTexts(), 1, PrimaryAttribute::Intelligence, sink);
+  RunCalculation(InitialHeroInputTexts(), 1, PrimaryAttribute::Intelligence, ".", sink);
   EXPECT_EQ(sink.lines, WithErrorLines(Prefix(kDefaultLevel1, 3)));
 }
 
@@ -239,7 +292,7 @@ TEST(RunCalculation, SinkFailureWhileAppendingTheErrorLinesEscapes) {
   THeroInputTexts texts = InitialHeroInputTexts();
   texts.Edit(1) = "";
   FailingSink sink(1);
-  EXPECT_THROW(RunCalculation(texts, 1, PrimaryAttribute::Intelligence, sink), std::runtime_error);
+  EXPECT_THROW(RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", sink), std::runtime_error);
 }
 
 }  // namespace

@@ -29,12 +29,13 @@ struct Outcome {
 };
 
 Outcome Calculate(const Edits& edits, int32_t level,
-            PrimaryAttribute primary = PrimaryAttribute::Intelligence) {
+                  PrimaryAttribute primary = PrimaryAttribute::Intelligence,
+                  std::string_view separator = ".") {
   THeroInputTexts texts = InitialHeroInputTexts();
   for (const auto& [edit, text] : edits) texts.Edit(edit) = text;
   Outcome outcome;
   CollectingSink sink;
-  RunCalculation(texts, level, primary, sink, outcome.values);
+  RunCalculation(texts, level, primary, separator, sink, outcome.values);
   outcome.lines = sink.lines;
   return outcome;
 }
@@ -136,9 +137,9 @@ TEST(ReportValues, ACallerThatKeepsTheRecordGetsItEmptiedFirst) {
   THeroInputTexts texts = InitialHeroInputTexts();
   CollectingSink sink;
   TReportValues values;
-  RunCalculation(texts, 1, PrimaryAttribute::Intelligence, sink, values);
+  RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", sink, values);
   texts.Edit(24) = "-117";
-  RunCalculation(texts, 1, PrimaryAttribute::Intelligence, sink, values);
+  RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", sink, values);
   EXPECT_EQ(values.written, 15);
   EXPECT_TRUE(values.failed);
   EXPECT_EQ(values.Text(V::MoveSpeed), "");
@@ -147,16 +148,13 @@ TEST(ReportValues, ACallerThatKeepsTheRecordGetsItEmptiedFirst) {
 // The hero with items under `separator`. Its real boxes hold whole numbers,
 // which read the same under any separator, even a digit.
 Outcome CalculateWithSeparator(const std::string& separator, int32_t level) {
-  SetDecimalSeparator(separator);
   Edits edits = kItems;
   for (auto& [edit, text] : edits) {
     if (edit == 21) text = "3";
     if (edit == 27) text = "1";
   }
   for (int edit : {4, 5, 6, 8}) edits.push_back({edit, "2"});
-  Outcome o = Calculate(edits, level, PrimaryAttribute::Agility);
-  SetDecimalSeparator(".");
-  return o;
+  return Calculate(edits, level, PrimaryAttribute::Agility, separator);
 }
 
 TEST(ReportValues, TheSeparatorsPlaceIsKnownWhateverCharacterItIs) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "application_setup.h"
+#include "system_decimal_separator.h"
 #include "core/decimal_separator.h"
 #include "cli/locale_separator.h"
 #include "locale_marks_from_qt.h"
@@ -161,7 +162,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   if (argc > 1 && std::string(argv[1]) == "--child-separator") {
     PrepareApplication(application);
-    std::fputs(dotacalc::DecimalSeparator().c_str(), stdout);
+    std::fputs(DecimalSeparator().c_str(), stdout);
     return 0;
   }
   LocaleSeparatorTest test;

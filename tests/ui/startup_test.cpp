@@ -27,6 +27,7 @@
 #include "display_check.h"
 #include "core/decimal_separator.h"
 #include "failure_box.h"
+#include "system_decimal_separator.h"
 #include "window_command_line.h"
 #include "window_fonts.h"
 
@@ -212,11 +213,12 @@ class StartupTest : public QObject {
   void theSeparatorComesFromTheLocaleAndFollowsItsChange() {
     const std::string fromLocale =
         dotacalc::ChooseDecimalSeparator(QLocale::system().decimalPoint().toStdString());
-    QCOMPARE(dotacalc::DecimalSeparator(), fromLocale);
-    dotacalc::SetDecimalSeparator("#");
+    QCOMPARE(DecimalSeparator(), fromLocale);
+    UseDecimalSeparator("#");
+    QCOMPARE(DecimalSeparator(), std::string("#"));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(qApp, &change);
-    QCOMPARE(dotacalc::DecimalSeparator(), fromLocale);
+    QCOMPARE(DecimalSeparator(), fromLocale);
   }
 
   void aFailureLeavingACommandIsShownInACriticalBox() {

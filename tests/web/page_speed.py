@@ -24,11 +24,11 @@ ROUNDS = 7
 # One round of `calls` calls, in microseconds per call.
 TIMING_SCRIPT = """
 const [what, calls] = arguments;
-const {core} = window.dotacalcPage;
+const {core, page} = window.dotacalcPage;
 const boxes = window.dotacalcPage.page.boxesText();
 const run = {
-  report: () => core.calculate(boxes, 1, 3).split('\\n'),
-  levels: () => core.levelRows(boxes, 3),
+  report: () => core.calculate(boxes, 1, 3, page.separator).split('\\n'),
+  levels: () => core.levelRows(boxes, 3, page.separator),
   press: () => document.getElementById('Button1').click(),
 }[what];
 run();

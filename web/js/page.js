@@ -31,8 +31,8 @@ class Page {
   // The separator and the initial texts written with it; a link's
   // separator wins over the browser's.
   useSeparator(fromLink) {
-    this.separator = this.core.useDecimalSeparator(fromLink ?? browserDecimalMark());
-    this.fields = this.core.inputFields();
+    this.separator = this.core.chooseSeparator(fromLink ?? browserDecimalMark());
+    this.fields = this.core.inputFields(this.separator);
   }
 
   // The browser's language changed: its separator is the page's from now
@@ -55,7 +55,7 @@ class Page {
   // at start-up; the parts it could not use are named in LinkNotice.
   applyLink(fragment) {
     const link = readLinkFragment(fragment, {
-      fields: this.core.inputFields(),
+      fields: this.core.inputFields(this.separator),
       readLevel: (text) => (this.core.readLevel(text) ? text : null),
       readPrimary: (text) => this.core.readPrimary(text) || null,
       readSeparator: (text) => this.core.readSeparator(text) || null,
@@ -113,13 +113,13 @@ class Page {
   startCalculation() {
     const boxes = this.boxesText();
     const level = byId('ScrollBar1').valueAsNumber;
-    const lines = this.core.calculate(boxes, level, checkedPrimary()).split('\n');
+    const lines = this.core.calculate(boxes, level, checkedPrimary(), this.separator).split('\n');
     appendPaneLines(byId('Memo1'), lines);
     this.drawLevels(boxes);
   }
 
   drawLevels(boxes = this.boxesText()) {
-    drawLevels(this.core.levelRows(boxes, checkedPrimary()));
+    drawLevels(this.core.levelRows(boxes, checkedPrimary(), this.separator));
   }
 
   connect() {
@@ -157,7 +157,7 @@ function stepByOneOnPageKeys(event, level) {
 async function start() {
   const core = await createDotacalcModule();
   const page = new Page(core);
-  prepareBoxes(core.inputFields());
+  prepareBoxes(core.inputFields(page.separator));
   page.applyLink(location.hash);
   page.connect();
   const first = byId('Edit1');
