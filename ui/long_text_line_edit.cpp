@@ -6,22 +6,23 @@
 #include <QByteArray>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QList>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QString>
 #include <QStringView>
 #include <QTimer>
 
 #include <algorithm>
 #include <cstddef>
-#include <string>
 #include <functional>
-#include <utility>
+#include <string>
 
 namespace {
 
@@ -60,6 +61,50 @@ void AssignUtf8(QStringView text, std::string& utf8) {
     utf8.append(piece.constData(), static_cast<std::size_t>(piece.size()));
     from += length;
   }
+}
+
+// One entry of a line edit's context menu as Qt shows it: Qt's own caption,
+// which Qt's translations translate, the shortcut shown beside it, and the
+// name Qt's icon themes give its role, which is also the entry's object name.
+struct MenuEntry {
+  const char* caption;
+  QKeySequence::StandardKey shortcut;
+  const char* role;
+};
+
+constexpr MenuEntry kUndoEntry{QT_TRANSLATE_NOOP("QLineEdit", "&Undo"), QKeySequence::Undo,
+                               "edit-undo"};
+constexpr MenuEntry kRedoEntry{QT_TRANSLATE_NOOP("QLineEdit", "&Redo"), QKeySequence::Redo,
+                               "edit-redo"};
+constexpr MenuEntry kCutEntry{QT_TRANSLATE_NOOP("QLineEdit", "Cu&t"), QKeySequence::Cut,
+                              "edit-cut"};
+constexpr MenuEntry kCopyEntry{QT_TRANSLATE_NOOP("QLineEdit", "&Copy"), QKeySequence::Copy,
+                               "edit-copy"};
+constexpr MenuEntry kPasteEntry{QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QKeySequence::Paste,
+                                "edit-paste"};
+constexpr MenuEntry kDeleteEntry{QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
+                                 QKeySequence::UnknownKey, "edit-delete"};
+constexpr MenuEntry kSelectAllEntry{QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
+                                    QKeySequence::SelectAll, "edit-select-all"};
+
+// Adds `entry` to `menu` as Qt's QLineEdit adds it: the translated caption,
+// a tab and the shortcut unless the application hides shortcuts in context
+// menus, and the theme's icon when the theme has one.
+// Example: with Qt's Chinese texts installed, kCopyEntry adds
+// "复制(&C)\tCtrl+C".
+QAction* AddMenuEntry(QMenu& menu, const MenuEntry& entry, bool enabled) {
+  QString caption = QCoreApplication::translate("QLineEdit", entry.caption);
+  if (entry.shortcut != QKeySequence::UnknownKey &&
+      !QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus)) {
+    caption += u'\t' + QKeySequence(entry.shortcut).toString(QKeySequence::NativeText);
+  }
+  QAction* action = menu.addAction(caption);
+  const QString role = QString::fromLatin1(entry.role);
+  action->setObjectName(role);
+  const QIcon icon = QIcon::fromTheme(role);
+  if (!icon.isNull()) action->setIcon(icon);
+  action->setEnabled(enabled);
+  return action;
 }
 
 }  // namespace
@@ -130,12 +175,11 @@ void LongTextLineEdit::keyPressEvent(QKeyEvent* event) {
       return;
     }
     if (event->matches(QKeySequence::Cut)) {
-      CopySelection();
-      ReplaceSelection(QString());
+      CutSelection();
       return;
     }
     if (DeletesSelection(*event)) {
-      ReplaceSelection(QString());
+      DeleteSelection();
       return;
     }
     // A typed character replaces the selection: the part beyond the window
@@ -172,39 +216,68 @@ void LongTextLineEdit::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
 }
 
-// Qt's own menu, in the application's language; the entries that act on
-// the selection or the whole text are pointed at the whole text when the
-// box shows a window, and Paste always, since a long clipboard text must
-// not go through QLineEdit whole. The menu's layout is Qt's: undo, redo,
-// separator, cut, copy, paste, delete, separator, select all.
+// The menu Qt's QLineEdit shows, built here: Qt's own menu names none of
+// its entries, and one found by its place would quietly go back to acting
+// on the shown part the day Qt adds or moves an entry.
 void LongTextLineEdit::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = createStandardContextMenu();
-  const QList<QAction*> actions = menu->actions();
-  if (actions.size() == 9 && actions[2]->isSeparator() && actions[7]->isSeparator()) {
-    const auto point = [this](QAction* action, std::function<void()> job) {
-      QObject::disconnect(action, &QAction::triggered, nullptr, nullptr);
-      connect(action, &QAction::triggered, this, [this, job = std::move(job)] {
-        ++eventDepth_;
-        job();
-        --eventDepth_;
-        SyncWithShownText();
-      });
-    };
-    point(actions[5], [this] { Paste(); });
-    if (IsWindowed() || SelectionLeavesWindow()) {
-      point(actions[0], [this] { undo(); });
-      point(actions[1], [this] { redo(); });
-      point(actions[3], [this] {
-        CopySelection();
-        ReplaceSelection(QString());
-      });
-      point(actions[4], [this] { CopySelection(); });
-      point(actions[6], [this] { ReplaceSelection(QString()); });
-      point(actions[8], [this] { selectWholeText(); });
-    }
-  }
+  QMenu* menu = CreateContextMenu();
   menu->setAttribute(Qt::WA_DeleteOnClose);
   menu->popup(event->globalPos());
+}
+
+// Qt's entries, captions, states and order, each entry acting on the whole
+// text; a read-only box keeps only Copy and Select All, as Qt's does. Paste
+// is always the box's own, so a long clipboard text never goes through
+// QLineEdit whole. Select All is offered while any of the whole text is left
+// unselected, where Qt would look at the shown part only.
+// Example: on "15" with "1" selected and nothing typed: 撤消 and 重做 greyed,
+// a separator, 剪切, 复制, 粘贴 (if the clipboard has text), 删除, a
+// separator, 全选.
+QMenu* LongTextLineEdit::CreateContextMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("qt_edit_menu"));
+  const auto add = [this, menu](const MenuEntry& entry, bool enabled, auto shownEdit,
+                                auto wholeEdit) {
+    QAction* action = AddMenuEntry(*menu, entry, enabled);
+    connect(action, &QAction::triggered, this,
+            [this, shown = std::bind_front(shownEdit, this),
+             whole = std::bind_front(wholeEdit, this)] { RunMenuEdit(shown, whole); });
+  };
+  const bool editable = !isReadOnly();
+  const bool copyable = hasSelectedText() && echoMode() == QLineEdit::Normal;
+  if (editable) {
+    add(kUndoEntry, isUndoAvailable(), &QLineEdit::undo, &QLineEdit::undo);
+    add(kRedoEntry, isRedoAvailable(), &QLineEdit::redo, &QLineEdit::redo);
+    menu->addSeparator();
+    add(kCutEntry, copyable, &QLineEdit::cut, &LongTextLineEdit::CutSelection);
+  }
+  add(kCopyEntry, copyable, &QLineEdit::copy, &LongTextLineEdit::CopySelection);
+  if (editable) {
+    const bool clipboardHasText = !QGuiApplication::clipboard()->text().isEmpty();
+    add(kPasteEntry, clipboardHasText, &LongTextLineEdit::Paste, &LongTextLineEdit::Paste);
+    add(kDeleteEntry, !text().isEmpty() && hasSelectedText(), &QLineEdit::del,
+        &LongTextLineEdit::DeleteSelection);
+  }
+  menu->addSeparator();
+  const bool allSelected = std::min(Anchor(), Caret()) == 0 &&
+                           std::max(Anchor(), Caret()) == whole_.size();
+  add(kSelectAllEntry, !whole_.isEmpty() && !allSelected, &QLineEdit::selectAll,
+      &LongTextLineEdit::selectWholeText);
+  return menu;
+}
+
+// The entry runs as one of the box's own events: what it did to the shown
+// text is merged into the whole text after it.
+void LongTextLineEdit::RunMenuEdit(const std::function<void()>& shownEdit,
+                                   const std::function<void()>& wholeEdit) {
+  ++eventDepth_;
+  if (IsWindowed() || SelectionLeavesWindow()) {
+    wholeEdit();
+  } else {
+    shownEdit();
+  }
+  --eventDepth_;
+  SyncWithShownText();
 }
 
 qsizetype LongTextLineEdit::Anchor() const {
@@ -328,6 +401,15 @@ void LongTextLineEdit::ReplaceSelection(const QString& text) {
 void LongTextLineEdit::CopySelection() {
   const QString selected = SelectedWholeText();
   if (!selected.isEmpty()) QGuiApplication::clipboard()->setText(selected);
+}
+
+void LongTextLineEdit::CutSelection() {
+  CopySelection();
+  DeleteSelection();
+}
+
+void LongTextLineEdit::DeleteSelection() {
+  ReplaceSelection(QString());
 }
 
 // Whether inserting `inserted` is this box's job rather than QLineEdit's.

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,7 @@ class QContextMenuEvent;
 class QEvent;
 class QInputMethodEvent;
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QWidget;
 
@@ -78,9 +80,20 @@ class LongTextLineEdit : public QLineEdit {
   void RecentreIfCaretNearEdge();
   void Show(qsizetype caret, qsizetype anchor);
 
+  // The context menu of Qt's QLineEdit, its entries acting on the whole
+  // text; each entry's object name is its role ("edit-copy", ...).
+  QMenu* CreateContextMenu();
+  // Runs a chosen entry's edit: `shownEdit`, QLineEdit's own, while QLineEdit
+  // holds the whole text, `wholeEdit` while it shows a window of it.
+  // Example: Copy with a window shown copies the whole selection.
+  void RunMenuEdit(const std::function<void()>& shownEdit,
+                   const std::function<void()>& wholeEdit);
+
   bool MovesCaretToEnd(const QKeyEvent& event, qsizetype& caret, bool& select) const;
   void ReplaceSelection(const QString& text);
   void CopySelection();
+  void CutSelection();
+  void DeleteSelection();
   bool TooLongForQLineEdit(const QString& inserted) const;
   void Paste();
 

@@ -7,12 +7,18 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPoint>
+#include <QStringList>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "form_fixture.h"
@@ -44,9 +50,44 @@ void Enter(StartedForm& started, const char* name, const QString& text, Entry en
   QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
+// Puts a box into the state a test looks at.
+using BoxSetup = void (*)(QLineEdit&);
+
+// Opens `box`'s context menu as a right click in its middle does; null when
+// no menu opened. The caller closes it.
+QMenu* OpenContextMenu(QLineEdit& box) {
+  const QPoint middle = box.rect().center();
+  QContextMenuEvent event(QContextMenuEvent::Mouse, middle, box.mapToGlobal(middle));
+  QCoreApplication::sendEvent(&box, &event);
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The menu as a user reads it: each entry's caption with "(disabled)" after
+// a greyed one, and "--" for a separator.
+QStringList Entries(const QMenu& menu) {
+  QStringList entries;
+  for (const QAction* action : menu.actions()) {
+    if (action->isSeparator()) {
+      entries << QStringLiteral("--");
+    } else {
+      entries << action->text() + (action->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+    }
+  }
+  return entries;
+}
+
+// The entry of `menu` whose object name is `role`, or null.
+QAction* EntryOfRole(const QMenu& menu, const QString& role) {
+  for (QAction* action : menu.actions()) {
+    if (action->objectName() == role) return action;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Entry)
+Q_DECLARE_METATYPE(BoxSetup)
 
 class LongTextTest : public QObject {
   Q_OBJECT
@@ -135,26 +176,136 @@ class LongTextTest : public QObject {
     QVERIFY(box->text().size() <= LongTextLineEdit::kWholeShownLength);
   }
 
-  // The context menu is Qt's, in Chinese; on a long text its entries act on
-  // the whole text.
+  // The menu of an ordinary box is Qt's own: the same entries, captions,
+  // shortcuts and states as QLineEdit's, whatever the box holds.
+  void theContextMenuIsQtsOwn_data() {
+    QTest::addColumn<BoxSetup>("setup");
+    QTest::newRow("empty, nothing on the clipboard") << BoxSetup([](QLineEdit& box) {
+      QGuiApplication::clipboard()->clear();
+      box.clear();
+    });
+    QTest::newRow("nothing selected") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+    });
+    QTest::newRow("part selected") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+      box.setSelection(0, 1);
+    });
+    QTest::newRow("all selected") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+      box.selectAll();
+    });
+    QTest::newRow("typed, so undo") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+      QTest::keyClicks(&box, QStringLiteral("7"));
+    });
+    QTest::newRow("undone, so redo") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+      QTest::keyClicks(&box, QStringLiteral("7"));
+      box.undo();
+    });
+    QTest::newRow("read-only, part selected") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+      box.setSelection(0, 1);
+      box.setReadOnly(true);
+    });
+    QTest::newRow("password, part selected") << BoxSetup([](QLineEdit& box) {
+      box.setText(QStringLiteral("15"));
+      box.setSelection(0, 1);
+      box.setEchoMode(QLineEdit::Password);
+    });
+  }
+
+  void theContextMenuIsQtsOwn() {
+    QFETCH(BoxSetup, setup);
+    QGuiApplication::clipboard()->setText(QStringLiteral("clipboard"));
+    LongTextLineEdit box;
+    box.show();
+    setup(box);
+    const std::unique_ptr<QMenu> qts(box.createStandardContextMenu());
+    QMenu* shown = OpenContextMenu(box);
+    QVERIFY(shown != nullptr);
+    QCOMPARE(Entries(*shown), Entries(*qts));
+    shown->close();
+  }
+
+  // The entries, in Chinese, in the order users know them.
+  void theContextMenuKeepsItsEntriesInOrder() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("clipboard"));
+    LongTextLineEdit box;
+    box.show();
+    box.setText(QStringLiteral("15"));
+    QTest::keyClicks(&box, QStringLiteral("7"));
+    QTest::keyClick(&box, Qt::Key_Left);
+    QTest::keyClicks(&box, QStringLiteral("8"));
+    box.undo();
+    box.setSelection(0, 1);
+    QMenu* menu = OpenContextMenu(box);
+    QVERIFY(menu != nullptr);
+    QCOMPARE(Entries(*menu), QStringList({"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "--",
+                                          "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C",
+                                          "粘贴(&P)\tCtrl+V", "删除", "--", "全选\tCtrl+A"}));
+    menu->close();
+  }
+
+  // On a long text every entry acts on the whole text, and none hands
+  // QLineEdit more than a window of it, not even for a moment. A step
+  // chooses the menu entry of that role, or, after "key ", presses a key
+  // sequence.
+  void theContextMenuActsOnTheWholeText_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("clipboard");
+    const QString huge = HugeText();
+    const QString unchanged = QStringLiteral("clipboard");
+    QTest::newRow("select all, copy") << QStringList{"edit-select-all", "edit-copy"} << huge
+                                      << huge;
+    QTest::newRow("select all, cut, paste into the empty box twice")
+        << QStringList{"edit-select-all", "edit-cut", "edit-paste", "edit-paste"} << huge + huge
+        << huge;
+    QTest::newRow("select all, delete") << QStringList{"edit-select-all", "edit-delete"}
+                                        << QString() << unchanged;
+    QTest::newRow("select all, paste over it") << QStringList{"edit-select-all", "edit-paste"}
+                                               << unchanged << unchanged;
+    QTest::newRow("paste at the end") << QStringList{"edit-paste"} << huge + unchanged
+                                      << unchanged;
+    QTest::newRow("type, undo") << QStringList{"key 5", "edit-undo"} << huge << unchanged;
+    QTest::newRow("type, undo, redo") << QStringList{"key 5", "edit-undo", "edit-redo"}
+                                      << huge + u'5' << unchanged;
+    // The selection fills the window but leaves out the last character.
+    QTest::newRow("all but the end selected, select all, copy")
+        << QStringList{"key Left", "key Shift+Home", "edit-select-all", "edit-copy"} << huge
+        << huge;
+  }
+
   void theContextMenuActsOnTheWholeText() {
+    QFETCH(QStringList, steps);
+    QFETCH(QString, after);
+    QFETCH(QString, clipboard);
+    qsizetype longestShown = 0;  // outlives the box that reports to it
     StartedForm started;
+    QGuiApplication::clipboard()->setText(QStringLiteral("clipboard"));
     auto* box = started.control<LongTextLineEdit>("Edit1");
     box->setWholeText(HugeText());
-    const auto choose = [box](int entry) {
-      QContextMenuEvent event(QContextMenuEvent::Mouse, box->rect().center(),
-                              box->mapToGlobal(box->rect().center()));
-      QCoreApplication::sendEvent(box, &event);
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      QVERIFY(menu != nullptr);
-      menu->actions().at(entry)->trigger();
-      menu->close();
-    };
-    choose(8);  // 全选
-    choose(4);  // 复制
-    QVERIFY(QGuiApplication::clipboard()->text() == HugeText());
-    choose(6);  // 删除
-    QCOMPARE(box->wholeText(), QString());
+    connect(box, &QLineEdit::textChanged, box, [&longestShown](const QString& shown) {
+      longestShown = std::max(longestShown, shown.size());
+    });
+    for (const QString& step : steps) {
+      if (step.startsWith(QStringLiteral("key "))) {
+        QTest::keySequence(box, QKeySequence(step.mid(4)));
+      } else {
+        QMenu* menu = OpenContextMenu(*box);
+        QVERIFY(menu != nullptr);
+        QAction* entry = EntryOfRole(*menu, step);
+        QVERIFY2(entry != nullptr && entry->isEnabled(), qPrintable(step));
+        entry->trigger();
+        menu->close();
+      }
+      QVERIFY2(longestShown <= LongTextLineEdit::kWholeShownLength, qPrintable(step));
+    }
+    QCOMPARE(box->wholeText().size(), after.size());
+    QVERIFY(box->wholeText() == after);
+    QVERIFY(QGuiApplication::clipboard()->text() == clipboard);
   }
 
   // The copy the calculation reads is QString's own UTF-8, whatever lies
