@@ -6,9 +6,12 @@
 #include <CLI/CLI.hpp>
 
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "core/decimal_separator.h"
 #include "rows/level_and_primary.h"
+#include "cli/game_names.h"
 #include "cli/level_range_text.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
@@ -130,6 +133,92 @@ void AddDecimalSeparatorOption(CLI::App& app, TCliRequest& request) {
           "the decimal separator must not be white space or a control character"));
 }
 
+// A check whose failure message is the refusal of a name look-up, such as
+// HeroNamed: "no hero is named \"pudeg\" (did you mean \"pudge\"?)".
+template <typename Found>
+CLI::Validator NameCheck(std::variant<Found, std::string> (*lookUp)(std::string_view)) {
+  return CLI::Validator(
+      [lookUp](std::string& name) {
+        const std::variant<Found, std::string> found = lookUp(name);
+        const std::string* problem = std::get_if<std::string>(&found);
+        return problem != nullptr ? *problem : std::string();
+      },
+      "");
+}
+
+void AddHeroOption(CLI::App& app, TCliRequest& request) {
+  app.add_option_function<std::string>(
+         "--hero",
+         [&request](const std::string& name) {
+           request.hero = std::get<const heroes::Hero*>(HeroNamed(name));
+         },
+         "a hero of the game by its key, English or Chinese name (see"
+         " --list-heroes): fills the hero boxes and, unless --primary is given,"
+         " the primary attribute")
+      ->option_text("NAME")
+      ->check(NameCheck(&HeroNamed));
+}
+
+// Every --item in command-line order, one name each, at most six.
+void AddItemOption(CLI::App& app, TCliRequest& request) {
+  app.add_option_function<std::vector<std::string>>(
+         "--item",
+         [&request](const std::vector<std::string>& names) {
+           if (const std::string problem = TooManyItems(names.size()); !problem.empty()) {
+             throw CLI::ValidationError("--item", problem);
+           }
+           request.items.clear();
+           for (const std::string& name : names) {
+             request.items.push_back(std::get<heroes::ItemChoice>(ItemNamed(name)));
+           }
+         },
+         "an item of the game by its key, English or Chinese name (see"
+         " --list-items), up to six times: fills the bonus boxes with the sums of"
+         " the items' bonuses under the game's stacking rules; power_treads:str,"
+         " :agi or :int sets the attribute of Power Treads (default the primary"
+         " attribute)")
+      ->option_text("NAME")
+      ->expected(1)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(NameCheck(&ItemNamed));
+}
+
+// The two listing flags, --list-heroes and --list-items, which exclude
+// each other.
+struct TListingFlags {
+  CLI::Option* heroes;
+  CLI::Option* items;
+};
+
+TListingFlags AddListingFlags(CLI::App& app, TCliRequest& request) {
+  CLI::Option* heroes = app.add_flag_callback(
+      "--list-heroes", [&request]() { request.listing = TLibraryListing::Heroes; },
+      "print the game's heroes (key, names, primary attribute, notes) in the"
+      " --format asked for, and exit");
+  CLI::Option* items = app.add_flag_callback(
+      "--list-items", [&request]() { request.listing = TLibraryListing::Items; },
+      "print the game's items (key, names, cost, bonuses, stacking, notes) in"
+      " the --format asked for, and exit");
+  for (CLI::Option* flag : {heroes, items}) flag->disable_flag_override()->option_text(" ");
+  heroes->excludes(items);
+  return {heroes, items};
+}
+
+// A listing prints the library alone: every option of `app` but the two
+// flags, --format, --decimal-separator, --help and --version excludes them.
+void ExcludeFromListings(CLI::App& app, const TListingFlags& flags) {
+  for (CLI::Option* option : app.get_options()) {
+    if (option == flags.heroes || option == flags.items) continue;
+    bool kept = false;
+    for (const char* name : {"format", "decimal-separator", "help", "version"}) {
+      kept = kept || option->check_lname(name);
+    }
+    if (kept) continue;
+    flags.heroes->excludes(option);
+    flags.items->excludes(option);
+  }
+}
+
 }  // namespace
 
 std::string BoxOptionName(const HeroInputField& field) {
@@ -142,7 +231,11 @@ void AddCliOptions(CLI::App& app, TCliRequest& request) {
   AddPrimaryOption(app, request);
   AddFormatOption(app, request);
   AddDecimalSeparatorOption(app, request);
+  AddHeroOption(app, request);
+  AddItemOption(app, request);
+  const TListingFlags listings = AddListingFlags(app, request);
   AddBoxOptions(app, request);
+  ExcludeFromListings(app, listings);
 }
 
 }  // namespace dotacalc::cli

@@ -1,25 +1,38 @@
 // SPDX-License-Identifier: MIT
 // What one run of dotacalc-cli is asked to compute: the 28 box texts, the
-// level or levels, the primary attribute, the output format and, when
-// given, the decimal separator.
+// hero and items picked, the level or levels, the primary attribute, the
+// output format and, when given, the decimal separator; or a listing of the
+// game's heroes or items.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "rows/level_range.h"
 #include "cli/output_format.h"
 #include "core/hero_inputs.h"
+#include "heroes/box_texts.h"
+#include "heroes/game_data.h"
 
 namespace dotacalc::cli {
+
+// The library's tables that --list-heroes and --list-items print.
+enum class TLibraryListing { Heroes, Items };
 
 struct TCliRequest {
   THeroInputTexts texts = InitialHeroInputTexts();
   // boxGiven[n - 1] is true when box n's text came from the command line;
   // the others hold the window's initial texts.
   std::array<bool, kHeroInputTextCount> boxGiven{};
+  // Set by --hero: its texts go into the hero boxes the command line left
+  // alone, and its primary attribute into `primary` unless --primary is given.
+  const heroes::Hero* hero = nullptr;
+  // Set by --item, in command-line order: their sums go into the bonus boxes
+  // the command line left alone.
+  std::vector<heroes::ItemChoice> items;
   int32_t level = kMinLevel;
   // Set by --levels or --all-levels; without them the one level above.
   std::optional<rows::TLevelRange> levels;
@@ -27,6 +40,9 @@ struct TCliRequest {
   TOutputFormat format = TOutputFormat::Report;
   // Empty when --decimal-separator was not given: the locale decides then.
   std::optional<std::string> decimalSeparator;
+  // Set by --list-heroes or --list-items: that table is printed instead of
+  // any calculation.
+  std::optional<TLibraryListing> listing;
 
   // The levels to compute: --levels or --all-levels when given, else --level alone.
   rows::TLevelRange Levels() const { return levels.value_or(rows::TLevelRange{level, level}); }

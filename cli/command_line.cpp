@@ -35,6 +35,13 @@ constexpr const char* kFooter =
     "its report line. Without --levels the formats take the one --level. Example:\n"
     "  dotacalc-cli --levels=1-3 --format=table\n"
     "\n"
+    "Heroes and items of the game: --hero fills the hero boxes and the primary\n"
+    "attribute, each --item adds to the bonus boxes; a box option or --primary\n"
+    "given wins over them, in any order. What the report cannot show about them (a\n"
+    "base regeneration, evasion, lifesteal, ...) is said on standard error, one\n"
+    "line each: \"dotacalc-cli: note: ...\". Example:\n"
+    "  dotacalc-cli --hero=pudge --item=bracer --item=yasha --level=11\n"
+    "\n"
     "Exit status: 0 when every report is complete; 1 when a box text is not a\n"
     "number of its kind (standard error names the box; the report format prints\n"
     "the two error lines, the others nothing) or a level met an arithmetic fault\n"
@@ -124,6 +131,9 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   for (int edit = 1; edit <= kHeroInputTextCount; ++edit) {
     const std::string name = BoxOptionName(HeroInputFieldOfEdit(edit));
     request.boxGiven[edit - 1] = app.get_option(name)->count() > 0;
+  }
+  if (request.hero != nullptr && app.get_option("--primary")->count() == 0) {
+    request.primary = request.hero->primary;
   }
   return request;
 }

@@ -26,7 +26,8 @@ using TCommandLineOutcome = std::variant<TCliRequest, THelpText, TUsageError>;
 // {"--level=6"} gives a TCliRequest at level 6 with the initial texts;
 // {"--help"} gives THelpText, and so does {"--version"}, whose text is
 // "dotacalc-cli 1.2.0.0\n"; {"--level=26"} gives a TUsageError whose
-// message names --level.
+// message names --level. {"--hero=axe"} gives Axe as the hero and strength
+// as the primary attribute; {"--hero=axe", "--primary=int"} intelligence.
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args);
 
 }  // namespace dotacalc::cli

@@ -8,6 +8,8 @@
 
 #include "rows/csv_output.h"
 #include "cli/input_failure_line.h"
+#include "cli/library_listing.h"
+#include "cli/picked_boxes.h"
 #include "rows/json_output.h"
 #include "rows/level_rows.h"
 #include "cli/stream_sink.h"
@@ -77,11 +79,23 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const THeroInputReading
   return Flushed(out, ExitStatus::ErrorLines);
 }
 
+// The hero's and items' notes, one line each, before anything is computed.
+void WriteNotes(const std::vector<std::string>& notes, std::ostream& err) {
+  for (const std::string& note : notes) err << "dotacalc-cli: note: " << note << '\n';
+}
+
 }  // namespace
 
 ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream& err) {
   const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
-  const TCliRequest request = WithDefaultsInSeparator(given, separator);
+  if (given.listing) {
+    out << LibraryListingText(*given.listing, given.format, separator);
+    return Flushed(out, ExitStatus::FullReport);
+  }
+  const TPickedBoxes picked = PickedBoxes(given, separator);
+  WriteNotes(picked.notes, err);
+  TCliRequest request = WithDefaultsInSeparator(given, separator);
+  request.texts = WithPickedBoxes(request.texts, picked.boxes, request.boxGiven);
   const THeroInputReading reading = ReadHeroInputs(request.texts, separator);
   if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
   if (request.format == TOutputFormat::Report) return WriteReports(request, reading, separator, out);

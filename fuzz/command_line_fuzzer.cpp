@@ -10,12 +10,17 @@
 //   - a request gives the same status and messages in every format, and
 //     every line of every format reads back: the reports one per level, the
 //     table's rows aligned, the CSV's records and the JSON's objects with
-//     the same values, the table's with the separator in force.
+//     the same values, the table's with the separator in force; the notes
+//     of a hero or items ("dotacalc-cli: note: ...") come before the rest;
+//   - a listing of the heroes or items succeeds in every format with no
+//     message, one CSV record and one JSON line per row, every CSV record
+//     as wide as its header.
 // The input is cut at each NUL byte into arguments; an argument starting
 // with byte 1 is "--OPTION=" plus the rest and one starting with byte 2 is
 // "--OPTION" alone, OPTION chosen by its second byte, so the fuzzer reaches
 // every option without guessing its name.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <sstream>
 #include <string>
@@ -42,9 +47,10 @@ using namespace dotacalc::rows;
 using Lines = std::vector<std::string>;
 
 std::vector<std::string> OptionNames() {
-  std::vector<std::string> names = {"--level",   "--levels",  "--all-levels",
-                                    "--format",  "--primary", "--decimal-separator",
-                                    "--help",    "--version"};
+  std::vector<std::string> names = {"--level",       "--levels",     "--all-levels",
+                                    "--format",      "--primary",    "--decimal-separator",
+                                    "--help",        "--version",    "--hero",
+                                    "--item",        "--list-heroes", "--list-items"};
   for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
   return names;
 }
@@ -225,8 +231,10 @@ void CheckTable(const std::string& out, const std::vector<Lines>& csv, const std
   }
 }
 
-void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
-  Outcome formats[4];
+// The request of `args` run in each of the four formats, report first,
+// each giving the same status and messages.
+std::array<Outcome, 4> RunInEveryFormat(const std::vector<std::string>& args) {
+  std::array<Outcome, 4> formats;
   const char* names[4] = {"--format=report", "--format=table", "--format=csv", "--format=json"};
   for (int f = 0; f < 4; ++f) {
     std::vector<std::string> withFormat = args;
@@ -237,11 +245,55 @@ void CheckRequest(const std::vector<std::string>& args, const TCliRequest& reque
       fuzz::Fail("the formats differ in status or messages", o.err);
     }
   }
+  return formats;
+}
+
+// `err` without its leading note lines, which must all come first.
+std::string WithoutNotes(const std::string& err) {
+  constexpr std::string_view kNote = "dotacalc-cli: note: ";
+  size_t start = 0;
+  while (err.compare(start, kNote.size(), kNote) == 0) {
+    const size_t end = err.find('\n', start);
+    if (end == std::string::npos) fuzz::Fail("a note not ended", err);
+    start = end + 1;
+  }
+  const std::string rest = err.substr(start);
+  if (rest.find(kNote) != std::string::npos) fuzz::Fail("a note after another message", err);
+  return rest;
+}
+
+// A listing: status 0 and no message in every format, clean lines in the
+// report and the table, CSV records as wide as the header, and one JSON
+// object line per record.
+void CheckListing(const std::vector<std::string>& args) {
+  const std::array<Outcome, 4> formats = RunInEveryFormat(args);
+  fuzz::Require(formats[0].status == ExitStatus::FullReport && formats[0].err.empty(),
+                "a listing failed or said something");
+  for (int f = 0; f < 2; ++f) {
+    for (const std::string& line : SplitLines(formats[f].out, "\n", "listing")) {
+      fuzz::RequireCleanLine(line, "listing line");
+    }
+  }
+  const Lines records = SplitLines(formats[2].out, "\r\n", "listing csv");
+  fuzz::Require(!records.empty(), "a listing's csv without a header");
+  for (const std::string& record : records) {
+    if (CsvFields(record).size() != CsvFields(records.front()).size()) {
+      fuzz::Fail("a listing's csv record of the wrong width", record);
+    }
+  }
+  const Lines json = SplitLines(formats[3].out, "\n", "listing json");
+  fuzz::Require(json.size() == records.size() + 1 && json.front() == "[" && json.back() == "]",
+                "a listing's json lines do not match its csv records");
+}
+
+void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
+  if (request.listing) return CheckListing(args);
+  const std::array<Outcome, 4> formats = RunInEveryFormat(args);
   const ExitStatus status = formats[0].status;
   if (status != ExitStatus::FullReport && status != ExitStatus::ErrorLines) {
     fuzz::Fail("a request ended in neither 0 nor 1", formats[0].err);
   }
-  if (!formats[0].err.empty()) {  // a box that does not convert
+  if (!WithoutNotes(formats[0].err).empty()) {  // a box that does not convert
     if (formats[0].out != std::string(ReportSeparator) + "\n" + std::string(ReportErrorMessage) + "\n") {
       fuzz::Fail("a bad box's report is not the two error lines", formats[0].out);
     }

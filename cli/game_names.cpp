@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The look-up of --hero and --item names in the heroes library, and the
+// wording of its refusals.
+#include "cli/game_names.h"
+
+#include "cli/message_text.h"
+#include "heroes/name_search.h"
+
+namespace dotacalc::cli {
+namespace {
+
+// The keys of `entries`, "juggernaut", "beastmaster", for a name they share.
+template <typename Entries, typename KeyOf>
+std::vector<std::string> KeysOf(const Entries& entries, KeyOf keyOf) {
+  std::vector<std::string> keys;
+  for (const auto& entry : entries) keys.emplace_back(keyOf(entry));
+  return keys;
+}
+
+// The end of a refusal that offers nothing close: where the names are.
+// ListHint("heroes") is "; --list-heroes lists them".
+std::string ListHint(std::string_view listed) {
+  return "; --list-" + std::string(listed) + " lists them";
+}
+
+// What follows an unknown name: the closest names, else the listing.
+std::string Closest(const std::vector<std::string>& names, std::string_view listed) {
+  return names.empty() ? ListHint(listed) : DidYouMean(names);
+}
+
+// The keys of the items that take an attribute, "power_treads", joined
+// with " and ".
+std::string ItemsTakingAttribute() {
+  std::string keys;
+  for (const heroes::Item& item : heroes::Items()) {
+    if (!item.TakesAttribute()) continue;
+    if (!keys.empty()) keys += " and ";
+    keys += item.key;
+  }
+  return keys;
+}
+
+// The refusal of "bracer:agi": the item found without its attribute.
+std::string AttributeNotTaken(std::string_view name) {
+  const std::string base(name.substr(0, name.rfind(':')));
+  const heroes::ItemLookup found = heroes::FindItems(base);
+  const std::string what = found.matches.empty() ? Quoted(base)
+                                                  : std::string(found.matches[0].item->nameEn);
+  return Quoted(name) + ": " + what + " takes no attribute, only " + ItemsTakingAttribute() +
+         " does" + Closest(heroes::ClosestItemNames(name), "items");
+}
+
+}  // namespace
+
+std::string DidYouMean(const std::vector<std::string>& names) {
+  if (names.empty()) return {};
+  std::string text = " (did you mean ";
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += Quoted(names[i]);
+  }
+  return text + "?)";
+}
+
+std::variant<const heroes::Hero*, std::string> HeroNamed(std::string_view name) {
+  if (name.empty()) return "no hero has an empty name" + ListHint("heroes");
+  const std::vector<const heroes::Hero*> found = heroes::FindHeroes(name);
+  if (found.size() == 1) return found.front();
+  if (found.empty()) {
+    return "no hero is named " + Quoted(name) + Closest(heroes::ClosestHeroNames(name), "heroes");
+  }
+  return Quoted(name) + " names " + std::to_string(found.size()) + " heroes" +
+         DidYouMean(KeysOf(found, [](const heroes::Hero* hero) { return hero->key; }));
+}
+
+std::variant<heroes::ItemChoice, std::string> ItemNamed(std::string_view name) {
+  if (name.empty()) return "no item has an empty name" + ListHint("items");
+  const heroes::ItemLookup found = heroes::FindItems(name);
+  if (found.attributeNotTaken) return AttributeNotTaken(name);
+  if (found.matches.size() == 1) return found.matches.front();
+  if (found.matches.empty()) {
+    return "no item is named " + Quoted(name) + Closest(heroes::ClosestItemNames(name), "items");
+  }
+  return Quoted(name) + " names " + std::to_string(found.matches.size()) + " items" +
+         DidYouMean(KeysOf(found.matches,
+                           [](const heroes::ItemChoice& choice) { return choice.item->key; }));
+}
+
+std::string TooManyItems(size_t count) {
+  if (count <= heroes::kMaxItems) return {};
+  return "a hero carries at most " + std::to_string(heroes::kMaxItems) + " items, not " +
+         std::to_string(count);
+}
+
+}  // namespace dotacalc::cli

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: MIT
+// The records of --list-heroes and --list-items and their CSV and JSON.
+// Every field comes from the heroes library as its tables write it.
+#include "cli/listing_records.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "heroes/game_data.h"
+#include "rows/json_output.h"
+
+namespace dotacalc::cli {
+namespace {
+
+TListingField Text(std::string_view text) { return {TFieldKind::Text, std::string(text), {}}; }
+
+TListingField Number(std::string_view text) { return {TFieldKind::Number, std::string(text), {}}; }
+
+TListingField List(std::vector<std::string> texts) { return {TFieldKind::List, {}, std::move(texts)}; }
+
+// The field name of box `edit`: "initial_str" for Edit1.
+std::string BoxFieldName(int edit) { return FieldName(HeroInputFieldOfEdit(edit).option); }
+
+// The field names of `edits` in their order.
+template <size_t N>
+std::vector<std::string> BoxFieldNames(const std::array<int, N>& edits) {
+  std::vector<std::string> names;
+  for (int edit : edits) names.push_back(BoxFieldName(edit));
+  return names;
+}
+
+// `first`, then `boxes`, then `last`: the names of a record.
+std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& boxes,
+                                const std::vector<std::string>& last) {
+  first.insert(first.end(), boxes.begin(), boxes.end());
+  first.insert(first.end(), last.begin(), last.end());
+  return first;
+}
+
+std::vector<TListingField> HeroRow(const heroes::Hero& hero) {
+  std::vector<TListingField> row = {
+      Text(hero.key),           Text(hero.nameEn),
+      Text(hero.nameZh),        Text(hero.nameZhClassic),
+      List({hero.aliases.begin(), hero.aliases.end()}), Text(heroes::AttributeKey(hero.primary))};
+  for (int edit : heroes::kHeroBoxEdits) row.push_back(Number(hero.boxes[edit - 1]));
+  row.push_back(Text(hero.notesEn));
+  row.push_back(Text(hero.notesZh));
+  return row;
+}
+
+// "armor_aura_unique:bonus_armor=2" for each stacking part of `item`.
+std::vector<std::string> StackingTexts(const heroes::Item& item) {
+  std::vector<std::string> texts;
+  for (const heroes::StackingPart& part : item.stackingParts) {
+    texts.push_back(std::string(part.group) + ":" + BoxFieldName(part.edit) + "=" +
+                    std::string(part.value));
+  }
+  return texts;
+}
+
+std::vector<TListingField> ItemRow(const heroes::Item& item) {
+  std::vector<TListingField> row = {Text(item.key), Text(item.nameEn), Text(item.nameZh),
+                                    Number(std::to_string(item.cost)),
+                                    Number(item.chosenAttributeBonus)};
+  for (int edit : heroes::kItemBoxEdits) row.push_back(Number(item.boxes[edit - 1]));
+  row.push_back(List(StackingTexts(item)));
+  row.push_back(Text(item.notesEn));
+  row.push_back(Text(item.notesZh));
+  return row;
+}
+
+// One CSV field: quoted, its quotes doubled, when it holds a comma, a
+// double quote or a line break.
+std::string CsvField(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + "\"";
+}
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+  std::string record;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    record += CsvField(fields[i]);
+  }
+  return record + "\r\n";
+}
+
+// A text as a JSON string; a byte that is not UTF-8 becomes U+FFFD.
+std::string JsonString(std::string_view text) {
+  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
+                                                nlohmann::json::error_handler_t::replace);
+}
+
+std::string JsonValue(const TListingField& field) {
+  switch (field.kind) {
+    case TFieldKind::Text:
+      return JsonString(field.text);
+    case TFieldKind::Number:
+      if (field.text.empty()) return "null";
+      return rows::IsJsonNumber(field.text) ? field.text : JsonString(field.text);
+    case TFieldKind::List: {
+      std::string array = "[";
+      for (const std::string& text : field.list) {
+        if (array.size() > 1) array += ", ";
+        array += JsonString(text);
+      }
+      return array + "]";
+    }
+  }
+  return "null";
+}
+
+std::string JsonObject(const std::vector<std::string>& names, const std::vector<TListingField>& row) {
+  std::string object = "{";
+  for (size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) object += ", ";
+    object += JsonString(names[i]) + ": " + JsonValue(row[i]);
+  }
+  return object + "}";
+}
+
+}  // namespace
+
+std::string JoinedList(const std::vector<std::string>& texts, std::string_view separator) {
+  std::string joined;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) joined += separator;
+    joined += texts[i];
+  }
+  return joined;
+}
+
+std::string FieldName(std::string_view option) {
+  std::string name(option);
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+TListingRecords HeroRecords() {
+  TListingRecords records;
+  records.names = Joined({"key", "name_en", "name_zh", "name_zh_classic", "aliases", "primary"},
+                         BoxFieldNames(heroes::kHeroBoxEdits), {"notes_en", "notes_zh"});
+  for (const heroes::Hero& hero : heroes::Heroes()) records.rows.push_back(HeroRow(hero));
+  return records;
+}
+
+TListingRecords ItemRecords() {
+  TListingRecords records;
+  records.names = Joined({"key", "name_en", "name_zh", "cost", "chosen_attribute_bonus"},
+                         BoxFieldNames(heroes::kItemBoxEdits), {"stacking", "notes_en", "notes_zh"});
+  for (const heroes::Item& item : heroes::Items()) records.rows.push_back(ItemRow(item));
+  return records;
+}
+
+std::string ListingCsv(const TListingRecords& records) {
+  std::string text = CsvRecord(records.names);
+  for (const std::vector<TListingField>& row : records.rows) {
+    std::vector<std::string> fields;
+    for (const TListingField& field : row) {
+      fields.push_back(field.kind == TFieldKind::List ? JoinedList(field.list, ";") : field.text);
+    }
+    text += CsvRecord(fields);
+  }
+  return text;
+}
+
+std::string ListingJson(const TListingRecords& records) {
+  std::string text = "[\n";
+  for (size_t i = 0; i < records.rows.size(); ++i) {
+    text += "  " + JsonObject(records.names, records.rows[i]);
+    text += i + 1 < records.rows.size() ? ",\n" : "\n";
+  }
+  return text + "]\n";
+}
+
+}  // namespace dotacalc::cli
