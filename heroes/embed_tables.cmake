@@ -8,6 +8,10 @@
 # Each table becomes `const TextTable <name>` of heroes/text_table.h: its
 # header line and rows, row after row, as they stand in the file. What the
 # cells mean is read by the library, not here.
+#
+# -DEMPTY_COLUMNS="source;names_source" keeps those columns with every cell
+# below the header empty, for a build that never shows them and counts its
+# bytes (the one-file page).
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT DEFINED OUTPUT OR NOT DEFINED TABLES)
@@ -28,6 +32,20 @@ function(cpp_literal text out)
   string(REPLACE "\\" "\\\\" text "${text}")
   string(REPLACE "\"" "\\\"" text "${text}")
   set(${out} "\"${text}\"" PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the positions in the header `fields` of the columns of
+# EMPTY_COLUMNS that the table has: 3 for "names_source" in
+# "key;name_en;source;names_source".
+function(empty_column_indexes fields out)
+  set(indexes "")
+  foreach(name IN LISTS EMPTY_COLUMNS)
+    list(FIND fields "${name}" index)
+    if(index GREATER_EQUAL 0)
+      list(APPEND indexes ${index})
+    endif()
+  endforeach()
+  set(${out} "${indexes}" PARENT_SCOPE)
 endfunction()
 
 # Appends to the variable named `code_var` the definition of table `name` from the file `path`.
@@ -51,11 +69,16 @@ function(embed_table name path code_var)
     list(LENGTH fields count)
     if(columns EQUAL -1)
       set(columns ${count})
+      empty_column_indexes("${fields}" emptied)
     elseif(NOT count EQUAL columns)
       math(EXPR line_number "${rows} + 2")
       message(FATAL_ERROR "${path}:${line_number}: ${count} cells, the header has ${columns}")
     else()
       math(EXPR rows "${rows} + 1")
+      foreach(index IN LISTS emptied)
+        list(REMOVE_AT fields ${index})
+        list(INSERT fields ${index} "")
+      endforeach()
     endif()
     string(APPEND cells "\n   ")
     foreach(field IN LISTS fields)
