@@ -23,6 +23,9 @@
 #include "core/parse_float.h"
 #include "core/report.h"
 #include "core/report_values.h"
+#include "heroes/box_texts.h"
+#include "heroes/game_data.h"
+#include "heroes/name_search.h"
 
 namespace dotacalc::web {
 namespace {
@@ -199,6 +202,170 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
   return levels;
 }
 
+// ---- Heroes and items: the picker's lists, its search and what a pick
+// ---- writes into the boxes, all from the heroes library.
+
+// {key, nameZh, nameZhClassic, nameEn, primary} of every hero, in the
+// library's order: the picker's entries, which the searches give by index.
+val HeroEntries() {
+  val entries = val::array();
+  for (const heroes::Hero& hero : heroes::Heroes()) {
+    val entry = val::object();
+    entry.set("key", std::string(hero.key));
+    entry.set("nameZh", std::string(hero.nameZh));
+    entry.set("nameZhClassic", std::string(hero.nameZhClassic));
+    entry.set("nameEn", std::string(hero.nameEn));
+    entry.set("primary", static_cast<int>(hero.primary));
+    entries.call<void>("push", entry);
+  }
+  return entries;
+}
+
+// {key, nameZh, nameEn, takesAttribute} of every item, in the library's
+// order; takesAttribute is true for Power Treads alone.
+val ItemEntries() {
+  val entries = val::array();
+  for (const heroes::Item& item : heroes::Items()) {
+    val entry = val::object();
+    entry.set("key", std::string(item.key));
+    entry.set("nameZh", std::string(item.nameZh));
+    entry.set("nameEn", std::string(item.nameEn));
+    entry.set("takesAttribute", item.TakesAttribute());
+    entries.call<void>("push", entry);
+  }
+  return entries;
+}
+
+// The positions in `all` of `found`, which points into it.
+template <typename Entry>
+std::vector<int> IndexesIn(const std::vector<Entry>& all, const std::vector<const Entry*>& found) {
+  std::vector<int> indexes;
+  indexes.reserve(found.size());
+  for (const Entry* entry : found) indexes.push_back(static_cast<int>(entry - all.data()));
+  return indexes;
+}
+
+// What a hero search field shows for `typed`: indexes into heroEntries(),
+// best match first (SearchHeroes); "lina" starts with Lina's index.
+val SearchHeroIndexes(const std::string& typed) {
+  return val::array(IndexesIn(heroes::Heroes(), heroes::SearchHeroes(typed)));
+}
+
+// The same for an item slot, indexes into itemEntries() (SearchItems).
+val SearchItemIndexes(const std::string& typed) {
+  return val::array(IndexesIn(heroes::Items(), heroes::SearchItems(typed)));
+}
+
+// [{edit, text}] of `boxes`, for the page to write into its boxes.
+val BoxTextArray(const std::vector<heroes::BoxText>& boxes) {
+  val array = val::array();
+  for (const heroes::BoxText& box : boxes) {
+    val entry = val::object();
+    entry.set("edit", box.edit);
+    entry.set("text", box.text);
+    array.call<void>("push", entry);
+  }
+  return array;
+}
+
+// What picking the hero of `key` writes: {primary, boxes, note}, the boxes
+// the hero fills with `separator` in its reals and the note on what the
+// report cannot show ("" for most heroes); null for a key of no hero.
+// For "windrunner" and ",": primary 2, boxes [{edit: 1, text: "15"}, ...,
+// {edit: 4, text: "2,5"}, ...], note "".
+val HeroPick(const std::string& key, const std::string& separator) {
+  const heroes::Hero* hero = heroes::HeroByKey(key);
+  if (hero == nullptr) return val::null();
+  val pick = val::object();
+  pick.set("primary", static_cast<int>(hero->primary));
+  pick.set("boxes", BoxTextArray(heroes::HeroBoxTexts(*hero, separator)));
+  pick.set("note", std::string(hero->notesZh));
+  return pick;
+}
+
+// The text of an item slot as a link and FindItems read it: the key, and
+// ":agi" after it for Power Treads set to agility ("power_treads:agi").
+std::string ChoiceText(const heroes::ItemChoice& choice) {
+  std::string text(choice.item->key);
+  if (choice.attribute) text += ":" + std::string(heroes::AttributeKey(*choice.attribute));
+  return text;
+}
+
+// What the item slots `choices` (an array of texts as ChoiceText writes
+// them, at most maxItems) write into the bonus boxes: {boxes, notes}, every
+// bonus box with its exact sum under the stacking rules, reals with
+// `separator`, Power Treads without an attribute taking `heroPrimary`; and
+// [{name, note}] of the items whose notes name what no box holds. A text
+// that names no one item is left out. ["bracer", "yasha"]: Edit14 "6",
+// Edit15 "19", ...
+val ItemPicks(const val& choices, int heroPrimary, const std::string& separator) {
+  std::vector<heroes::ItemChoice> slots;
+  for (const std::string& text : emscripten::vecFromJSArray<std::string>(choices)) {
+    const heroes::ItemLookup lookup = heroes::FindItems(text);
+    if (lookup.matches.size() == 1 && slots.size() < heroes::kMaxItems) {
+      slots.push_back(lookup.matches.front());
+    }
+  }
+  const heroes::ItemBonuses bonuses =
+      heroes::SumItemBonuses(slots, static_cast<PrimaryAttribute>(heroPrimary), separator);
+  val notes = val::array();
+  for (const heroes::Item* item : bonuses.notedItems) {
+    val entry = val::object();
+    entry.set("name", std::string(item->nameZh));
+    entry.set("note", std::string(item->notesZh));
+    notes.call<void>("push", entry);
+  }
+  val picks = val::object();
+  picks.set("boxes", BoxTextArray(bonuses.boxes));
+  picks.set("notes", notes);
+  return picks;
+}
+
+// A link's hero= value read as the tool reads --hero: {key} of the one hero
+// that name finds (key, English or Chinese name, alias), or {key: "",
+// matches, closest}: the names of the heroes an alias of several finds
+// ("BM": Juggernaut and Beastmaster), or the closest names for a "did you
+// mean" when none. "Pudge" gives {key: "pudge"}; "pudeg" {key: "",
+// matches: [], closest: ["pudge"]}.
+val ReadHeroName(const std::string& text) {
+  const std::vector<const heroes::Hero*> found = heroes::FindHeroes(text);
+  val result = val::object();
+  result.set("key", found.size() == 1 ? std::string(found.front()->key) : std::string());
+  std::vector<std::string> matches;
+  if (found.size() > 1) {
+    for (const heroes::Hero* hero : found) matches.emplace_back(hero->nameZh);
+  }
+  result.set("matches", StringArray(matches));
+  result.set("closest", StringArray(found.empty() ? heroes::ClosestHeroNames(text)
+                                                  : std::vector<std::string>()));
+  return result;
+}
+
+// A link's item= value read as the tool reads --item: {choice}, the one
+// item it finds as ChoiceText writes it ("Power Treads:AGI" gives
+// "power_treads:agi"), or {choice: "", attributeNotTaken, closest}: true for
+// an attribute after an item that takes none ("bracer:agi"), the closest
+// names when it finds nothing.
+val ReadItemName(const std::string& text) {
+  const heroes::ItemLookup lookup = heroes::FindItems(text);
+  val result = val::object();
+  result.set("choice",
+             lookup.matches.size() == 1 ? ChoiceText(lookup.matches.front()) : std::string());
+  result.set("attributeNotTaken", lookup.attributeNotTaken);
+  const bool unknown = lookup.matches.empty() && !lookup.attributeNotTaken;
+  result.set("closest", StringArray(unknown ? heroes::ClosestItemNames(text)
+                                            : std::vector<std::string>()));
+  return result;
+}
+
+// The data's versions as players read them, for the picker's caption.
+val DataVersions() {
+  val versions = val::object();
+  versions.set("heroes", std::string(heroes::kHeroDataVersion));
+  versions.set("items", std::string(heroes::kItemDataVersion));
+  return versions;
+}
+
 }  // namespace
 }  // namespace dotacalc::web
 
@@ -217,4 +384,14 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("aboutLines", &AboutTextLines);
   emscripten::function("levelCaption", &LevelCaption);
   emscripten::function("levelRows", &LevelRows);
+  emscripten::constant("maxItems", static_cast<int>(dotacalc::heroes::kMaxItems));
+  emscripten::function("heroEntries", &HeroEntries);
+  emscripten::function("itemEntries", &ItemEntries);
+  emscripten::function("searchHeroIndexes", &SearchHeroIndexes);
+  emscripten::function("searchItemIndexes", &SearchItemIndexes);
+  emscripten::function("heroPick", &HeroPick);
+  emscripten::function("itemPicks", &ItemPicks);
+  emscripten::function("readHeroName", &ReadHeroName);
+  emscripten::function("readItemName", &ReadItemName);
+  emscripten::function("dataVersions", &DataVersions);
 }

@@ -1,7 +1,9 @@
 # SPDX-License-Identifier: MIT
 """Browser tests of the one-file page: headless Chromium opens it from disk
 and a person's keys and clicks drive it; every report, table row and CSV
-byte is compared with what dotacalc-cli prints for the same inputs.
+byte is compared with what dotacalc-cli prints for the same inputs. What
+the hero picker and the item slots write is compared with the project's
+tables (data/heroes.tsv, data/items.tsv), read here on their own.
 
 /usr/bin/python3 page_test.py PAGE DOTACALC_CLI OUT_DIR [unittest arguments]
 OUT_DIR receives the screenshots.
@@ -18,11 +20,15 @@ import unittest
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+from selenium.webdriver.support.ui import Select
 
 from browser import chromium, open_page, set_viewport
 
 PAGE = CLI = OUT_DIR = None
 driver = None
+
+DATA_DIR = pathlib.Path(__file__).resolve().parents[2] / "data"
+PRIMARY_CODES = {"str": 1, "agi": 2, "int": 3}
 
 ABOUT_CP936_LENGTHS = [31, 51, 95, 64, 34, 70, 0, 17]
 ERROR_LINES = ["-------------------------------", "出错，请检查输入数值"]
@@ -58,6 +64,23 @@ WINDOW_TAB_ORDER = (
                                         "RadioButton3"]
     + [f"Edit{n}" for n in range(14, 28)] + ["Edit9", "Edit28", "Button1", "Memo1", "Button2",
                                              "Button3", "Edit7", "Edit8"])
+
+
+def table_rows_by_key(name):
+    """The rows of data/NAME.tsv as dicts by their key column."""
+    with open(DATA_DIR / f"{name}.tsv", encoding="utf-8", newline="") as table:
+        return {row["key"]: row for row in csv.DictReader(table, delimiter="\t")}
+
+
+HEROES = table_rows_by_key("heroes")
+ITEMS = table_rows_by_key("items")
+HERO_EDITS = [1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13]
+ITEM_EDITS = [9] + list(range(14, 28))
+
+
+def hero_boxes(key):
+    """What the hero of `key` puts in the hero boxes, by box number."""
+    return {edit: HEROES[key][f"Edit{edit}"] for edit in HERO_EDITS}
 
 
 def cli_output(level, primary, boxes, *extra):
@@ -114,6 +137,28 @@ def pane():
 
 def active_id():
     return js("return document.activeElement.id")
+
+
+def boxes_by_edit(edits):
+    return {edit: by_id(f"Edit{edit}").get_attribute("value") for edit in edits}
+
+
+def all_boxes_by_option():
+    return js("""return Object.fromEntries([...document.querySelectorAll('input[data-option]')]
+                 .map((box) => [box.dataset.option, box.value]));""")
+
+
+def pick(field_id, typed):
+    """Types `typed` into a picker field and chooses the best match with Enter."""
+    type_into(by_id(field_id), typed)
+    by_id(field_id).send_keys(Keys.ENTER)
+
+
+def listed_options(list_id):
+    """The list's rows as [heading, label text] in the order shown."""
+    return js("""return [...document.getElementById(arguments[0]).querySelectorAll('[role=option]')]
+                 .map((row) => [row.parentElement.querySelector('.group-name')?.textContent ?? '',
+                                row.lastChild.textContent]);""", list_id)
 
 
 def table_rows():
@@ -239,11 +284,174 @@ class ShareLinks(PageCase):
         for part in ("level=30", "primary=xyz", "foo=1", "bonus-hp", "bonus-mp=%E0", "bonus-str=6"):
             self.assertIn(f"“{part}”", notice)
 
+    def test_a_link_with_a_hero_and_items_carries_only_the_boxes_that_differ(self):
+        pick("HeroSearch", "pudge")
+        pick("ItemSlot1", "bracer")
+        pick("ItemSlot2", "power_treads")
+        Select(by_id("ItemAttribute2")).select_by_value("agi")
+        type_into(box_of_option("bonus-armor"), "2.5")
+        set_level(11)
+        fragment = js("return location.hash.slice(1)")
+        self.assertEqual(fragment, "level=11&primary=str&hero=pudge&item=bracer"
+                                   "&item=power_treads:agi&bonus-armor=2.5&decimal-separator=.")
+        boxes = all_boxes_by_option()
+        by_id("Button1").click()
+        report = pane()
+        open_page(driver, PAGE, fragment)
+        self.assertEqual(all_boxes_by_option(), boxes)
+        self.assertIn("Pudge", by_id("HeroSearch").get_attribute("value"))
+        self.assertIn("Bracer", by_id("ItemSlot1").get_attribute("value"))
+        self.assertEqual(Select(by_id("ItemAttribute2")).first_selected_option.text, "敏捷")
+        self.assertTrue(by_id("LinkNotice").get_attribute("hidden"))
+        self.assertEqual(js("return dotacalcPage.page.fragment()"), fragment)
+        by_id("Button1").click()
+        self.assertEqual(pane(), report)
+
+    def test_a_link_names_the_hero_and_items_it_cannot_use(self):
+        sevenths = "&".join(["item=branches"] * 6 + ["item=bracer"])
+        open_page(driver, PAGE, f"hero=pudeg&item=nosuch&item=bracer:agi&{sevenths}&bonus-mp=5")
+        self.assertEqual(by_id("HeroSearch").get_attribute("value"), "")
+        initial = js("return dotacalcPage.page.fields.map((field) => [field.edit, field.initialText])")
+        self.assertEqual(boxes_by_edit(HERO_EDITS),
+                         {edit: text for edit, text in initial if edit in HERO_EDITS})
+        self.assertEqual(by_id("Edit14").get_attribute("value"),
+                         str(6 * int(ITEMS["branches"]["Edit14"])))
+        self.assertEqual(box_of_option("bonus-mp").get_attribute("value"), "5")
+        notice = by_id("LinkNotice").text
+        for part in ("hero=pudeg", "item=nosuch", "item=bracer:agi", "item=bracer"):
+            self.assertIn(f"“{part}”", notice)
+        self.assertIn("pudge", notice, "the closest name as a did-you-mean")
+
+    def test_a_link_with_an_alias_of_two_heroes_names_both(self):
+        open_page(driver, PAGE, "hero=BM")
+        notice = by_id("LinkNotice").text
+        self.assertIn("“hero=BM”", notice)
+        for key in ("juggernaut", "beastmaster"):
+            self.assertIn(HEROES[key]["name_zh"], notice)
+
     def test_typing_a_new_address_fills_the_page_in(self):
         js("location.hash = 'level=3&primary=str'")
         time.sleep(0.2)
         self.assertEqual(by_id("Label12").text, "当前等级3")
         self.assertTrue(by_id("RadioButton1").is_selected())
+
+
+class HeroPicker(PageCase):
+    def assert_hero_filled_in(self, key):
+        self.assertEqual(boxes_by_edit(HERO_EDITS), hero_boxes(key))
+        code = PRIMARY_CODES[HEROES[key]["primary"]]
+        self.assertTrue(by_id(f"RadioButton{code}").is_selected())
+
+    def test_a_hero_found_by_any_of_its_names_fills_the_hero_boxes_and_the_radio(self):
+        # Key, English name in another case, Chinese name, classic Chinese
+        # name, alias; each hero of another primary attribute than the last.
+        cases = [("windrunner", "windrunner"), ("shadow fiend", "nevermore"),
+                 ("斧王", "axe"), ("屠夫", "pudge"), ("CM", "crystal_maiden")]
+        for typed, key in cases:
+            with self.subTest(typed):
+                pick("HeroSearch", typed)
+                self.assert_hero_filled_in(key)
+                self.assertIn(HEROES[key]["name_en"], by_id("HeroSearch").get_attribute("value"))
+
+    def test_a_click_on_a_listed_hero_chooses_it(self):
+        type_into(by_id("HeroSearch"), "屠夫")
+        driver.find_element(By.CSS_SELECTOR, "#HeroList [role=option]").click()
+        self.assert_hero_filled_in("pudge")
+        self.assertTrue(by_id("HeroList").get_attribute("hidden"))
+
+    def test_the_list_groups_heroes_by_primary_attribute(self):
+        by_id("HeroSearch").click()
+        shown = listed_options("HeroList")
+        self.assertEqual(len(shown), len(HEROES))
+        heading = {"str": "力量", "agi": "敏捷", "int": "智力"}
+        expected = {row["name_en"]: heading[row["primary"]] for row in HEROES.values()}
+        self.assertEqual({name: group for group, name in shown}, expected)
+        self.assertEqual(list(dict.fromkeys(group for group, _ in shown)), ["力量", "敏捷", "智力"])
+
+    def test_typing_lists_the_best_match_first_and_arrows_move(self):
+        type_into(by_id("HeroSearch"), "lina")
+        self.assertEqual(listed_options("HeroList")[0], ["智力", "Lina"])
+        type_into(by_id("HeroSearch"), "zzzz")
+        self.assertEqual(listed_options("HeroList"), [])
+        self.assertIn("没有匹配", by_id("HeroList").text)
+        type_into(by_id("HeroSearch"), "ma")
+        second = listed_options("HeroList")[1][1]
+        by_id("HeroSearch").send_keys(Keys.ARROW_DOWN, Keys.ENTER)
+        self.assertIn(second, by_id("HeroSearch").get_attribute("value"))
+
+    def test_escape_and_leaving_keep_the_chosen_hero(self):
+        pick("HeroSearch", "pudge")
+        type_into(by_id("HeroSearch"), "lina")
+        by_id("HeroSearch").send_keys(Keys.ESCAPE)
+        self.assertIn("Pudge", by_id("HeroSearch").get_attribute("value"))
+        type_into(by_id("HeroSearch"), "lina")
+        by_id("Edit1").click()
+        self.assertIn("Pudge", by_id("HeroSearch").get_attribute("value"))
+        self.assert_hero_filled_in("pudge")
+
+    def test_the_boxes_stay_editable_and_the_level_is_not_touched(self):
+        set_level(6)
+        pick("HeroSearch", "pudge")
+        self.assertEqual(by_id("Label12").text, "当前等级6")
+        type_into(box_of_option("initial-str"), "30")
+        self.assertEqual(box_of_option("initial-str").get_attribute("value"), "30")
+        self.assertEqual(js("return location.hash"),
+                         "#level=6&primary=str&hero=pudge&initial-str=30")
+
+    def test_a_hero_note_says_what_the_report_cannot_show(self):
+        pick("HeroSearch", "axe")
+        self.assertIn(HEROES["axe"]["notes_zh"], by_id("PickNotes").text)
+        pick("HeroSearch", "windrunner")
+        self.assertEqual(by_id("PickNotes").text, "")
+
+
+class ItemSlots(PageCase):
+    def item_sum(self, keys):
+        """The bonus boxes of items that share no stacking group: plain sums."""
+        return {edit: str(sum(int(ITEMS[key][f"Edit{edit}"]) for key in keys))
+                for edit in ITEM_EDITS}
+
+    def test_items_fill_every_bonus_box_with_their_sum(self):
+        pick("ItemSlot1", "bracer")
+        pick("ItemSlot2", "夜叉")
+        self.assertEqual(boxes_by_edit(ITEM_EDITS), self.item_sum(["bracer", "yasha"]))
+        pick("ItemSlot1", "")
+        self.assertEqual(boxes_by_edit(ITEM_EDITS), self.item_sum(["yasha"]))
+        pick("ItemSlot2", "")
+        self.assertEqual(set(boxes_by_edit(ITEM_EDITS).values()), {"0"})
+
+    def test_stacking_counts_the_boots_once(self):
+        pick("ItemSlot1", "boots")
+        pick("ItemSlot2", "travel_boots")
+        self.assertEqual(by_id("Edit23").get_attribute("value"), ITEMS["travel_boots"]["Edit23"])
+
+    def test_power_treads_takes_the_heros_primary_or_the_one_set(self):
+        bonus = ITEMS["power_treads"]["chosen_attribute"]
+        pick("HeroSearch", "axe")
+        pick("ItemSlot1", "power_treads")
+        self.assertEqual(boxes_by_edit([14, 15, 16]), {14: bonus, 15: "0", 16: "0"})
+        pick("HeroSearch", "lina")
+        self.assertEqual(boxes_by_edit([14, 15, 16]), {14: "0", 15: "0", 16: bonus})
+        Select(by_id("ItemAttribute1")).select_by_value("agi")
+        self.assertEqual(boxes_by_edit([14, 15, 16]), {14: "0", 15: bonus, 16: "0"})
+        self.assertIn("item=power_treads:agi", js("return location.hash"))
+        self.assertFalse(by_id("ItemAttribute2").is_displayed())
+
+    def test_item_notes_name_what_no_box_holds(self):
+        pick("ItemSlot1", "heart")
+        pick("ItemSlot2", "bracer")
+        self.assertEqual(by_id("PickNotes").text,
+                         f"{ITEMS['heart']['name_zh']}：{ITEMS['heart']['notes_zh']}")
+
+    def test_the_report_after_picking_is_the_tools_for_the_same_boxes_typed_out(self):
+        pick("HeroSearch", "pudge")
+        pick("ItemSlot1", "bracer")
+        pick("ItemSlot2", "yasha")
+        set_level(11)
+        expected = {**hero_boxes("pudge"), **self.item_sum(["bracer", "yasha"])}
+        self.assertEqual(boxes_by_edit(expected), expected)
+        by_id("Button1").click()
+        self.assertEqual(pane(), cli_output(11, "str", all_boxes_by_option()))
 
 
 class Levels(PageCase):
@@ -321,6 +529,67 @@ class Layout(unittest.TestCase):
                 by_id("Button1").click()
                 driver.save_screenshot(str(pathlib.Path(OUT_DIR, f"page-{width}x{height}.png")))
                 self.assertLessEqual(js("return document.documentElement.scrollWidth"), width)
+                open_page(driver, PAGE, "level=11&primary=str&hero=pudge&item=bracer&item=yasha"
+                                        "&item=heart")
+                by_id("Button1").click()
+                js("window.scrollTo(0, 0)")
+                by_id("HeroSearch").click()
+                by_id("HeroSearch").send_keys("pu")
+                driver.save_screenshot(str(pathlib.Path(OUT_DIR,
+                                                        f"page-heroes-{width}x{height}.png")))
+                self.assertLessEqual(js("return document.documentElement.scrollWidth"), width)
+
+
+class PhoneLayout(unittest.TestCase):
+    def setUp(self):
+        set_viewport(driver, 375, 812)
+        open_page(driver, PAGE)
+
+    def on_top_at_its_centre(self, element_id):
+        """True when `element_id` is in the viewport, uncovered at its centre."""
+        return js("""const element = document.getElementById(arguments[0]);
+                     const box = element.getBoundingClientRect();
+                     const hit = document.elementFromPoint((box.left + box.right) / 2,
+                                                           (box.top + box.bottom) / 2);
+                     return box.top >= 0 && box.bottom <= innerHeight && element.contains(hit);""",
+                  element_id)
+
+    def test_the_picker_comes_before_the_boxes(self):
+        top = lambda element_id: js(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().top", element_id)
+        self.assertLess(top("Picker"), top("GroupBox1"))
+        self.assertTrue(self.on_top_at_its_centre("HeroSearch"))
+
+    def test_the_level_and_start_stay_in_a_bar_at_the_bottom(self):
+        for scrolled in ("0", "document.documentElement.scrollHeight / 2",
+                         "document.documentElement.scrollHeight"):
+            with self.subTest(scrolled=scrolled):
+                js(f"window.scrollTo(0, {scrolled})")
+                for element_id in ("ScrollBar1", "Label12", "Button1"):
+                    self.assertTrue(self.on_top_at_its_centre(element_id), element_id)
+                self.assertGreater(js("""return document.getElementById('Button1')
+                                         .getBoundingClientRect().top"""),
+                                   js("return innerHeight") * 0.8)
+        by_id("ScrollBar1").send_keys(Keys.ARROW_RIGHT)
+        self.assertEqual(by_id("Label12").text, "当前等级2")
+
+    def test_after_a_calculation_the_newest_report_is_in_view(self):
+        js("window.scrollTo(0, 0)")
+        by_id("Button1").click()
+        by_id("Button1").click()
+        memo = js("""const memo = document.getElementById('Memo1').getBoundingClientRect();
+                     const bar = document.getElementById('Button1').getBoundingClientRect();
+                     return [memo.top, memo.bottom, bar.top];""")
+        self.assertGreaterEqual(memo[0], 0)
+        self.assertLessEqual(memo[1], memo[2], "the pane ends above the bar")
+        shown = js("""const memo = document.getElementById('Memo1');
+                      return memo.scrollHeight - memo.scrollTop - memo.clientHeight;""")
+        self.assertLessEqual(shown, 1, "the pane shows its end")
+        report_lines = cli_output(1, "int", {}).count("\n")
+        line_height = js("return parseFloat(getComputedStyle(document.getElementById('Memo1'))"
+                         ".lineHeight)")
+        self.assertGreaterEqual(js("return document.getElementById('Memo1').clientHeight"),
+                                report_lines * line_height, "the whole newest report fits")
 
 
 _browser = None

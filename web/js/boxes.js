@@ -30,6 +30,14 @@ export function writeInitialTexts(fields) {
   for (const field of fields) boxOf(field.edit).value = field.initialText;
 }
 
+/**
+ * Writes the texts the core gives for a pick, [{edit, text}], into their
+ * boxes; the other boxes keep theirs.
+ */
+export function writeBoxTexts(boxes) {
+  for (const { edit, text } of boxes) boxOf(edit).value = text;
+}
+
 /** The texts of one calculation: element n - 1 is the whole text of box n. */
 export function boxTexts(count) {
   const texts = [];

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The page's start-up and its handlers: the window's commands (start
 // calculation, clear, about, the level, the primary attribute) and what the
-// page adds (the share link, the chart and table of all levels). Every
-// number comes from the core's module; nothing here computes or writes one.
-import { boxTexts, prepareBoxes, writeInitialTexts, boxOf } from './boxes.js';
+// page adds (the hero and item picker, the share link, the chart and table
+// of all levels). Every number comes from the core's module; nothing here
+// computes or writes one.
+import { boxTexts, prepareBoxes, writeBoxTexts, boxOf } from './boxes.js';
 import { browserDecimalMark } from './locale_separator.js';
 import { downloadCsv, drawLevels, fitLevelsChart, levelCharts } from './levels.js';
 import { appendPaneLines, clearPane } from './pane.js';
+import { Picks } from './picks.js';
 import { linkFragment, readLinkFragment } from './share_link.js';
 
 const byId = (id) => document.getElementById(id);
@@ -26,6 +28,10 @@ class Page {
     this.primaryNames = core.primaryNames();
     this.fields = [];
     this.separator = '.';
+    this.picks = new Picks(core, {
+      onHero: () => this.pickHero(),
+      onItems: () => this.pickItems(),
+    });
   }
 
   // The separator and the initial texts written with it; a link's
@@ -38,12 +44,69 @@ class Page {
   // The browser's language changed: its separator is the page's from now
   // on, and boxes that still hold their initial text take the new one.
   followBrowserSeparator() {
-    const before = this.fields;
+    const before = this.given().texts;
     this.useSeparator(null);
-    before.forEach((field, i) => {
-      const box = boxOf(field.edit);
-      if (box.value === field.initialText) box.value = this.fields[i].initialText;
+    const after = this.given().texts;
+    before.forEach((text, i) => {
+      const box = boxOf(i + 1);
+      if (box.value === text) box.value = after[i];
     });
+  }
+
+  // What picking the chosen hero writes ({primary, boxes, note}), or null.
+  heroPick() {
+    const key = this.picks.heroKey();
+    return key === null ? null : this.core.heroPick(key, this.separator);
+  }
+
+  // What the item slots write ({boxes, notes}); Power Treads left to the
+  // primary attribute takes the hero's, or the checked one without a hero.
+  itemPicks(hero = this.heroPick()) {
+    const primary = hero === null ? checkedPrimary() : hero.primary;
+    return this.core.itemPicks(this.picks.itemChoices(), primary, this.separator);
+  }
+
+  /**
+   * What the chosen hero and items give each box: `texts`, element n - 1
+   * for box n, the initial text where they give nothing (no hero, or no
+   * item at all); and the hero's and items' picks for the notes.
+   */
+  given() {
+    const texts = [];
+    for (const field of this.fields) texts[field.edit - 1] = field.initialText;
+    const hero = this.heroPick();
+    const items = this.picks.itemChoices().length === 0 ? null : this.itemPicks(hero);
+    for (const pick of [hero, items]) {
+      for (const { edit, text } of pick?.boxes ?? []) texts[edit - 1] = text;
+    }
+    return { texts, hero, items };
+  }
+
+  // The hero was chosen: its boxes and its primary attribute's radio
+  // button, and the items' boxes again where Power Treads follows it.
+  pickHero() {
+    const hero = this.heroPick();
+    if (hero !== null) {
+      writeBoxTexts(hero.boxes);
+      byId(`RadioButton${hero.primary}`).checked = true;
+    }
+    if (this.picks.itemsFollowPrimary()) writeBoxTexts(this.itemPicks(hero).boxes);
+    this.afterPicks();
+  }
+
+  // A slot changed: every bonus box the items fill, "0" where none gives.
+  pickItems() {
+    writeBoxTexts(this.itemPicks().boxes);
+    this.afterPicks();
+  }
+
+  afterPicks() {
+    this.showPickNotes();
+    this.writeAddress();
+  }
+
+  showPickNotes({ hero, items } = this.given()) {
+    this.picks.showNotes(hero?.note ?? '', items?.notes ?? []);
   }
 
   // Level and label together, as the window's ScrollBar1Change keeps them.
@@ -59,14 +122,22 @@ class Page {
       readLevel: (text) => (this.core.readLevel(text) ? text : null),
       readPrimary: (text) => this.core.readPrimary(text) || null,
       readSeparator: (text) => this.core.readSeparator(text) || null,
+      readHero: (text) => this.readHero(text),
+      readItem: (text) => this.readItem(text),
+      maxItems: this.core.maxItems,
     });
     this.useSeparator(link.separator);
-    writeInitialTexts(this.fields);
+    this.picks.set(link.hero, link.items);
+    const hero = this.heroPick();
+    const primary = link.primary ? byId(`RadioButton${link.primary}`) :
+      hero ? byId(`RadioButton${hero.primary}`) : initiallyCheckedPrimary();
+    primary.checked = true;
+    const given = this.given();
+    given.texts.forEach((text, i) => { boxOf(i + 1).value = text; });
     for (const [edit, text] of link.texts) boxOf(edit).value = text;
+    this.showPickNotes(given);
     const level = byId('ScrollBar1');
     level.value = link.level ?? level.defaultValue;
-    const primary = link.primary ? byId(`RadioButton${link.primary}`) : initiallyCheckedPrimary();
-    primary.checked = true;
     this.showLevel();
     const notice = byId('LinkNotice');
     notice.hidden = link.ignored.length === 0;
@@ -74,12 +145,34 @@ class Page {
       `链接中未能采用：${link.ignored.map(({ part, reason }) => `“${part}”（${reason}）`).join('、')}`;
   }
 
+  // A link's hero=, read as the tool reads --hero: {value: key}, or null
+  // and why.
+  readHero(text) {
+    const { key, matches, closest } = this.core.readHeroName(text);
+    if (key !== '') return { value: key };
+    const reason = matches.length > 0 ? `有多位英雄叫这个名字：${matches.join('、')}` :
+      `未知的英雄${didYouMean(closest)}`;
+    return { value: null, reason };
+  }
+
+  // A link's item=, read as the tool reads --item: {value: choice}, or null
+  // and why.
+  readItem(text) {
+    const { choice, attributeNotTaken, closest } = this.core.readItemName(text);
+    if (choice !== '') return { value: choice };
+    return { value: null, reason: attributeNotTaken ? '该物品没有可选的属性' :
+      `未知的物品${didYouMean(closest)}` };
+  }
+
   fragment() {
     return linkFragment({
       level: byId('ScrollBar1').value,
       primary: this.primaryNames[checkedPrimary() - 1],
       separator: this.separator,
+      hero: this.picks.heroKey(),
+      items: this.picks.itemChoices(),
       texts: boxTexts(this.core.inputTextCount),
+      given: this.given().texts,
     }, this.fields);
   }
 
@@ -115,6 +208,9 @@ class Page {
     const level = byId('ScrollBar1').valueAsNumber;
     const lines = this.core.calculate(boxes, level, checkedPrimary(), this.separator).split('\n');
     appendPaneLines(byId('Memo1'), lines);
+    // The newest report in view; on a phone the pane is far below the bar
+    // that holds the button.
+    byId('Memo1').scrollIntoView({ block: 'nearest' });
     this.drawLevels(boxes);
   }
 
@@ -132,15 +228,23 @@ class Page {
     const level = byId('ScrollBar1');
     level.addEventListener('input', () => this.showLevel());
     level.addEventListener('keydown', (event) => stepByOneOnPageKeys(event, level));
-    // The address follows the inputs; the pane is not one of them.
+    // The address follows the inputs; the pane is not one of them, and the
+    // picker's fields change the inputs only once something is chosen.
     for (const type of ['input', 'change']) {
       byId('Form1').addEventListener(type, (event) => {
-        if (event.target !== byId('Memo1')) this.writeAddress();
+        if (event.target !== byId('Memo1') && !byId('Picker').contains(event.target)) {
+          this.writeAddress();
+        }
       });
     }
     window.addEventListener('hashchange', () => this.applyLink(location.hash));
     window.addEventListener('languagechange', () => this.followBrowserSeparator());
   }
+}
+
+// "，是否要找：pudge、puck" for a "did you mean" of closest names; "" for none.
+function didYouMean(closest) {
+  return closest.length === 0 ? '' : `，是否要找：${closest.join('、')}`;
 }
 
 // The window's scroll bar moves one level for Page Up and Page Down too,

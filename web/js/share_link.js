@@ -1,37 +1,60 @@
 // SPDX-License-Identifier: MIT
 // The share link: the page's inputs in the address fragment, under the
-// command-line tool's option names, "level=6&primary=agi&bonus-str=5". Names
-// and values are URL-encoded; the checks of a level, a primary attribute and
-// a separator are the core's, handed in as `vocabulary`.
+// command-line tool's option names, "level=6&primary=agi&hero=pudge&
+// item=bracer&bonus-str=5". Names and values are URL-encoded; the checks of
+// a level, a primary attribute, a separator, a hero and an item are the
+// core's, handed in as `vocabulary`.
 
 const kLevel = 'level';
 const kPrimary = 'primary';
 const kSeparator = 'decimal-separator';
+const kHero = 'hero';
+const kItem = 'item';
 
+// "name=value", each URL-encoded; a ":" stays as it is, which a fragment
+// allows: "item=power_treads:agi".
 function part(name, value) {
-  return `${encodeURIComponent(name)}=${encodeURIComponent(value)}`;
+  const encoded = (text) => encodeURIComponent(text).replace(/%3A/g, ':');
+  return `${encoded(name)}=${encoded(value)}`;
 }
 
 /**
  * The fragment, without "#", for the inputs `state` = {level, primary,
- * separator, texts}: the level and the primary attribute's name always, then
- * each box whose text differs from its initial text, in the order of
+ * separator, hero, items, texts, given}: the level and the primary
+ * attribute's name always, the hero's key (null for none) and each item
+ * slot's choice ("power_treads:agi"), then each box whose text (`texts`,
+ * element n - 1 for box n) differs from what the hero and the items give
+ * (`given`, the initial text where they give nothing), in the order of
  * `fields`. When a real box is among them the separator its text was typed
  * with comes too, so the link reads the same in every locale.
- * Example: level "6", primary "agi", box 14 holding "5" and every other box
- * its initial text give "level=6&primary=agi&bonus-str=5".
+ * Example: level "6", primary "agi", hero "pudge", items ["bracer"], box
+ * 14 holding "5" and every other box what Pudge and Bracer give:
+ * "level=6&primary=agi&hero=pudge&item=bracer&bonus-str=5".
  */
 export function linkFragment(state, fields) {
   const parts = [part(kLevel, state.level), part(kPrimary, state.primary)];
+  if (state.hero !== null) parts.push(part(kHero, state.hero));
+  for (const choice of state.items) parts.push(part(kItem, choice));
   let anyReal = false;
   for (const field of fields) {
     const text = state.texts[field.edit - 1];
-    if (text === field.initialText) continue;
+    if (text === state.given[field.edit - 1]) continue;
     parts.push(part(field.option, text));
     anyReal = anyReal || field.real;
   }
   if (anyReal) parts.push(part(kSeparator, state.separator));
   return parts.join('&');
+}
+
+// One item= of a link: a slot's choice while slots are left, else ignored.
+function readItem(result, value, vocabulary, ignore) {
+  if (result.items.length >= vocabulary.maxItems) {
+    ignore(`最多${vocabulary.maxItems}件物品`);
+    return;
+  }
+  const item = vocabulary.readItem(value);
+  if (item.value === null) ignore(item.reason);
+  else result.items.push(item.value);
 }
 
 function decoded(text) {
@@ -44,15 +67,22 @@ function decoded(text) {
 
 /**
  * Reads a fragment (with or without "#") into what it sets: {level,
- * primary, separator} (each null when the link does not set it), `texts`, a
- * Map from box number to text, and `ignored`, each part it could not use
- * with the reason, [{part, reason}]. `vocabulary` is {fields, readLevel,
- * readPrimary, readSeparator}; each reader gives null for a text it refuses.
- * Example: "level=30&bonus-str=5&foo=1" sets box 14 to "5" and ignores
- * "level=30" (not a level) and "foo=1" (unknown name).
+ * primary, separator, hero} (each null when the link does not set it),
+ * `items`, the item slots' choices in order, `texts`, a Map from box number
+ * to text, and `ignored`, each part it could not use with the reason,
+ * [{part, reason}]. `vocabulary` is {fields, readLevel, readPrimary,
+ * readSeparator, readHero, readItem, maxItems}; the first three give null
+ * for a text they refuse, readHero and readItem {value} or {value: null,
+ * reason}. `item=` may come up to maxItems times.
+ * Example: "level=30&bonus-str=5&foo=1&item=bracer" sets box 14 to "5" and
+ * the items to ["bracer"], and ignores "level=30" (not a level) and "foo=1"
+ * (unknown name).
  */
 export function readLinkFragment(fragment, vocabulary) {
-  const result = { level: null, primary: null, separator: null, texts: new Map(), ignored: [] };
+  const result = {
+    level: null, primary: null, separator: null, hero: null, items: [], texts: new Map(),
+    ignored: [],
+  };
   const ignore = (text, reason) => result.ignored.push({ part: text, reason });
   const boxes = new Map(vocabulary.fields.map((field) => [field.option, field.edit]));
   const seen = new Set();
@@ -72,8 +102,14 @@ export function readLinkFragment(fragment, vocabulary) {
     const value = decoded(text.slice(equals + 1));
     if (name === null || value === null) {
       ignore(text, '编码有误');
+    } else if (name === kItem) {
+      readItem(result, value, vocabulary, (reason) => ignore(text, reason));
     } else if (seen.has(name)) {
       ignore(text, '重复的名称');
+    } else if (name === kHero) {
+      const hero = vocabulary.readHero(value);
+      if (hero.value === null) ignore(text, hero.reason);
+      else result.hero = hero.value;
     } else if (name in readers) {
       const [read, key, reason] = readers[name];
       const readValue = read(value);

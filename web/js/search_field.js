@@ -1,0 +1,208 @@
+// SPDX-License-Identifier: MIT
+// A text field that searches as one types, with its list of choices (an
+// ARIA combobox): the list shows what the search gives, best match first,
+// under group headings; the arrow keys move through it, Enter or a click
+// chooses, Escape or leaving the field puts the chosen entry's text back.
+// The search itself is the caller's (the core's); nothing here ranks names.
+
+/**
+ * A search field over `entries`, each {label, detail, group, chosenText}:
+ * the list shows `label` and, fainter, `detail`; after a choice the field
+ * holds `chosenText`. `groups` is [{id, name}], the headings in the order
+ * the list shows them before anything is typed; once something is typed a
+ * group comes where its best match comes. An entry's `group` is one of the
+ * ids, or undefined where `groups` is empty. `search(typed)` gives the
+ * indexes of the entries that match, best first. `onChoose(index)` is
+ * called after the player chose entry `index`, or null for an emptied field.
+ * Example: with heroes grouped by attribute and the core's hero search,
+ * typing "lina" lists Lina under 智力, first; Enter chooses her and the
+ * field reads "莉娜 Lina".
+ */
+export class SearchField {
+  constructor({ input, list, entries, groups = [], search, onChoose }) {
+    this.input = input;
+    this.list = list;
+    this.entries = entries;
+    this.groups = groups.length > 0 ? groups : [{ id: undefined, name: '' }];
+    this.search = search;
+    this.onChoose = onChoose;
+    this.chosen = null;
+    this.shown = [];
+    this.active = -1;
+    this.rows = null;
+    this.groupBoxes = null;
+    this.connect();
+  }
+
+  /** The chosen entry's index, or null. */
+  chosenIndex() {
+    return this.chosen;
+  }
+
+  /** Shows `index` (or null) as chosen without telling onChoose, as a link sets it. */
+  setChosen(index) {
+    this.chosen = index;
+    this.input.value = index === null ? '' : this.entries[index].chosenText;
+  }
+
+  /**
+   * Lists the matches of `typed` (every entry for ""), the best one active.
+   * This is the whole answer to a key press.
+   */
+  showMatches(typed) {
+    this.buildRows();
+    const members = new Map();
+    for (const index of this.search(typed)) {
+      const group = this.entries[index].group;
+      if (!members.has(group)) members.set(group, []);
+      members.get(group).push(index);
+    }
+    const order = typed === '' ? this.groups.map((group) => group.id) : [...members.keys()];
+    const boxes = [];
+    this.shown = [];
+    for (const id of order.filter((group) => members.has(group))) {
+      const { box, heading } = this.groupBoxes.get(id);
+      box.replaceChildren(...heading, ...members.get(id).map((index) => this.rows[index]));
+      boxes.push(box);
+      this.shown.push(...members.get(id));
+    }
+    this.list.replaceChildren(...(boxes.length > 0 ? boxes : [this.noMatch]));
+    this.open();
+    this.activate(this.shown.length > 0 ? 0 : -1);
+  }
+
+  // The rows and group boxes are made at the first search and reused.
+  buildRows() {
+    if (this.rows !== null) return;
+    this.rows = this.entries.map((entry, index) => {
+      const row = document.createElement('div');
+      row.id = `${this.list.id}-${index}`;
+      row.className = 'choice';
+      row.setAttribute('role', 'option');
+      row.dataset.index = String(index);
+      const label = document.createElement('span');
+      label.textContent = entry.label;
+      const detail = document.createElement('span');
+      detail.className = 'detail';
+      detail.textContent = entry.detail;
+      row.append(label, detail);
+      return row;
+    });
+    this.groupBoxes = new Map(this.groups.map((group, i) => {
+      const box = document.createElement('div');
+      box.setAttribute('role', 'group');
+      const heading = [];
+      if (group.name !== '') {
+        const name = document.createElement('div');
+        name.className = 'group-name';
+        name.id = `${this.list.id}-group-${i}`;
+        name.setAttribute('role', 'presentation');
+        name.textContent = group.name;
+        box.setAttribute('aria-labelledby', name.id);
+        heading.push(name);
+      }
+      return [group.id, { box, heading }];
+    }));
+    this.noMatch = document.createElement('div');
+    this.noMatch.className = 'no-match';
+    this.noMatch.textContent = '没有匹配的名称';
+  }
+
+  open() {
+    this.list.hidden = false;
+    this.input.setAttribute('aria-expanded', 'true');
+  }
+
+  close() {
+    this.list.hidden = true;
+    this.input.setAttribute('aria-expanded', 'false');
+    this.input.removeAttribute('aria-activedescendant');
+  }
+
+  // Marks the shown entry at `position` as the one Enter chooses.
+  activate(position) {
+    if (this.active >= 0 && this.active < this.shown.length) {
+      this.rows[this.shown[this.active]].removeAttribute('aria-selected');
+    }
+    this.active = position;
+    if (position < 0) {
+      this.input.removeAttribute('aria-activedescendant');
+      return;
+    }
+    const row = this.rows[this.shown[position]];
+    row.setAttribute('aria-selected', 'true');
+    this.input.setAttribute('aria-activedescendant', row.id);
+  }
+
+  move(step) {
+    if (this.list.hidden) {
+      this.showMatches(this.input.value);
+      return;
+    }
+    if (this.shown.length === 0) return;
+    this.activate((this.active + step + this.shown.length) % this.shown.length);
+    this.rows[this.shown[this.active]].scrollIntoView({ block: 'nearest' });
+  }
+
+  choose(index) {
+    this.setChosen(index);
+    this.close();
+    this.onChoose(index);
+  }
+
+  // Leaving the field or Escape: an emptied field empties the choice, any
+  // other text gives way to the chosen entry's.
+  restore() {
+    this.close();
+    if (this.input.value.trim() === '' && this.chosen !== null) this.choose(null);
+    else this.setChosen(this.chosen);
+  }
+
+  onKey(event) {
+    const keys = {
+      ArrowDown: () => this.move(1),
+      ArrowUp: () => this.move(-1),
+      Enter: () => {
+        if (this.input.value.trim() === '') this.choose(null);
+        else if (!this.list.hidden && this.active >= 0) this.choose(this.shown[this.active]);
+      },
+      Escape: () => this.restore(),
+    };
+    if (!(event.key in keys)) return;
+    event.preventDefault();
+    keys[event.key]();
+  }
+
+  connect() {
+    this.close();
+    this.input.setAttribute('role', 'combobox');
+    this.input.setAttribute('aria-controls', this.list.id);
+    this.input.setAttribute('aria-autocomplete', 'list');
+    this.input.autocomplete = 'off';
+    this.input.spellcheck = false;
+    this.list.setAttribute('role', 'listbox');
+    // Entering the field selects its text, so that typing replaces the
+    // chosen name; the mouse button's release would undo that selection.
+    let keepSelection = false;
+    this.input.addEventListener('focus', () => {
+      this.input.select();
+      keepSelection = true;
+      this.showMatches('');
+    });
+    this.input.addEventListener('mouseup', (event) => {
+      if (keepSelection) event.preventDefault();
+      keepSelection = false;
+    });
+    this.input.addEventListener('keydown', () => { keepSelection = false; });
+    this.input.addEventListener('input', () => this.showMatches(this.input.value));
+    this.input.addEventListener('keydown', (event) => this.onKey(event));
+    this.input.addEventListener('blur', () => this.restore());
+    // A press on the list keeps the focus in the field, so that the click
+    // that follows chooses before the field is left.
+    this.list.addEventListener('mousedown', (event) => event.preventDefault());
+    this.list.addEventListener('click', (event) => {
+      const row = event.target.closest('[role="option"]');
+      if (row) this.choose(Number(row.dataset.index));
+    });
+  }
+}
