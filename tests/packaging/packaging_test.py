@@ -8,6 +8,7 @@ Run by ctest with the build in the environment (see CMakeLists.txt):
   packaging_test.py GROUP
 """
 import gzip
+import json
 import os
 import re
 import subprocess
@@ -154,10 +155,38 @@ class Completion(unittest.TestCase):
             (["--levels", "1"], ["1", "10", "11", "12", "13", "14", "15", "16", "17", "18", "19"]),
             (["--bonus-armor", "=", "3"], []),
             (["--level=6", "--all"], ["--all-levels"]),
+            (["--list"], ["--list-heroes", "--list-items"]),
+            (["--hero", "=", "pud"], ["pudge"]),
+            (["--hero", "pu"], ["puck", "pudge", "pugna"]),
+            (["--item", "=", "brac"], ["bracer"]),
+            (["--item", "power_t"],
+             ["power_treads", "power_treads:str", "power_treads:agi", "power_treads:int"]),
+            # bash splits "--item=power_treads:a" at ":" too.
+            (["--item", "=", "power_treads", ":", ""], ["str", "agi", "int"]),
+            (["--item", "power_treads", ":"], ["str", "agi", "int"]),
+            (["--item", "=", "power_treads", ":", "a"], ["agi"]),
+            (["--item", "=", "bracer", ":", ""], []),
+            (["--hero", "=", "pudge", ":", ""], []),
         ]
         for words, expected in cases:
             with self.subTest(words=words):
                 self.assertEqual(self.complete(*words), expected)
+
+    def test_hero_and_item_keys_are_the_tools(self):
+        """--hero offers every key of --list-heroes and --item every key of
+        --list-items, with ":str", ":agi" and ":int" after an item that
+        takes an attribute, in the listings' order."""
+        def records(listing):
+            out = run(CLI, listing, "--format=json", check=True).stdout
+            return json.loads(out)
+        heroes = [hero["key"] for hero in records("--list-heroes")]
+        items = []
+        for item in records("--list-items"):
+            items.append(item["key"])
+            if item["chosen_attribute_bonus"] is not None:
+                items += [item["key"] + ":" + attribute for attribute in ("str", "agi", "int")]
+        self.assertEqual(self.complete("--hero", "=", ""), heroes)
+        self.assertEqual(self.complete("--item", "=", ""), items)
 
 
 if __name__ == "__main__":
