@@ -258,7 +258,9 @@ std::string WithoutNotes(const std::string& err) {
     start = end + 1;
   }
   const std::string rest = err.substr(start);
-  if (rest.find(kNote) != std::string::npos) fuzz::Fail("a note after another message", err);
+  if (rest.find("\n" + std::string(kNote)) != std::string::npos) {
+    fuzz::Fail("a note after another message", err);
+  }
   return rest;
 }
 
