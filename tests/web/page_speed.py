@@ -6,9 +6,11 @@
 Measures, inside the page opened from disk: one report (the module's
 calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
 25 levels for the chart and table (levelRows()), a whole press of "开始计算"
-(report, pane and the redrawn chart and table), and the time from the start
-of navigation until the page is interactive (boxes filled, handlers
-connected). Each figure is the median of several rounds. With the native
+(report, pane and the redrawn chart and table), a key press in the hero
+picker and in an item slot (the core's search over every hero or item, the
+list redrawn and laid out), and the time from the start of navigation until
+the page is interactive (boxes filled, handlers connected). Each figure is
+the median of several rounds. With the native
 benchmark program given, its RunCalculation figures are printed beside them.
 The goals are printed with a verdict; nothing here fails on a slow machine.
 """
@@ -39,12 +41,48 @@ document.getElementById('Memo1').value = '';
 return perCall;
 """
 
-GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0}
+# One round of key presses in a search field of the picker, in
+# microseconds per key: each text as the field holds it after a key, the
+# input event the key sends, and the list laid out as it is then shown.
+KEY_PRESS_SCRIPT = """
+const [fieldId, texts] = arguments;
+const field = document.getElementById(fieldId);
+const list = document.getElementById(field.getAttribute('aria-controls'));
+field.focus();
+const start = performance.now();
+for (const text of texts) {
+  field.value = text;
+  field.dispatchEvent(new Event('input', { bubbles: true }));
+  void list.offsetHeight;
+}
+const perKey = (performance.now() - start) * 1000 / texts.length;
+field.blur();
+return perKey;
+"""
+
+# What a player types, key after key: names that list many entries after
+# the first key and few after the last, Chinese and English, and a field
+# emptied (every entry listed).
+def typed_keys(*names):
+    return [name[:length] for name in names for length in range(len(name) + 1)]
+
+
+HERO_KEYS = typed_keys("pudge", "shadow fiend", "风行者", "crystal maiden", "am", "屠夫")
+ITEM_KEYS = typed_keys("bracer", "power treads", "夜叉", "black king bar", "boots", "护腕")
+KEY_PRESS_ROUNDS = 20
+
+GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
+         "hero_key": 2000.0, "item_key": 2000.0}
 
 
 def median_us(driver, what, calls):
     return statistics.median(driver.execute_script(TIMING_SCRIPT, what, calls)
                              for _ in range(ROUNDS))
+
+
+def key_press_us(driver, field_id, keys):
+    return statistics.median(driver.execute_script(KEY_PRESS_SCRIPT, field_id, keys)
+                             for _ in range(KEY_PRESS_ROUNDS))
 
 
 def interactive_us(driver, page):
@@ -83,6 +121,11 @@ def main():
         figures["report"] = median_us(driver, "report", 2000)
         figures["levels"] = median_us(driver, "levels", 200)
         figures["press"] = median_us(driver, "press", 50)
+        figures["hero_key"] = key_press_us(driver, "HeroSearch", HERO_KEYS)
+        figures["item_key"] = key_press_us(driver, "ItemSlot1", ITEM_KEYS)
+        heroes, items = driver.execute_script(
+            "const {core} = window.dotacalcPage;"
+            "return [core.heroEntries().length, core.itemEntries().length];")
     native = native_report_us(bench) if bench else None
     print("| in headless Chromium | page | native | goal |")
     print("|---|---|---|---|")
@@ -90,6 +133,9 @@ def main():
         ("one report (calculate)", "report", native),
         ("25 levels (levelRows)", "levels", native * 25 if native else None),
         ("a press of 开始计算, pane and chart", "press", None),
+        (f"a key press in the hero picker (search of all {heroes} heroes, list)", "hero_key",
+         None),
+        (f"a key press in an item slot (search of all {items} items, list)", "item_key", None),
         ("interactive after opening from disk", "interactive", None),
     ]
     for label, what, native_us in rows:

@@ -425,16 +425,21 @@ class ItemSlots(PageCase):
         pick("ItemSlot2", "travel_boots")
         self.assertEqual(by_id("Edit23").get_attribute("value"), ITEMS["travel_boots"]["Edit23"])
 
-    def test_power_treads_takes_the_heros_primary_or_the_one_set(self):
+    def test_power_treads_takes_the_primary_attribute_or_the_one_set(self):
         bonus = ITEMS["power_treads"]["chosen_attribute"]
         pick("HeroSearch", "axe")
         pick("ItemSlot1", "power_treads")
         self.assertEqual(boxes_by_edit([14, 15, 16]), {14: bonus, 15: "0", 16: "0"})
         pick("HeroSearch", "lina")
         self.assertEqual(boxes_by_edit([14, 15, 16]), {14: "0", 15: "0", 16: bonus})
-        Select(by_id("ItemAttribute1")).select_by_value("agi")
+        by_id("RadioButton2").click()
         self.assertEqual(boxes_by_edit([14, 15, 16]), {14: "0", 15: bonus, 16: "0"})
-        self.assertIn("item=power_treads:agi", js("return location.hash"))
+        self.assertEqual(js("return location.hash"), "#level=1&primary=agi&hero=lina"
+                                                     "&item=power_treads")
+        Select(by_id("ItemAttribute1")).select_by_value("str")
+        by_id("RadioButton3").click()
+        self.assertEqual(boxes_by_edit([14, 15, 16]), {14: bonus, 15: "0", 16: "0"})
+        self.assertIn("item=power_treads:str", js("return location.hash"))
         self.assertFalse(by_id("ItemAttribute2").is_displayed())
 
     def test_item_notes_name_what_no_box_holds(self):
@@ -452,6 +457,15 @@ class ItemSlots(PageCase):
         self.assertEqual(boxes_by_edit(expected), expected)
         by_id("Button1").click()
         self.assertEqual(pane(), cli_output(11, "str", all_boxes_by_option()))
+        picked = cli_output(11, "str", {}, "--hero=pudge", "--item=bracer", "--item=yasha")
+        self.assertEqual(pane(), picked)
+
+    def test_a_link_reads_as_the_tools_options(self):
+        # Power Treads left to the primary attribute takes the one given.
+        open_page(driver, PAGE, "level=4&primary=agi&hero=axe&item=power_treads&item=ring_of_basilius")
+        by_id("Button1").click()
+        self.assertEqual(pane(), cli_output(4, "agi", {}, "--hero=axe", "--item=power_treads",
+                                            "--item=ring_of_basilius"))
 
 
 class Levels(PageCase):
@@ -533,8 +547,10 @@ class Layout(unittest.TestCase):
                                         "&item=heart")
                 by_id("Button1").click()
                 js("window.scrollTo(0, 0)")
-                by_id("HeroSearch").click()
-                by_id("HeroSearch").send_keys("pu")
+                if width < 600:
+                    # The phone's picture shows the list as a player types.
+                    by_id("HeroSearch").click()
+                    by_id("HeroSearch").send_keys("pu")
                 driver.save_screenshot(str(pathlib.Path(OUT_DIR,
                                                         f"page-heroes-{width}x{height}.png")))
                 self.assertLessEqual(js("return document.documentElement.scrollWidth"), width)

@@ -60,10 +60,10 @@ class Page {
   }
 
   // What the item slots write ({boxes, notes}); Power Treads left to the
-  // primary attribute takes the hero's, or the checked one without a hero.
-  itemPicks(hero = this.heroPick()) {
-    const primary = hero === null ? checkedPrimary() : hero.primary;
-    return this.core.itemPicks(this.picks.itemChoices(), primary, this.separator);
+  // primary attribute takes the checked one, as the tool's takes --primary
+  // or the hero's.
+  itemPicks() {
+    return this.core.itemPicks(this.picks.itemChoices(), checkedPrimary(), this.separator);
   }
 
   /**
@@ -75,7 +75,7 @@ class Page {
     const texts = [];
     for (const field of this.fields) texts[field.edit - 1] = field.initialText;
     const hero = this.heroPick();
-    const items = this.picks.itemChoices().length === 0 ? null : this.itemPicks(hero);
+    const items = this.picks.itemChoices().length === 0 ? null : this.itemPicks();
     for (const pick of [hero, items]) {
       for (const { edit, text } of pick?.boxes ?? []) texts[edit - 1] = text;
     }
@@ -90,8 +90,14 @@ class Page {
       writeBoxTexts(hero.boxes);
       byId(`RadioButton${hero.primary}`).checked = true;
     }
-    if (this.picks.itemsFollowPrimary()) writeBoxTexts(this.itemPicks(hero).boxes);
+    this.followPrimary();
     this.afterPicks();
+  }
+
+  // Power Treads left to the primary attribute moves its bonus to the
+  // attribute now checked.
+  followPrimary() {
+    if (this.picks.itemsFollowPrimary()) writeBoxTexts(this.itemPicks().boxes);
   }
 
   // A slot changed: every bonus box the items fill, "0" where none gives.
@@ -223,6 +229,8 @@ class Page {
     byId('Button2').addEventListener('click', () => clearPane(byId('Memo1')));
     byId('Button3').addEventListener('click', () => appendPaneLines(byId('Memo1'), this.core.aboutLines()));
     byId('CopyLink').addEventListener('click', () => this.copyLink());
+    // Before the form's handler below writes the address.
+    byId('RadioGroup1').addEventListener('change', () => this.followPrimary());
     byId('DownloadCsv').addEventListener('click', downloadCsv);
     window.addEventListener('resize', fitLevelsChart);
     const level = byId('ScrollBar1');

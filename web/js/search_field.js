@@ -6,6 +6,25 @@
 // The search itself is the caller's (the core's); nothing here ranks names.
 
 /**
+ * Makes `wanted` the children of `parent`, in that order, moving only the
+ * ones out of place: a row that stays where it was keeps its style and
+ * layout from the key press before, which a key press that narrows the list
+ * makes the most of. Example: children [a, b, c] and wanted [a, c] remove
+ * b and leave a and c alone.
+ */
+function arrangeChildren(parent, wanted) {
+  const kept = new Set(wanted);
+  for (const child of [...parent.children]) {
+    if (!kept.has(child)) child.remove();
+  }
+  let next = parent.firstElementChild;
+  for (const node of wanted) {
+    if (node === next) next = next.nextElementSibling;
+    else parent.insertBefore(node, next);
+  }
+}
+
+/**
  * A search field over `entries`, each {label, detail, group, chosenText}:
  * the list shows `label` and, fainter, `detail`; after a choice the field
  * holds `chosenText`. `groups` is [{id, name}], the headings in the order
@@ -62,11 +81,15 @@ export class SearchField {
     this.shown = [];
     for (const id of order.filter((group) => members.has(group))) {
       const { box, heading } = this.groupBoxes.get(id);
-      box.replaceChildren(...heading, ...members.get(id).map((index) => this.rows[index]));
+      arrangeChildren(box, [...heading, ...members.get(id).map((index) => this.rows[index])]);
       boxes.push(box);
       this.shown.push(...members.get(id));
     }
-    this.list.replaceChildren(...(boxes.length > 0 ? boxes : [this.noMatch]));
+    arrangeChildren(this.list, boxes.length > 0 ? boxes : [this.noMatch]);
+    // The stylesheet sizes the list by its lines: headings and rows, or
+    // the one line that says nothing matches.
+    const lines = boxes.reduce((count, box) => count + box.childElementCount, 0);
+    this.list.style.setProperty('--lines', String(Math.max(1, lines)));
     this.open();
     this.activate(this.shown.length > 0 ? 0 : -1);
   }
