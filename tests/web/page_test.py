@@ -374,10 +374,19 @@ class HeroPicker(PageCase):
         type_into(by_id("HeroSearch"), "zzzz")
         self.assertEqual(listed_options("HeroList"), [])
         self.assertIn("没有匹配", by_id("HeroList").text)
-        type_into(by_id("HeroSearch"), "ma")
+        type_into(by_id("HeroSearch"), "m")
+        by_id("HeroSearch").send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.highlighted(), [listed_options("HeroList")[1][1]])
+        by_id("HeroSearch").send_keys("a")
+        self.assertEqual(self.highlighted(), [listed_options("HeroList")[0][1]])
         second = listed_options("HeroList")[1][1]
         by_id("HeroSearch").send_keys(Keys.ARROW_DOWN, Keys.ENTER)
         self.assertIn(second, by_id("HeroSearch").get_attribute("value"))
+
+    def highlighted(self):
+        """The English names of the rows Enter would choose: one at a time."""
+        return js("""return [...document.querySelectorAll('#HeroList [aria-selected=true]')]
+                     .map((row) => row.lastChild.textContent);""")
 
     def test_escape_and_leaving_keep_the_chosen_hero(self):
         pick("HeroSearch", "pudge")

@@ -35,7 +35,7 @@ function arrangeChildren(parent, wanted) {
  * called after the player chose entry `index`, or null for an emptied field.
  * Example: with heroes grouped by attribute and the core's hero search,
  * typing "lina" lists Lina under 智力, first; Enter chooses her and the
- * field reads "莉娜 Lina".
+ * field reads her chosenText, "莉娜（秀逗魔导士） Lina".
  */
 export class SearchField {
   constructor({ input, list, entries, groups = [], search, onChoose }) {
@@ -70,6 +70,7 @@ export class SearchField {
    */
   showMatches(typed) {
     this.buildRows();
+    this.activate(-1);
     const members = new Map();
     for (const index of this.search(typed)) {
       const group = this.entries[index].group;
