@@ -3,17 +3,17 @@
 # dotacalc-cli's listings as whole processes beside one calculation: times
 # `dotacalc-cli --list-heroes` (and --list-items, and Pudge with two items)
 # against `dotacalc-cli --level=1` with hyperfine, exec to exit, output to
-# /dev/null, and prints each command's median and its ratio to --level=1
-# against the goal: --list-heroes within 2x of --level=1. A benchmark, not
-# a test: it fails only when a command fails, never because the machine is
-# slow.
+# /dev/null, and prints each command's median wall time and mean CPU time
+# and their ratios to --level=1, against the goal: --list-heroes within 2x
+# of --level=1 (the wall time decides). A benchmark, not a test: it fails
+# only when a command fails, never because the machine is slow.
 #
 # Usage: bench/cli_listing_bench.sh PATH_TO_DOTACALC_CLI [RUNS]
 #   bench/cli_listing_bench.sh build/bin/dotacalc-cli        # 200 runs each
 set -eu
 
 if [ $# -lt 1 ]; then
-  sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
+  sed -n '3,12p' "$0" | sed 's/^# \{0,1\}//'
   exit 2
 fi
 cli=$1
@@ -38,13 +38,23 @@ import sys
 
 GOAL = 2.0
 results = json.load(open(sys.argv[1]))["results"]
-base = results[0]["median"]
+
+
+def cpu(result):
+    """The mean CPU time of a run, user and system: less shaken by the
+    machine's load than the wall time."""
+    return result["user"] + result["system"]
+
+
+base = results[0]
 print()
-print("median wall time, exec to exit (ratio to --level=1):")
+print("exec to exit: median wall time and mean CPU time (each as a ratio to --level=1):")
 for result in results:
     command = result["command"].split(" ", 1)[1]
-    print("  %-55s %7.2f ms  %.2f" % (command, result["median"] * 1000, result["median"] / base))
-ratio = results[1]["median"] / base
-print("--list-heroes / --level=1: %.2f (goal: within %.0fx): %s"
-      % (ratio, GOAL, "met" if ratio <= GOAL else "missed"))
+    print("  %-52s %6.2f ms %5.2f   %6.2f ms %5.2f"
+          % (command, result["median"] * 1000, result["median"] / base["median"],
+             cpu(result) * 1000, cpu(result) / cpu(base)))
+ratio = results[1]["median"] / base["median"]
+print("--list-heroes / --level=1, wall: %.2f (goal: within %.0fx): %s; CPU: %.2f"
+      % (ratio, GOAL, "met" if ratio <= GOAL else "missed", cpu(results[1]) / cpu(base)))
 EOF
