@@ -146,6 +146,8 @@ CLI::Validator NameCheck(std::variant<Found, std::string> (*lookUp)(std::string_
       "");
 }
 
+// --hero=NAME: request.hero, any spelling of any hero; "--hero=pudeg"
+// fails the parse with "--hero: no hero is named ..." and the closest names.
 void AddHeroOption(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
          "--hero",
@@ -159,7 +161,8 @@ void AddHeroOption(CLI::App& app, TCliRequest& request) {
       ->check(NameCheck(&HeroNamed));
 }
 
-// Every --item in command-line order, one name each, at most six.
+// --item=NAME: request.items, every --item in command-line order, one name
+// each; a seventh, or a name that finds no item, fails the parse.
 void AddItemOption(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::vector<std::string>>(
          "--item",
@@ -190,6 +193,7 @@ struct TListingFlags {
   CLI::Option* items;
 };
 
+// Adds the two flags, each setting request.listing, and returns them.
 TListingFlags AddListingFlags(CLI::App& app, TCliRequest& request) {
   CLI::Option* heroes = app.add_flag_callback(
       "--list-heroes", [&request]() { request.listing = TLibraryListing::Heroes; },

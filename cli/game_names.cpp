@@ -44,8 +44,8 @@ std::string ItemsTakingAttribute() {
 std::string AttributeNotTaken(std::string_view name) {
   const std::string base(name.substr(0, name.rfind(':')));
   const heroes::ItemLookup found = heroes::FindItems(base);
-  const std::string what = found.matches.empty() ? Quoted(base)
-                                                  : std::string(found.matches[0].item->nameEn);
+  const std::string what =
+      found.matches.empty() ? Quoted(base) : std::string(found.matches[0].item->nameEn);
   return Quoted(name) + ": " + what + " takes no attribute, only " + ItemsTakingAttribute() +
          " does" + Closest(heroes::ClosestItemNames(name), "items");
 }

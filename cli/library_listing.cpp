@@ -37,7 +37,8 @@ std::vector<std::string> AlignedLines(const std::vector<TCells>& rows) {
   std::vector<size_t> widths;
   for (const TCells& cells : rows) {
     widths.resize(std::max(widths.size(), cells.size()), 0);
-    for (size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+    for (size_t i = 0; i < cells.size(); ++i)
+      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
   }
   std::vector<std::string> lines;
   for (const TCells& cells : rows) {
@@ -51,6 +52,7 @@ std::vector<std::string> AlignedLines(const std::vector<TCells>& rows) {
   return lines;
 }
 
+// The lines each ended by "\n": {"a", "b"} gives "a\nb\n".
 std::string JoinedLines(const std::vector<std::string>& lines) {
   std::string text;
   for (const std::string& line : lines) text += line + "\n";
@@ -101,6 +103,8 @@ void AddDetail(std::vector<std::string>& lines, std::string_view label, std::str
   if (!text.empty()) lines.push_back(std::string(kIndent) + std::string(label) + std::string(text));
 }
 
+// The heroes' readable listing: a title, then per hero its aligned line
+// ("axe  Axe  斧王  str") and its other names and note indented under it.
 std::string HeroReport() {
   std::vector<TCells> firstLines;
   for (const heroes::Hero& hero : heroes::Heroes()) {
@@ -120,6 +124,9 @@ std::string HeroReport() {
   return JoinedLines(lines);
 }
 
+// The items' readable listing: a title, then per item its aligned line
+// ("bracer  Bracer  护腕  525 gold"), its bonuses, its stacking parts and its
+// note indented under it, reals with `separator`.
 std::string ItemReport(std::string_view separator) {
   std::vector<TCells> firstLines;
   for (const heroes::Item& item : heroes::Items()) {
@@ -141,6 +148,8 @@ std::string ItemReport(std::string_view separator) {
   return JoinedLines(lines);
 }
 
+// The heroes' table: a heading of field names, then one aligned row per
+// hero: key, names, aliases, primary attribute and English note.
 std::string HeroTable() {
   std::vector<TCells> rows = {
       {"key", "name_en", "name_zh", "name_zh_classic", "aliases", "primary", "notes_en"}};
@@ -153,6 +162,9 @@ std::string HeroTable() {
   return JoinedLines(AlignedLines(rows));
 }
 
+// The items' table: a heading, then one aligned row per item: key, names,
+// cost, bonuses and stacking parts as in the report (reals with
+// `separator`), English note.
 std::string ItemTable(std::string_view separator) {
   std::vector<TCells> rows = {
       {"key", "name_en", "name_zh", "cost", "bonuses", "stacking", "notes_en"}};

@@ -13,11 +13,14 @@
 namespace dotacalc::cli {
 namespace {
 
+// The fields of each kind: Text("axe"), Number("0.65"), List({"AM", "Magina"}).
 TListingField Text(std::string_view text) { return {TFieldKind::Text, std::string(text), {}}; }
 
 TListingField Number(std::string_view text) { return {TFieldKind::Number, std::string(text), {}}; }
 
-TListingField List(std::vector<std::string> texts) { return {TFieldKind::List, {}, std::move(texts)}; }
+TListingField List(std::vector<std::string> texts) {
+  return {TFieldKind::List, {}, std::move(texts)};
+}
 
 // The field name of box `edit`: "initial_str" for Edit1.
 std::string BoxFieldName(int edit) { return FieldName(HeroInputFieldOfEdit(edit).option); }
@@ -31,18 +34,23 @@ std::vector<std::string> BoxFieldNames(const std::array<int, N>& edits) {
 }
 
 // `first`, then `boxes`, then `last`: the names of a record.
-std::vector<std::string> Joined(std::vector<std::string> first, const std::vector<std::string>& boxes,
+std::vector<std::string> Joined(std::vector<std::string> first,
+                                const std::vector<std::string>& boxes,
                                 const std::vector<std::string>& last) {
   first.insert(first.end(), boxes.begin(), boxes.end());
   first.insert(first.end(), last.begin(), last.end());
   return first;
 }
 
+// The fields of `hero` in the order of HeroRecords' names: Axe's begin
+// "axe", "Axe", "斧王", "斧王", {"Mogul Kahn"}, "str", 25.
 std::vector<TListingField> HeroRow(const heroes::Hero& hero) {
-  std::vector<TListingField> row = {
-      Text(hero.key),           Text(hero.nameEn),
-      Text(hero.nameZh),        Text(hero.nameZhClassic),
-      List({hero.aliases.begin(), hero.aliases.end()}), Text(heroes::AttributeKey(hero.primary))};
+  std::vector<TListingField> row = {Text(hero.key),
+                                    Text(hero.nameEn),
+                                    Text(hero.nameZh),
+                                    Text(hero.nameZhClassic),
+                                    List({hero.aliases.begin(), hero.aliases.end()}),
+                                    Text(heroes::AttributeKey(hero.primary))};
   for (int edit : heroes::kHeroBoxEdits) row.push_back(Number(hero.boxes[edit - 1]));
   row.push_back(Text(hero.notesEn));
   row.push_back(Text(hero.notesZh));
@@ -59,6 +67,8 @@ std::vector<std::string> StackingTexts(const heroes::Item& item) {
   return texts;
 }
 
+// The fields of `item` in the order of ItemRecords' names: Bracer's begin
+// "bracer", "Bracer", "护腕", 525, none, 0, 6.
 std::vector<TListingField> ItemRow(const heroes::Item& item) {
   std::vector<TListingField> row = {Text(item.key), Text(item.nameEn), Text(item.nameZh),
                                     Number(std::to_string(item.cost)),
@@ -82,6 +92,7 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
+// One CSV record with its CRLF: {"a", "b,c"} gives "a,\"b,c\"\r\n".
 std::string CsvRecord(const std::vector<std::string>& fields) {
   std::string record;
   for (size_t i = 0; i < fields.size(); ++i) {
@@ -93,10 +104,12 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
 
 // A text as a JSON string; a byte that is not UTF-8 becomes U+FFFD.
 std::string JsonString(std::string_view text) {
-  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
-                                                nlohmann::json::error_handler_t::replace);
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// A field as a JSON value: Text("a") "\"a\"", Number("0.65") 0.65,
+// Number("") null, List({"AM"}) ["AM"].
 std::string JsonValue(const TListingField& field) {
   switch (field.kind) {
     case TFieldKind::Text:
@@ -116,7 +129,10 @@ std::string JsonValue(const TListingField& field) {
   return "null";
 }
 
-std::string JsonObject(const std::vector<std::string>& names, const std::vector<TListingField>& row) {
+// One row as a JSON object on one line, its fields under `names`:
+// {"key": "axe", "name_en": "Axe", ...}.
+std::string JsonObject(const std::vector<std::string>& names,
+                       const std::vector<TListingField>& row) {
   std::string object = "{";
   for (size_t i = 0; i < names.size(); ++i) {
     if (i > 0) object += ", ";
@@ -152,8 +168,9 @@ TListingRecords HeroRecords() {
 
 TListingRecords ItemRecords() {
   TListingRecords records;
-  records.names = Joined({"key", "name_en", "name_zh", "cost", "chosen_attribute_bonus"},
-                         BoxFieldNames(heroes::kItemBoxEdits), {"stacking", "notes_en", "notes_zh"});
+  records.names =
+      Joined({"key", "name_en", "name_zh", "cost", "chosen_attribute_bonus"},
+             BoxFieldNames(heroes::kItemBoxEdits), {"stacking", "notes_en", "notes_zh"});
   for (const heroes::Item& item : heroes::Items()) records.rows.push_back(ItemRow(item));
   return records;
 }

@@ -61,8 +61,8 @@ class PickedReports(PickedTestCase):
         for fmt in FORMATS:
             for levels in (["--level=11"], ["--all-levels"]):
                 with self.subTest(fmt, levels=levels):
-                    self.assertSameOutput(PUDGE_WITH_BRACER_AND_YASHA + levels + ["--format=" + fmt],
-                                          typed + levels + ["--format=" + fmt])
+                    chosen = levels + ["--format=" + fmt]
+                    self.assertSameOutput(PUDGE_WITH_BRACER_AND_YASHA + chosen, typed + chosen)
 
     def test_pudge_with_bracer_and_yasha_at_level_11(self):
         code, out, err = run_cli(PUDGE_WITH_BRACER_AND_YASHA + ["--level=11"])
@@ -71,10 +71,11 @@ class PickedReports(PickedTestCase):
 
     CASES = [
         ("Windrunner is the window's default hero, to the digit", ["--hero=windrunner"], []),
-        ("Power Treads takes the hero's primary attribute", ["--hero=drow_ranger", "--item=power_treads"],
+        ("Power Treads takes the hero's primary attribute",
+         ["--hero=drow_ranger", "--item=power_treads"],
          ["--hero=drow_ranger", "--item=power_treads:agi"]),
-        ("Power Treads takes --primary over the hero's", ["--hero=drow_ranger", "--item=power_treads",
-                                                          "--primary=str"],
+        ("Power Treads takes --primary over the hero's",
+         ["--hero=drow_ranger", "--item=power_treads", "--primary=str"],
          ["--primary=str", "--hero=drow_ranger", "--item=power_treads:str"]),
         ("Power Treads without a hero takes the default primary", ["--item=power_treads"],
          ["--bonus-int=8", "--bonus-move-speed=50", "--bonus-attack-speed-pct=30"]),
@@ -167,15 +168,18 @@ class NameErrors(CliTestCase):
         ("an empty hero as a separate argument", ["--hero", ""], "no hero has an empty name"),
         ("an alias of two heroes names both", ["--hero=BM"],
          '"BM" names 2 heroes (did you mean "juggernaut" or "beastmaster"?)'),
-        ("a misspelt item", ["--item=brcaer"], 'no item is named "brcaer" (did you mean "bracer"?)'),
+        ("a misspelt item", ["--item=brcaer"],
+         'no item is named "brcaer" (did you mean "bracer"?)'),
         ("a misspelt Power Treads keeps its attribute", ["--item=power_tread:agi"],
          '(did you mean "power_treads:agi"?)'),
         ("an attribute Power Treads does not know", ["--item=power_treads:dex"],
          'no item is named "power_treads:dex"'),
         ("an empty item", ["--item=bracer", "--item="], "--item: no item has an empty name"),
         ("an attribute after an item that takes none", ["--item=bracer:agi"],
-         '"bracer:agi": Bracer takes no attribute, only power_treads does (did you mean "bracer"?)'),
-        ("a seventh item", ["--item=branches"] * 7, "--item: a hero carries at most 6 items, not 7"),
+         '"bracer:agi": Bracer takes no attribute, only power_treads does'
+         ' (did you mean "bracer"?)'),
+        ("a seventh item", ["--item=branches"] * 7,
+         "--item: a hero carries at most 6 items, not 7"),
         ("a name with an escape sequence", ["--hero=\x1b[2J"], '"\\e[2J"'),
         ("a long name is cut", ["--item=" + "x" * 5000], "(5000 characters)"),
         ("a listing with a calculation", ["--list-heroes", "--hero=pudge"], "--list-heroes"),
@@ -209,7 +213,8 @@ class PickedSeparator(PickedTestCase):
 
     def test_a_separator_of_two_bytes(self):
         self.assertSameOutput(["--decimal-separator=·", "--hero=pudge"],
-                              ["--decimal-separator=·"] + [a.replace(".", "·") for a in PUDGE_BOXES])
+                              ["--decimal-separator=·"]
+                              + [a.replace(".", "·") for a in PUDGE_BOXES])
 
 
 class Notes(CliTestCase):
@@ -265,8 +270,8 @@ class Listings(CliTestCase):
         return {row["key"]: row for row in rows}
 
     def test_hero_records(self):
-        for fmt, aliases, number in [("csv", "TF;胖子;Butcher", str), ("json", ["TF", "胖子", "Butcher"],
-                                                                       lambda n: n)]:
+        for fmt, aliases, number in [("csv", "TF;胖子;Butcher", str),
+                                     ("json", ["TF", "胖子", "Butcher"], lambda n: n)]:
             with self.subTest(fmt):
                 heroes = self.records("--list-heroes", fmt)
                 pudge = heroes["pudge"]
@@ -289,8 +294,10 @@ class Listings(CliTestCase):
                     (ring["name_zh"], ring["cost"], ring["bonus_armor"], ring["bonus_mp_regen"],
                      ring["chosen_attribute_bonus"]),
                     ("王者之戒", number(500), number(3), number(0.65), none))
-                stacking = ["armor_aura_unique:bonus_armor=2", "basi_aquila_mana_aura:bonus_mp_regen=0.65"]
-                self.assertEqual(ring["stacking"], stacking if fmt == "json" else ";".join(stacking))
+                stacking = ["armor_aura_unique:bonus_armor=2",
+                            "basi_aquila_mana_aura:bonus_mp_regen=0.65"]
+                self.assertEqual(ring["stacking"],
+                                 stacking if fmt == "json" else ";".join(stacking))
                 self.assertEqual(items["power_treads"]["chosen_attribute_bonus"], number(8))
                 self.assertEqual(items["butterfly"]["notes_en"], BUTTERFLY_NOTE.split(": ", 3)[-1])
 
@@ -325,15 +332,16 @@ class Listings(CliTestCase):
             " basi_aquila_mana_aura bonus-mp-regen 0,65"])
 
     def test_tables_are_aligned(self):
-        for listing, row_key, cells in [
-                ("--list-heroes", "pudge", ["pudge", "Pudge", "帕吉", "屠夫"]),
-                ("--list-items", "bracer", ["bracer", "Bracer", "护腕", "525"])]:
+        for listing, headings, cells in [
+                ("--list-heroes", ["key", "name_en", "name_zh", "name_zh_classic"],
+                 ["pudge", "Pudge", "帕吉", "屠夫"]),
+                ("--list-items", ["key", "name_en", "name_zh", "cost"],
+                 ["bracer", "Bracer", "护腕", "525"])]:
             with self.subTest(listing):
                 lines = self.listing([listing, "--format=table"]).splitlines()
                 heading = lines[0]
-                self.assertEqual(heading.split()[:4], ["key", "name_en", "name_zh",
-                                                       "name_zh_classic" if row_key == "pudge" else "cost"])
-                row = next(line for line in lines if line.startswith(row_key + " "))
+                self.assertEqual(heading.split()[:4], headings)
+                row = next(line for line in lines if line.startswith(cells[0] + " "))
                 self.assertEqual(row.split()[:4], cells)
                 # Each cell starts in the column of its heading.
                 for heading_cell, cell in zip(heading.split()[1:4], cells[1:]):
