@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // Writes the one-file page: page.html with the window's icon, the
-// stylesheets, the core's module (WebAssembly embedded in its JavaScript
-// glue) and the bundle of the page's scripts and the chart library put
-// inline, so that the file works opened from disk with no network.
+// stylesheets, the core's module (its JavaScript glue, and its WebAssembly
+// gzip-compressed and base64-encoded, which js/core_wasm.js unpacks) and
+// the bundle of the page's scripts and the chart library put inline, so
+// that the file works opened from disk with no network.
 //
-// node build_page.mjs <module.js> <out.html>
+// node build_page.mjs <module.js> <module.wasm> <out.html>
 import { readFile, writeFile, mkdir } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { gzipSync } from 'node:zlib';
 import * as esbuild from 'esbuild';
 
 const here = dirname(fileURLToPath(import.meta.url));
@@ -31,9 +33,9 @@ async function bundledScripts() {
 }
 
 async function main() {
-  const [modulePath, outPath] = process.argv.slice(2);
-  if (!modulePath || !outPath) {
-    console.error('usage: node build_page.mjs <module.js> <out.html>');
+  const [modulePath, wasmPath, outPath] = process.argv.slice(2);
+  if (!modulePath || !wasmPath || !outPath) {
+    console.error('usage: node build_page.mjs <module.js> <module.wasm> <out.html>');
     process.exit(2);
   }
   const parts = {
@@ -41,6 +43,7 @@ async function main() {
     '/*STYLE*/': (await readFile(join(here, 'node_modules/uplot/dist/uPlot.min.css'), 'utf8')) +
         '\n' + (await readFile(join(here, 'style.css'), 'utf8')),
     '/*MODULE*/': inlineScript(await readFile(modulePath, 'utf8')),
+    '/*WASM*/': gzipSync(await readFile(wasmPath), { level: 9 }).toString('base64'),
     '/*SCRIPT*/': inlineScript(await bundledScripts()),
   };
   let page = await readFile(join(here, 'page.html'), 'utf8');

@@ -15,6 +15,7 @@ benchmark program given, its RunCalculation figures are printed beside them.
 The goals are printed with a verdict; nothing here fails on a slow machine.
 """
 import json
+import os
 import statistics
 import subprocess
 import sys
@@ -70,6 +71,8 @@ def typed_keys(*names):
 HERO_KEYS = typed_keys("pudge", "shadow fiend", "风行者", "crystal maiden", "am", "屠夫")
 ITEM_KEYS = typed_keys("bracer", "power treads", "夜叉", "black king bar", "boots", "护腕")
 KEY_PRESS_ROUNDS = 20
+# The one file's size, 400 KB.
+PAGE_SIZE_GOAL = 400_000
 
 GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
          "hero_key": 2000.0, "item_key": 2000.0}
@@ -144,6 +147,9 @@ def main():
     if native:
         print("native: dotacalc-bench RunCalculation/defaults, median CPU time;"
               " its 25 levels are 25 times that")
+    size = os.path.getsize(page)
+    size_verdict = "met" if size < PAGE_SIZE_GOAL else "NOT met"
+    print(f"the one file: {size} bytes (goal under {PAGE_SIZE_GOAL} bytes: {size_verdict})")
 
 
 if __name__ == "__main__":

@@ -229,6 +229,9 @@ class Controls(PageCase):
     def test_the_page_loads_nothing_besides_itself(self):
         self.assertEqual(js("return performance.getEntriesByType('resource').map((e) => e.name)"), [])
 
+    def test_the_one_file_with_the_heroes_and_items_stays_under_400_kb(self):
+        self.assertLess(os.path.getsize(PAGE), 400_000)
+
     def test_tab_visits_the_windows_tab_order(self):
         self.assertEqual(active_id(), "Edit1")
         visited = [active_id()]

@@ -5,6 +5,7 @@
 // of all levels). Every number comes from the core's module; nothing here
 // computes or writes one.
 import { boxTexts, prepareBoxes, writeBoxTexts, boxOf } from './boxes.js';
+import { coreWasm } from './core_wasm.js';
 import { browserDecimalMark } from './locale_separator.js';
 import { downloadCsv, drawLevels, fitLevelsChart, levelCharts } from './levels.js';
 import { appendPaneLines, clearPane } from './pane.js';
@@ -267,7 +268,7 @@ function stepByOneOnPageKeys(event, level) {
 }
 
 async function start() {
-  const core = await createDotacalcModule();
+  const core = await createDotacalcModule({ wasmBinary: await coreWasm() });
   const page = new Page(core);
   prepareBoxes(core.inputFields(page.separator));
   page.applyLink(location.hash);
