@@ -182,6 +182,7 @@ void AddItemOption(CLI::App& app, TCliRequest& request) {
          " attribute)")
       ->option_text("NAME")
       ->expected(1)
+      ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
       ->check(NameCheck(&ItemNamed));
 }

@@ -178,6 +178,7 @@ class NameErrors(CliTestCase):
         ("an attribute after an item that takes none", ["--item=bracer:agi"],
          '"bracer:agi": Bracer takes no attribute, only power_treads does'
          ' (did you mean "bracer"?)'),
+        ("one name to each --item", ["--item", "bracer", "yasha"], '"yasha"'),
         ("a seventh item", ["--item=branches"] * 7,
          "--item: a hero carries at most 6 items, not 7"),
         ("a name with an escape sequence", ["--hero=\x1b[2J"], '"\\e[2J"'),
