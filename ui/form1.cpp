@@ -13,6 +13,7 @@
 #include "core/int_text.h"
 #include "core/report.h"
 #include "failure_box.h"
+#include "hero_items_dialog.h"
 #include "label_baselines.h"
 #include "long_text_line_edit.h"
 #include "outer_geometry.h"
@@ -87,14 +88,48 @@ void TForm1::Button3Click() {
   }
 }
 
+void TForm1::Button4Click() {
+  auto* dialog = new HeroItemsDialog(picks_, CurrentPrimaryAttribute(), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  connect(dialog, &QDialog::accepted, this, [this, dialog] { UsePicks(dialog->picks()); });
+  dialog->open();
+}
+
+std::array<LongTextLineEdit*, dotacalc::kHeroInputTextCount> TForm1::Boxes() const {
+  return {Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
+          Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
+          Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28};
+}
+
 // Box n's whole text, as UTF-8, is element n.
 const dotacalc::THeroInputTexts& TForm1::InputTexts() {
-  const std::array<const LongTextLineEdit*, dotacalc::kHeroInputTextCount> boxes = {
-      Edit1,  Edit2,  Edit3,  Edit4,  Edit5,  Edit6,  Edit7,  Edit8,  Edit9,  Edit10,
-      Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20,
-      Edit21, Edit22, Edit23, Edit24, Edit25, Edit26, Edit27, Edit28};
+  const std::array<LongTextLineEdit*, dotacalc::kHeroInputTextCount> boxes = Boxes();
   for (int n = 1; n <= dotacalc::kHeroInputTextCount; ++n) {
     boxes[n - 1]->updateUtf8(inputTexts_.Edit(n));
   }
   return inputTexts_;
+}
+
+void TForm1::UsePicks(const HeroItemsPicks& picks) {
+  RunShowingFailures(this, [this, &picks] {
+    const std::array<LongTextLineEdit*, dotacalc::kHeroInputTextCount> boxes = Boxes();
+    for (const dotacalc::heroes::BoxText& box :
+         PickedBoxTexts(picks, CurrentPrimaryAttribute(), DecimalSeparator())) {
+      boxes[box.edit - 1]->setWholeText(QString::fromStdString(box.text));
+    }
+    picks_ = picks;
+    if (picks.hero != nullptr) RadioButtonOf(picks.hero->primary)->click();
+  });
+}
+
+QAbstractButton* TForm1::RadioButtonOf(dotacalc::PrimaryAttribute attribute) const {
+  switch (attribute) {
+    case dotacalc::PrimaryAttribute::Strength:
+      return RadioButton1;
+    case dotacalc::PrimaryAttribute::Agility:
+      return RadioButton2;
+    case dotacalc::PrimaryAttribute::Intelligence:
+      break;
+  }
+  return RadioButton3;
 }

@@ -26,7 +26,8 @@ QStringList TabCycle(const QString& radio) {
           "Edit10", "Edit11", "Edit12", "Edit13",  radio,     "Edit14",  "Edit15",
           "Edit16", "Edit17", "Edit18", "Edit19",  "Edit20",  "Edit21",  "Edit22",
           "Edit23", "Edit24", "Edit25", "Edit26",  "Edit27",  "Edit9",   "Edit28",
-          "Button1", "Memo1", "Button2", "Button3", "Edit7",  "Edit8",   "Edit1"};
+          "Button1", "Memo1", "Button2", "Button3", "Edit7",  "Edit8",   "Button4",
+          "Edit1"};
 }
 
 QString FocusName() {
@@ -92,6 +93,8 @@ class FormKeyboardTest : public QObject {
     QTest::keyClick(started.widget("Edit2"), Qt::Key_Backtab);
     QCOMPARE(started.control<QLineEdit>("Edit1")->selectedText(), QStringLiteral("15"));
     QTest::keyClick(started.widget("Edit1"), Qt::Key_Backtab);
+    QCOMPARE(FocusName(), QStringLiteral("Button4"));
+    QTest::keyClick(started.widget("Button4"), Qt::Key_Backtab);
     QCOMPARE(started.control<QLineEdit>("Edit8")->selectedText(), QStringLiteral("1.50"));
   }
 

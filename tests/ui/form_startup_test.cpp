@@ -119,6 +119,7 @@ const ControlRow kControls[] = {
       {"Edit7", "QLineEdit", "GroupBox3", u"150"},
       {"Label8", "QLabel", "GroupBox3", u"基础攻击间隔"},
       {"Edit8", "QLineEdit", "GroupBox3", u"1.50"},
+      {"Button4", "QPushButton", "GroupBox3", u"英雄与物品…"},
 };
 
 QString ShownText(const QWidget& control) {
@@ -192,7 +193,7 @@ class FormStartupTest : public QObject {
       }
     }
     QCOMPARE(named, int(std::size(kControls)));
-    QCOMPARE(int(std::size(kControls)), 71);
+    QCOMPARE(int(std::size(kControls)), 72);
   }
 
   void levelAttributeAndPaneStartAsDocumented() {

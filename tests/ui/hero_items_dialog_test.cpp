@@ -1,0 +1,696 @@
+// SPDX-License-Identifier: MIT
+// The window's "英雄与物品…" button and its dialog, driven as a player does:
+// the button's place and tab stop, the hero list and its search, the item
+// slots and their completions, the notes, 确定 writing the boxes and the
+// radio buttons as the heroes library says (the report then equals the
+// core's for the same texts), 取消 changing nothing; the slots' reading on
+// its own; a screenshot of the window with the dialog open.
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QCompleter>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/report.h"
+#include "form_fixture.h"
+#include "hero_items_dialog.h"
+#include "hero_items_picks.h"
+#include "heroes/box_texts.h"
+#include "heroes/game_data.h"
+#include "heroes/name_search.h"
+#include "long_text_line_edit.h"
+#include "primary_attribute_state.h"
+#include "system_decimal_separator.h"
+
+namespace heroes = dotacalc::heroes;
+using dotacalc::PrimaryAttribute;
+
+namespace {
+
+// Every line of a report, kept.
+class LineCollector final : public dotacalc::TReportSink {
+ public:
+  void AddLine(std::string_view line) override {
+    lines << QString::fromUtf8(line.data(), qsizetype(line.size()));
+  }
+  QStringList lines;
+};
+
+// The window's 28 boxes' whole texts, box n as element n.
+dotacalc::THeroInputTexts WindowTexts(const StartedForm& started) {
+  dotacalc::THeroInputTexts texts;
+  for (int n = 1; n <= dotacalc::kHeroInputTextCount; ++n) {
+    texts.Edit(n) = started.control<LongTextLineEdit>(QStringLiteral("Edit%1").arg(n))
+                        ->wholeText()
+                        .toStdString();
+  }
+  return texts;
+}
+
+// `texts` with what the heroes library says `hero` and `items` put in the
+// boxes, reals with `separator`: what 确定 should leave in the window.
+dotacalc::THeroInputTexts WithPicks(dotacalc::THeroInputTexts texts, const heroes::Hero& hero,
+                                    std::span<const heroes::ItemChoice> items,
+                                    std::string_view separator) {
+  heroes::WriteBoxTexts(heroes::HeroBoxTexts(hero, separator), texts);
+  heroes::WriteBoxTexts(heroes::SumItemBonuses(items, hero.primary, separator).boxes, texts);
+  return texts;
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString BoxText(const StartedForm& started, int edit) {
+  return started.control<LongTextLineEdit>(QStringLiteral("Edit%1").arg(edit))->wholeText();
+}
+
+// What Power Treads adds to the attribute it is set to.
+QString TreadsBonus() {
+  return FromUtf8(heroes::ItemByKey("power_treads")->chosenAttributeBonus);
+}
+
+// Raises the level by clicking the scroll bar's right arrow.
+void RaiseLevelTo(const StartedForm& started, int level) {
+  auto* bar = started.control<QScrollBar>("ScrollBar1");
+  const QPoint arrow = ScrollBarPartCentre(*bar, QStyle::SC_ScrollBarAddLine);
+  while (bar->value() < level) {
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+  }
+}
+
+// The checked radio button's name.
+QString CheckedRadio(const StartedForm& started) {
+  for (const char* name : {"RadioButton1", "RadioButton2", "RadioButton3"}) {
+    if (started.control<QAbstractButton>(name)->isChecked()) return QString::fromLatin1(name);
+  }
+  return QString();
+}
+
+// The name of the control that has the focus, or of the named control that
+// holds it (an editable combo box for its line edit).
+QString FocusName() {
+  for (QWidget* w = QApplication::focusWidget(); w != nullptr; w = w->parentWidget()) {
+    if (!w->objectName().isEmpty() && !w->objectName().startsWith(u"qt_")) return w->objectName();
+  }
+  return QStringLiteral("(none)");
+}
+
+// Sets the window's separator for one test and puts the previous one back.
+class SeparatorInForce {
+ public:
+  explicit SeparatorInForce(std::string_view separator) : before_(DecimalSeparator()) {
+    UseDecimalSeparator(separator);
+  }
+  ~SeparatorInForce() { UseDecimalSeparator(before_); }
+
+ private:
+  std::string before_;
+};
+
+// Types `text` into `edit` as a player does: ASCII key by key, anything else
+// as an input method commits it (QTest types ASCII only).
+void Type(QWidget* edit, const QString& text) {
+  for (const QChar c : text) {
+    if (c.unicode() < 0x80) {
+      QTest::keyClicks(edit, QString(c));
+    } else {
+      QInputMethodEvent commit;
+      commit.setCommitString(QString(c));
+      QApplication::sendEvent(edit, &commit);
+    }
+  }
+}
+
+// The dialog the window's button opened, driven by the keyboard and the mouse.
+class OpenedDialog {
+ public:
+  explicit OpenedDialog(StartedForm& started) {
+    started.click("Button4");
+    for (HeroItemsDialog* found : started.form().findChildren<HeroItemsDialog*>()) {
+      if (found->isVisible()) dialog_ = found;
+    }
+    if (dialog_ == nullptr) qFatal("the button opened no dialog");
+    dialog_->activateWindow();  // no window manager does it on a bare display
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == dialog_; })) {
+      qFatal("the dialog did not become active");
+    }
+  }
+
+  HeroItemsDialog& dialog() const { return *dialog_; }
+
+  template <typename T>
+  T* control(const char* name) const {
+    T* found = dialog_->findChild<T*>(QString::fromLatin1(name));
+    if (found == nullptr) qFatal("no dialog control %s of the expected kind", name);
+    return found;
+  }
+
+  QComboBox* slot(int n) const {
+    return control<QComboBox>(QStringLiteral("ItemSlot%1").arg(n).toLatin1().constData());
+  }
+
+  // Types `text` into the hero search as it stands.
+  void search(const QString& text) const {
+    auto* field = control<QLineEdit>("HeroSearch");
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(field, Qt::Key_Delete);
+    } else {
+      Type(field, text);
+    }
+  }
+
+  // Replaces slot n's text by typing, then leaves the slot with Tab, which
+  // closes its completions.
+  void type(int n, const QString& text) const {
+    QLineEdit* edit = slot(n)->lineEdit();
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty()) {
+      QTest::keyClick(edit, Qt::Key_Delete);
+    } else {
+      Type(edit, text);
+    }
+    QAbstractItemView* popup = slot(n)->completer()->popup();
+    if (popup->isVisible()) QTest::keyClick(popup, Qt::Key_Escape);
+  }
+
+  QString notes() const { return control<QPlainTextEdit>("NotesView")->toPlainText(); }
+  bool okEnabled() const { return control<QPushButton>("OkButton")->isEnabled(); }
+
+  void ok() const { QTest::mouseClick(control<QPushButton>("OkButton"), Qt::LeftButton); }
+  void cancel() const { QTest::mouseClick(control<QPushButton>("CancelButton"), Qt::LeftButton); }
+
+ private:
+  HeroItemsDialog* dialog_ = nullptr;
+};
+
+// The row of `hero` in the list.
+QTreeWidgetItem* RowOf(const QTreeWidget& list, const heroes::Hero& hero) {
+  for (QTreeWidgetItem* row :
+       list.findItems(HeroEnglishCaption(hero), Qt::MatchExactly | Qt::MatchRecursive, 1)) {
+    return row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class HeroItemsDialogTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() { PrepareTestApplication(); }
+
+  // ---- The button in the window ----
+
+  // In 参数设置's free space, right of the attack interval box and on its
+  // row, inside the group, its whole caption shown.
+  void theButtonSitsRightOfTheAttackIntervalBox() {
+    StartedForm started;
+    QWidget* button = started.widget("Button4");
+    QWidget* group = started.widget("GroupBox3");
+    const QRect interval = started.widget("Edit8")->geometry();
+    QCOMPARE(button->parentWidget(), group);
+    QVERIFY(button->isVisible());
+    QVERIFY(button->geometry().left() > interval.right());
+    QCOMPARE(button->geometry().center().y(), interval.center().y());
+    QVERIFY(group->rect().contains(button->geometry()));
+    for (QWidget* sibling : group->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (sibling != button) QVERIFY(!sibling->geometry().intersects(button->geometry()));
+    }
+    QVERIFY(button->sizeHint().width() <= button->width());
+  }
+
+  void theButtonOpensTheDialogOverTheWindow() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    QCOMPARE(opened.dialog().windowTitle(), QStringLiteral("英雄与物品"));
+    QCOMPARE(opened.dialog().windowModality(), Qt::WindowModal);
+    QCOMPARE(opened.control<QPushButton>("OkButton")->text(), QStringLiteral("确定"));
+    QCOMPARE(opened.control<QPushButton>("CancelButton")->text(), QStringLiteral("取消"));
+    QCOMPARE(FocusName(), QStringLiteral("HeroSearch"));
+    QVERIFY(opened.control<QLabel>("DataSourceLabel")->text().contains(u"Dota 2 6.78"));
+  }
+
+  // ---- The hero list and its search ----
+
+  // Three groups by primary attribute, each hero once under its own, with
+  // both Chinese names and the English one.
+  void theHeroesAreGroupedByPrimaryAttribute() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    auto* list = opened.control<QTreeWidget>("HeroList");
+    QCOMPARE(list->topLevelItemCount(), 3);
+    int listed = 0;
+    for (int g = 0; g < 3; ++g) {
+      const PrimaryAttribute attribute = PrimaryAttribute(g + 1);
+      QTreeWidgetItem* group = list->topLevelItem(g);
+      QCOMPARE(group->text(0), AttributeCaption(attribute));
+      QVERIFY(!(group->flags() & Qt::ItemIsSelectable));
+      for (int c = 0; c < group->childCount(); ++c) {
+        QTreeWidgetItem* row = group->child(c);
+        const heroes::Hero* hero = nullptr;
+        for (const heroes::Hero& h : heroes::Heroes()) {
+          if (FromUtf8(h.nameEn) == row->text(1)) {
+            hero = &h;
+          }
+        }
+        QVERIFY2(hero != nullptr, qPrintable(row->text(1)));
+        QCOMPARE(hero->primary, attribute);
+        ++listed;
+      }
+    }
+    QCOMPARE(listed, int(heroes::Heroes().size()));
+    QTreeWidgetItem* pudge = RowOf(*list, *heroes::HeroByKey("pudge"));
+    QCOMPARE(pudge->text(0), QStringLiteral("帕吉（屠夫）"));
+    QCOMPARE(pudge->parent()->text(0), QStringLiteral("力量"));
+  }
+
+  // The search takes every name a player types; the list shows what it
+  // finds, the best of it selected.
+  void theSearchShowsWhatItFindsAndSelectsTheBest_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("key") << "pudge" << "pudge";
+    QTest::newRow("classic Chinese name") << "屠夫" << "pudge";
+    QTest::newRow("Chinese name") << "帕吉" << "pudge";
+    QTest::newRow("English name in another case") << "shadow fiend" << "nevermore";
+    QTest::newRow("English name with a hyphen") << "Anti-Mage" << "antimage";
+    QTest::newRow("alias of two heroes") << "BM" << "juggernaut";
+    QTest::newRow("a beginning") << "wind" << "windrunner";
+  }
+
+  void theSearchShowsWhatItFindsAndSelectsTheBest() {
+    QFETCH(QString, typed);
+    QFETCH(QString, selected);
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(typed);
+    QCOMPARE(opened.dialog().picks().hero, heroes::HeroByKey(selected.toStdString()));
+    auto* list = opened.control<QTreeWidget>("HeroList");
+    const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(typed.toStdString());
+    for (const heroes::Hero& hero : heroes::Heroes()) {
+      const bool wanted = std::find(found.begin(), found.end(), &hero) != found.end();
+      QCOMPARE(!RowOf(*list, hero)->isHidden(), wanted);
+    }
+  }
+
+  // Nothing found: no row shown, no hero picked; emptied again: every hero.
+  void aSearchThatFindsNothingPicksNoHero() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("pudge"));
+    opened.search(QStringLiteral("qqqzz"));
+    auto* list = opened.control<QTreeWidget>("HeroList");
+    QCOMPARE(opened.dialog().picks().hero, nullptr);
+    for (int g = 0; g < 3; ++g) QVERIFY(list->topLevelItem(g)->isHidden());
+    QVERIFY(opened.notes().contains(u"未选英雄"));
+    opened.search(QString());
+    for (const heroes::Hero& hero : heroes::Heroes()) QVERIFY(!RowOf(*list, hero)->isHidden());
+  }
+
+  void aClickOnARowPicksThatHero() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("li"));
+    auto* list = opened.control<QTreeWidget>("HeroList");
+    const heroes::Hero& lina = *heroes::HeroByKey("lina");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(RowOf(*list, lina)).center());
+    QCOMPARE(opened.dialog().picks().hero, &lina);
+  }
+
+  // ---- The item slots ----
+
+  // What the player types is offered as the slot's completions, best first;
+  // choosing one puts its text in the slot.
+  void aSlotCompletesWhatIsTypedAndTakesTheChosenItem() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    QComboBox* slot = opened.slot(2);
+    QTest::mouseClick(slot->lineEdit(), Qt::LeftButton);
+    QTest::keyClicks(slot->lineEdit(), QStringLiteral("yas"));
+    QCompleter* completer = slot->completer();
+    QTRY_VERIFY(completer->popup()->isVisible());
+    QCOMPARE(completer->model()->index(0, 0).data().toString(), QStringLiteral("夜叉 Yasha"));
+    QTest::keyClick(completer->popup(), Qt::Key_Down);
+    QTest::keyClick(completer->popup(), Qt::Key_Return);
+    QCOMPARE(slot->currentText(), QStringLiteral("夜叉 Yasha"));
+    QVERIFY(opened.dialog().picks().itemSlots[1] ==
+            (heroes::ItemChoice{heroes::ItemByKey("yasha"), std::nullopt}));
+  }
+
+  // A text that names no item, or gives an attribute to an item that takes
+  // none, is said in the notes with the closest names, and holds 确定 back
+  // until it is put right.
+  void aSlotThatDoesNotReadHoldsOkBack_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("misspelt") << "yasa" << "找不到物品“yasa”，您是不是要找：yasha";
+    QTest::newRow("attribute not taken") << "bracer:agi" << "“bracer:agi”：这件物品不能设定属性";
+  }
+
+  void aSlotThatDoesNotReadHoldsOkBack() {
+    QFETCH(QString, typed);
+    QFETCH(QString, said);
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.type(3, typed);
+    QVERIFY(!opened.okEnabled());
+    QVERIFY2(opened.notes().contains(QStringLiteral("物品3：") + said), qPrintable(opened.notes()));
+    opened.type(3, QStringLiteral("yasha"));
+    QVERIFY(opened.okEnabled());
+    QVERIFY(!opened.notes().contains(u"物品3"));
+  }
+
+  // ---- The notes ----
+
+  // What the report cannot show about the hero and each item, in the
+  // library's words; nothing to say is said too.
+  void theNotesSayWhatTheReportCannotShow_data() {
+    QTest::addColumn<QString>("hero");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QStringList>("said");
+    const auto zh = FromUtf8;
+    QTest::newRow("regeneration of Axe")
+        << "axe" << "" << QStringList{QStringLiteral("斧王 Axe：") + zh(heroes::HeroByKey("axe")->notesZh)};
+    QTest::newRow("magic resistance of Meepo")
+        << "meepo" << "" << QStringList{zh(heroes::HeroByKey("meepo")->notesZh)};
+    QTest::newRow("evasion of Butterfly")
+        << "pudge" << "butterfly"
+        << QStringList{QStringLiteral("蝴蝶 Butterfly：") + zh(heroes::ItemByKey("butterfly")->notesZh)};
+    QTest::newRow("hero and item")
+        << "axe" << "heart"
+        << QStringList{zh(heroes::HeroByKey("axe")->notesZh),
+                       zh(heroes::ItemByKey("heart")->notesZh)};
+    QTest::newRow("nothing left out")
+        << "pudge" << "bracer" << QStringList{QStringLiteral("没有报告未计入的效果")};
+  }
+
+  void theNotesSayWhatTheReportCannotShow() {
+    QFETCH(QString, hero);
+    QFETCH(QString, item);
+    QFETCH(QStringList, said);
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(hero);
+    opened.type(1, item);
+    for (const QString& sentence : said) {
+      QVERIFY2(!sentence.isEmpty(), "a note the library does not have");
+      QVERIFY2(opened.notes().contains(sentence), qPrintable(opened.notes()));
+    }
+  }
+
+  // ---- 确定 and 取消 ----
+
+  // The example: Pudge with Bracer and Yasha at level 11. The boxes
+  // hold what the heroes library gives, the radio button and the attribute
+  // follow, and the report is the core's for the same texts.
+  void pudgeWithBracerAndYashaReportsAsTheCoreDoes() {
+    StartedForm started;
+    const heroes::ItemChoice items[] = {{heroes::ItemByKey("bracer"), std::nullopt},
+                                        {heroes::ItemByKey("yasha"), std::nullopt}};
+    const dotacalc::THeroInputTexts expected =
+        WithPicks(WindowTexts(started), *heroes::HeroByKey("pudge"), items, ".");
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("pudge"));
+      opened.type(1, QStringLiteral("bracer"));
+      opened.type(2, QStringLiteral("夜叉"));
+      opened.ok();
+      QVERIFY(!opened.dialog().isVisible());
+    }
+    QCOMPARE(WindowTexts(started).edits, expected.edits);
+    QCOMPARE(CheckedRadio(started), QStringLiteral("RadioButton1"));
+    QCOMPARE(CurrentPrimaryAttribute(), PrimaryAttribute::Strength);
+    QCOMPARE(started.control<QScrollBar>("ScrollBar1")->value(), 1);
+
+    RaiseLevelTo(started, 11);
+    started.click("Button1");
+    LineCollector core;
+    dotacalc::RunCalculation(expected, 11, PrimaryAttribute::Strength, ".", core);
+    QCOMPARE(started.paneText(), Lines(core.lines));
+  }
+
+  // Every bonus box is written, those no item touches back to "0"; the
+  // skills' magic resistance and the level stay as they were.
+  void everyBonusBoxIsWrittenAndTheRestStays() {
+    StartedForm started;
+    started.retype("Edit17", QStringLiteral("500"));
+    started.retype("Edit9", QStringLiteral("10"));
+    started.retype("Edit28", QStringLiteral("7"));
+    RaiseLevelTo(started, 5);
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("pudge"));
+      opened.type(1, QStringLiteral("bracer"));
+      opened.ok();
+    }
+    QCOMPARE(BoxText(started, 17), QStringLiteral("0"));
+    QCOMPARE(BoxText(started, 9), QStringLiteral("0"));
+    QCOMPARE(BoxText(started, 14), FromUtf8(heroes::ItemByKey("bracer")->boxes[14 - 1]));
+    QCOMPARE(BoxText(started, 28), QStringLiteral("7"));
+    QCOMPARE(started.control<QScrollBar>("ScrollBar1")->value(), 5);
+    QCOMPARE(started.control<QLabel>("Label12")->text(), QStringLiteral("当前等级5"));
+  }
+
+  // The reals are written with the window's separator, and read with it.
+  void theBoxesTakeTheWindowsSeparator() {
+    SeparatorInForce comma(",");
+    StartedForm started;
+    const heroes::ItemChoice ring[] = {{heroes::ItemByKey("ring_of_basilius"), std::nullopt}};
+    const dotacalc::THeroInputTexts expected =
+        WithPicks(WindowTexts(started), *heroes::HeroByKey("pudge"), ring, ",");
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("pudge"));
+      opened.type(1, QStringLiteral("ring_of_basilius"));
+      opened.ok();
+    }
+    QCOMPARE(WindowTexts(started).edits, expected.edits);
+    for (int edit : {4, 8, 27}) QVERIFY(BoxText(started, edit).contains(u','));
+    started.click("Button1");
+    QVERIFY(!started.paneText().contains(QStringLiteral("出错")));
+  }
+
+  // Power Treads adds its bonus to the attribute it is set to, or to the
+  // hero's primary attribute.
+  void powerTreadsTakesItsAttributeOrTheHerosPrimary_data() {
+    QTest::addColumn<QString>("hero");
+    QTest::addColumn<QString>("treads");
+    QTest::addColumn<int>("raisedBox");
+    QTest::newRow("Pudge's strength") << "pudge" << "power_treads" << 14;
+    QTest::newRow("Lina's intelligence") << "lina" << "动力鞋" << 16;
+    QTest::newRow("set to agility by key") << "pudge" << "power_treads:agi" << 15;
+    QTest::newRow("set to intelligence by its text")
+        << "pudge" << "动力鞋 Power Treads（智力）" << 16;
+  }
+
+  void powerTreadsTakesItsAttributeOrTheHerosPrimary() {
+    QFETCH(QString, hero);
+    QFETCH(QString, treads);
+    QFETCH(int, raisedBox);
+    StartedForm started;
+    {
+      OpenedDialog opened(started);
+      opened.search(hero);
+      opened.type(4, treads);
+      opened.ok();
+    }
+    for (int box : {14, 15, 16}) {
+      QCOMPARE(BoxText(started, box), box == raisedBox ? TreadsBonus() : QStringLiteral("0"));
+    }
+  }
+
+  // With no hero picked, 确定 writes the bonus boxes alone, and Power Treads
+  // takes the attribute in force in the window.
+  void withoutAHeroOnlyTheBonusBoxesAreWritten() {
+    StartedForm started;
+    const dotacalc::THeroInputTexts before = WindowTexts(started);
+    {
+      OpenedDialog opened(started);
+      opened.type(1, QStringLiteral("power_treads"));
+      opened.ok();
+    }
+    QCOMPARE(BoxText(started, 16), TreadsBonus());
+    for (int edit : heroes::kHeroBoxEdits) {
+      QCOMPARE(BoxText(started, edit).toStdString(), before.Edit(edit));
+    }
+    QCOMPARE(CheckedRadio(started), QStringLiteral("RadioButton3"));
+    started.click("RadioButton2");
+    {
+      OpenedDialog opened(started);
+      opened.ok();
+    }
+    QCOMPARE(BoxText(started, 15), TreadsBonus());
+    QCOMPARE(BoxText(started, 16), QStringLiteral("0"));
+    QCOMPARE(CurrentPrimaryAttribute(), PrimaryAttribute::Agility);
+  }
+
+  // 取消, by its button or by Escape, leaves every box, the level, the radio
+  // buttons and the attribute as they were, and the next opening shows what
+  // was last accepted, not what was cancelled.
+  void cancelChangesNothing_data() {
+    QTest::addColumn<bool>("byEscape");
+    QTest::newRow("取消") << false;
+    QTest::newRow("Escape") << true;
+  }
+
+  void cancelChangesNothing() {
+    QFETCH(bool, byEscape);
+    StartedForm started;
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("lina"));
+      opened.type(2, QStringLiteral("power_treads:agi"));
+      opened.ok();
+    }
+    started.retype("Edit17", QStringLiteral("500"));
+    RaiseLevelTo(started, 3);
+    const dotacalc::THeroInputTexts before = WindowTexts(started);
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("axe"));
+      opened.type(1, QStringLiteral("heart"));
+      if (byEscape) {
+        QTest::keyClick(opened.control<QLineEdit>("HeroSearch"), Qt::Key_Escape);
+      } else {
+        opened.cancel();
+      }
+      QVERIFY(!opened.dialog().isVisible());
+    }
+    QCOMPARE(WindowTexts(started).edits, before.edits);
+    QCOMPARE(started.control<QScrollBar>("ScrollBar1")->value(), 3);
+    QCOMPARE(CheckedRadio(started), QStringLiteral("RadioButton3"));
+    QCOMPARE(CurrentPrimaryAttribute(), PrimaryAttribute::Intelligence);
+    OpenedDialog again(started);
+    HeroItemsPicks accepted;
+    accepted.hero = heroes::HeroByKey("lina");
+    accepted.itemSlots[1] = heroes::ItemChoice{heroes::ItemByKey("power_treads"),
+                                               PrimaryAttribute::Agility};
+    QVERIFY(again.dialog().picks() == accepted);
+    QCOMPARE(again.slot(2)->currentText(), QStringLiteral("动力鞋 Power Treads（敏捷）"));
+  }
+
+  // ---- Keyboard ----
+
+  void theDialogsTabOrderRunsFromTheSearchToItsButtons() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("pudge"));
+    const QStringList order = {"HeroSearch", "HeroList",  "ItemSlot1", "ItemSlot2",
+                               "ItemSlot3",  "ItemSlot4", "ItemSlot5", "ItemSlot6",
+                               "OkButton",   "CancelButton", "HeroSearch"};
+    QStringList trail{FocusName()};
+    for (qsizetype i = 1; i < order.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      trail << FocusName();
+    }
+    QCOMPARE(trail, order);
+  }
+
+  // Typing a name and Enter picks the hero found and accepts.
+  void enterInTheSearchAccepts() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("屠夫"));
+    QTest::keyClick(opened.control<QLineEdit>("HeroSearch"), Qt::Key_Return);
+    QVERIFY(!opened.dialog().isVisible());
+    QCOMPARE(BoxText(started, 1), FromUtf8(heroes::HeroByKey("pudge")->boxes[1 - 1]));
+    QCOMPARE(CurrentPrimaryAttribute(), PrimaryAttribute::Strength);
+  }
+
+  // ---- The slots' reading on its own ----
+
+  void aSlotsTextReadsAsTheItemItNames_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("key");  // empty: an empty slot
+    QTest::addColumn<int>("attribute");  // 0: none
+    QTest::newRow("empty") << "" << "" << 0;
+    QTest::newRow("spaces") << "   " << "" << 0;
+    QTest::newRow("slot text") << "护腕 Bracer" << "bracer" << 0;
+    QTest::newRow("key") << "bracer" << "bracer" << 0;
+    QTest::newRow("English name") << "Black King Bar" << "black_king_bar" << 0;
+    QTest::newRow("Chinese name") << "夜叉" << "yasha" << 0;
+    QTest::newRow("treads by key with attribute") << "power_treads:agi" << "power_treads" << 2;
+    QTest::newRow("treads by slot text") << "动力鞋 Power Treads（力量）" << "power_treads" << 1;
+    QTest::newRow("treads without attribute") << "动力鞋 Power Treads（英雄主属性）"
+                                              << "power_treads" << 0;
+  }
+
+  void aSlotsTextReadsAsTheItemItNames() {
+    QFETCH(QString, text);
+    QFETCH(QString, key);
+    QFETCH(int, attribute);
+    const ItemSlotReading reading = ReadItemSlot(text);
+    QVERIFY(reading.Reads());
+    if (key.isEmpty()) {
+      QVERIFY(!reading.choice.has_value());
+      return;
+    }
+    QVERIFY(reading.choice.has_value());
+    QCOMPARE(reading.choice->item, heroes::ItemByKey(key.toStdString()));
+    const std::optional<PrimaryAttribute> expected =
+        attribute == 0 ? std::nullopt : std::optional(PrimaryAttribute(attribute));
+    QVERIFY(reading.choice->attribute == expected);
+  }
+
+  // Every text a slot offers reads back as the choice it was made from.
+  void everyOfferedTextReadsBackAsItsChoice() {
+    for (const heroes::ItemChoice& choice : ItemSlotChoices()) {
+      const ItemSlotReading reading = ReadItemSlot(ItemSlotText(choice));
+      QVERIFY2(reading.choice == choice, qPrintable(ItemSlotText(choice)));
+    }
+  }
+
+  // ---- Screenshot ----
+
+  // The window with the dialog open over it, Pudge with Bracer and Yasha
+  // picked, saved into the build tree as form1-heroes.png (the README's
+  // docs/window-heroes.png).
+  void screenshotWithTheDialogOpenIsSaved() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("pu"));
+    auto* list = opened.control<QTreeWidget>("HeroList");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      list->visualItemRect(RowOf(*list, *heroes::HeroByKey("pudge"))).center());
+    opened.type(1, QStringLiteral("护腕 Bracer"));
+    opened.type(2, QStringLiteral("夜叉 Yasha"));
+    opened.type(3, QStringLiteral("蝴蝶 Butterfly"));
+    opened.control<QLineEdit>("HeroSearch")->setFocus();
+    QApplication::processEvents();  // the list's layout after the search, as the event loop does
+    QImage shot = started.form().grab().toImage();
+    // Centred over the window, as a window manager places it (the offscreen
+    // screen is smaller than the desktop the window opens on).
+    const QSize room = started.form().size() - opened.dialog().size();
+    const QPoint offset(room.width() / 2, room.height() / 2);
+    QPainter painter(&shot);
+    painter.drawPixmap(offset, opened.dialog().grab());
+    painter.setPen(Qt::darkGray);
+    painter.drawRect(QRect(offset, opened.dialog().size()).adjusted(-1, -1, 0, 0));
+    painter.end();
+    const QString path = QStringLiteral(DOTACALC_SCREENSHOT_DIR "/form1-heroes.png");
+    QVERIFY2(shot.save(path, "PNG"), qPrintable(path));
+  }
+};
+
+QTEST_MAIN(HeroItemsDialogTest)
+#include "hero_items_dialog_test.moc"

@@ -1,0 +1,193 @@
+// SPDX-License-Identifier: MIT
+// The hero-and-items dialog: the hero list and its search, the item slots
+// and their completions, the notes and the 确定 button's state.
+#include "hero_items_dialog.h"
+
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QTreeWidgetItem>
+
+#include <algorithm>
+
+#include "heroes/name_search.h"
+
+namespace heroes = dotacalc::heroes;
+using dotacalc::PrimaryAttribute;
+
+namespace {
+
+constexpr std::array<PrimaryAttribute, 3> kAttributeGroups = {
+    PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What a hero row's tip says: the key and the other names a search takes,
+// "pudge；TF、胖子、Butcher".
+QString HeroRowTip(const heroes::Hero& hero) {
+  QStringList aliases;
+  for (std::string_view alias : hero.aliases) aliases << FromUtf8(alias);
+  QString tip = FromUtf8(hero.key);
+  if (!aliases.isEmpty()) tip += u'；' + aliases.join(QStringLiteral("、"));
+  return tip;
+}
+
+// The index of `hero` in Heroes(): 0 for Anti-Mage.
+size_t IndexOf(const heroes::Hero& hero) {
+  return size_t(&hero - heroes::Heroes().data());
+}
+
+}  // namespace
+
+HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute windowPrimary,
+                                 QWidget* parent)
+    : QDialog(parent), windowPrimary_(windowPrimary) {
+  setupUi(this);
+  slots_ = {ItemSlot1, ItemSlot2, ItemSlot3, ItemSlot4, ItemSlot5, ItemSlot6};
+  DataSourceLabel->setText(QStringLiteral("英雄：") + FromUtf8(heroes::kHeroDataVersion) +
+                           QStringLiteral("　物品：") + FromUtf8(heroes::kItemDataVersion));
+  FillHeroList();
+  Select(initial.hero);
+  for (size_t n = 0; n < slots_.size(); ++n) {
+    PrepareSlot(slots_[n]);
+    const std::optional<heroes::ItemChoice>& slot = initial.itemSlots[n];
+    slots_[n]->setCurrentIndex(slot ? slots_[n]->findText(ItemSlotText(*slot)) : 0);
+  }
+  connect(HeroSearch, &QLineEdit::textChanged, this, &HeroItemsDialog::ShowHeroesFound);
+  connect(HeroList, &QTreeWidget::itemSelectionChanged, this, &HeroItemsDialog::ShowPicks);
+  connect(HeroList, &QTreeWidget::itemDoubleClicked, this, &HeroItemsDialog::AcceptIfHero);
+  for (QComboBox* slot : slots_) {
+    connect(slot->lineEdit(), &QLineEdit::textEdited, this,
+            [this, slot](const QString& typed) { OfferItemCompletions(slot, typed); });
+    connect(slot, &QComboBox::editTextChanged, this, &HeroItemsDialog::ShowPicks);
+  }
+  ShowPicks();
+  HeroSearch->setFocus();
+}
+
+HeroItemsPicks HeroItemsDialog::picks() const {
+  HeroItemsPicks picks;
+  picks.hero = SelectedHero();
+  for (size_t n = 0; n < slots_.size(); ++n) {
+    picks.itemSlots[n] = ReadItemSlot(slots_[n]->currentText()).choice;
+  }
+  return picks;
+}
+
+void HeroItemsDialog::FillHeroList() {
+  const std::vector<heroes::Hero>& all = heroes::Heroes();
+  heroRows_.assign(all.size(), nullptr);
+  for (PrimaryAttribute attribute : kAttributeGroups) {
+    auto* group = new QTreeWidgetItem(HeroList, {AttributeCaption(attribute)});
+    group->setFlags(Qt::ItemIsEnabled);
+    group->setFirstColumnSpanned(true);
+    for (const heroes::Hero& hero : all) {
+      if (hero.primary != attribute) continue;
+      auto* row = new QTreeWidgetItem(group, {HeroChineseCaption(hero), HeroEnglishCaption(hero)});
+      row->setData(0, Qt::UserRole, qulonglong(IndexOf(hero)));
+      row->setToolTip(0, HeroRowTip(hero));
+      row->setToolTip(1, HeroRowTip(hero));
+      heroRows_[IndexOf(hero)] = row;
+    }
+  }
+  HeroList->expandAll();
+  HeroList->resizeColumnToContents(0);
+  HeroList->resizeColumnToContents(1);
+  // Wide enough for both names of every hero without scrolling sideways.
+  HeroList->setMinimumWidth(HeroList->columnWidth(0) + HeroList->columnWidth(1) +
+                            2 * HeroList->frameWidth() +
+                            HeroList->verticalScrollBar()->sizeHint().width());
+}
+
+void HeroItemsDialog::PrepareSlot(QComboBox* slot) {
+  slot->addItem(QString());
+  for (const heroes::ItemChoice& choice : ItemSlotChoices()) slot->addItem(ItemSlotText(choice));
+  auto* completer = new QCompleter(new QStringListModel(slot), slot);
+  completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  completer->setMaxVisibleItems(12);
+  slot->setCompleter(completer);
+}
+
+void HeroItemsDialog::OfferItemCompletions(QComboBox* slot, const QString& typed) {
+  auto* offered = static_cast<QStringListModel*>(slot->completer()->model());
+  offered->setStringList(typed.trimmed().isEmpty() ? QStringList() : ItemSlotTextsFor(typed));
+}
+
+void HeroItemsDialog::ShowHeroesFound() {
+  const QString typed = HeroSearch->text().trimmed();
+  const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(typed.toStdString());
+  for (size_t i = 0; i < heroRows_.size(); ++i) {
+    const bool shown =
+        typed.isEmpty() || std::find(found.begin(), found.end(), &heroes::Heroes()[i]) != found.end();
+    heroRows_[i]->setHidden(!shown);
+  }
+  for (int g = 0; g < HeroList->topLevelItemCount(); ++g) {
+    QTreeWidgetItem* group = HeroList->topLevelItem(g);
+    bool anyShown = false;
+    for (int c = 0; c < group->childCount(); ++c) anyShown |= !group->child(c)->isHidden();
+    group->setHidden(!anyShown);
+  }
+  if (typed.isEmpty()) {
+    if (HeroList->currentItem() != nullptr) HeroList->scrollToItem(HeroList->currentItem());
+    return;
+  }
+  Select(found.empty() ? nullptr : found.front());
+}
+
+void HeroItemsDialog::Select(const heroes::Hero* hero) {
+  if (hero == nullptr) {
+    HeroList->clearSelection();
+    HeroList->setCurrentItem(nullptr);
+    return;
+  }
+  QTreeWidgetItem* row = heroRows_[IndexOf(*hero)];
+  HeroList->setCurrentItem(row);
+  HeroList->scrollToItem(row);
+}
+
+const heroes::Hero* HeroItemsDialog::SelectedHero() const {
+  const QList<QTreeWidgetItem*> selected = HeroList->selectedItems();
+  if (selected.isEmpty() || selected.front()->isHidden()) return nullptr;
+  const QVariant index = selected.front()->data(0, Qt::UserRole);
+  return index.isValid() ? &heroes::Heroes()[index.toULongLong()] : nullptr;
+}
+
+void HeroItemsDialog::AcceptIfHero(QTreeWidgetItem* row) {
+  if (row->data(0, Qt::UserRole).isValid() && OkButton->isEnabled()) accept();
+}
+
+QStringList HeroItemsDialog::SlotProblems() const {
+  QStringList problems;
+  for (size_t n = 0; n < slots_.size(); ++n) {
+    const ItemSlotReading reading = ReadItemSlot(slots_[n]->currentText());
+    if (!reading.Reads()) problems << QStringLiteral("物品%1：").arg(n + 1) + reading.problem;
+  }
+  return problems;
+}
+
+void HeroItemsDialog::ShowPicks() {
+  const QStringList problems = SlotProblems();
+  OkButton->setEnabled(problems.isEmpty());
+  const HeroItemsPicks now = picks();
+  QStringList lines = problems;
+  if (now.hero == nullptr) {
+    lines << QStringLiteral("未选英雄：确定只写入物品的加成，英雄的各框和属性不变。");
+  }
+  const std::vector<heroes::ItemChoice> items = now.Items();
+  if (std::any_of(items.begin(), items.end(), [](const heroes::ItemChoice& choice) {
+        return choice.item->TakesAttribute() && !choice.attribute;
+      })) {
+    lines << QStringLiteral("动力鞋加在主属性上：") +
+                 AttributeCaption(PickedPrimary(now, windowPrimary_)) + u'。';
+  }
+  const QStringList notes = PickedNotes(now);
+  lines += notes;
+  if (problems.isEmpty() && notes.isEmpty()) {
+    lines << QStringLiteral("所选英雄和物品没有报告未计入的效果。");
+  }
+  NotesView->setPlainText(lines.join(u'\n'));
+}

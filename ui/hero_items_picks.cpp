@@ -1,0 +1,156 @@
+// SPDX-License-Identifier: MIT
+// The dialog's picks, their captions, the slots' reading and the box texts.
+#include "hero_items_picks.h"
+
+#include <QStringList>
+
+#include <string>
+
+#include "heroes/name_search.h"
+
+namespace heroes = dotacalc::heroes;
+using dotacalc::PrimaryAttribute;
+
+namespace {
+
+constexpr std::array<PrimaryAttribute, 3> kAttributes = {
+    PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The slot choices of one item: Bracer alone; Power Treads without an
+// attribute, then set to strength, agility and intelligence.
+std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
+  std::vector<heroes::ItemChoice> choices{{&item, std::nullopt}};
+  if (item.TakesAttribute()) {
+    for (PrimaryAttribute attribute : kAttributes) choices.push_back({&item, attribute});
+  }
+  return choices;
+}
+
+// The names closest to `typed` as a question to add to a problem, or nothing
+// when no name is close: DidYouMean("yasa") is "，您是不是要找：yasha？".
+QString DidYouMean(const std::string& typed) {
+  QStringList names;
+  for (const std::string& name : heroes::ClosestItemNames(typed)) names << QString::fromStdString(name);
+  if (names.isEmpty()) return QString();
+  return QStringLiteral("，您是不是要找：") + names.join(QStringLiteral("、")) + u'？';
+}
+
+}  // namespace
+
+std::vector<heroes::ItemChoice> HeroItemsPicks::Items() const {
+  std::vector<heroes::ItemChoice> items;
+  for (const std::optional<heroes::ItemChoice>& slot : itemSlots) {
+    if (slot) items.push_back(*slot);
+  }
+  return items;
+}
+
+QString AttributeCaption(PrimaryAttribute attribute) {
+  switch (attribute) {
+    case PrimaryAttribute::Strength:
+      return QStringLiteral("力量");
+    case PrimaryAttribute::Agility:
+      return QStringLiteral("敏捷");
+    case PrimaryAttribute::Intelligence:
+      return QStringLiteral("智力");
+  }
+  return QString();
+}
+
+QString HeroChineseCaption(const heroes::Hero& hero) {
+  QString caption = FromUtf8(hero.nameZh);
+  if (!hero.nameZhClassic.empty() && hero.nameZhClassic != hero.nameZh) {
+    caption += u'（' + FromUtf8(hero.nameZhClassic) + u'）';
+  }
+  return caption;
+}
+
+QString HeroEnglishCaption(const heroes::Hero& hero) {
+  return FromUtf8(hero.nameEn);
+}
+
+QString ItemSlotText(const heroes::ItemChoice& choice) {
+  QString text = FromUtf8(choice.item->nameZh) + u' ' + FromUtf8(choice.item->nameEn);
+  if (choice.item->TakesAttribute()) {
+    text += u'（' +
+            (choice.attribute ? AttributeCaption(*choice.attribute) : QStringLiteral("英雄主属性")) +
+            u'）';
+  }
+  return text;
+}
+
+const std::vector<heroes::ItemChoice>& ItemSlotChoices() {
+  static const std::vector<heroes::ItemChoice> choices = [] {
+    std::vector<heroes::ItemChoice> all;
+    for (const heroes::Item& item : heroes::Items()) {
+      for (const heroes::ItemChoice& choice : ChoicesOf(item)) all.push_back(choice);
+    }
+    return all;
+  }();
+  return choices;
+}
+
+QStringList ItemSlotTextsFor(const QString& typed) {
+  QStringList texts;
+  for (const heroes::Item* item : heroes::SearchItems(typed.toStdString())) {
+    for (const heroes::ItemChoice& choice : ChoicesOf(*item)) texts << ItemSlotText(choice);
+  }
+  return texts;
+}
+
+ItemSlotReading ReadItemSlot(const QString& text) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return {};
+  for (const heroes::ItemChoice& choice : ItemSlotChoices()) {
+    if (ItemSlotText(choice) == trimmed) return {choice, QString()};
+  }
+  const std::string typed = trimmed.toStdString();
+  const heroes::ItemLookup lookup = heroes::FindItems(typed);
+  if (lookup.attributeNotTaken) {
+    return {std::nullopt, u'“' + trimmed + QStringLiteral("”：这件物品不能设定属性")};
+  }
+  if (lookup.matches.size() == 1) return {lookup.matches.front(), QString()};
+  if (lookup.matches.empty()) {
+    return {std::nullopt, QStringLiteral("找不到物品“") + trimmed + u'”' + DidYouMean(typed)};
+  }
+  QStringList names;
+  for (const heroes::ItemChoice& match : lookup.matches) names << ItemSlotText(match);
+  return {std::nullopt,
+          u'“' + trimmed + QStringLiteral("”可指多件物品：") + names.join(QStringLiteral("、"))};
+}
+
+PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks, PrimaryAttribute windowPrimary) {
+  return picks.hero != nullptr ? picks.hero->primary : windowPrimary;
+}
+
+std::vector<heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
+                                            PrimaryAttribute windowPrimary,
+                                            std::string_view separator) {
+  std::vector<heroes::BoxText> boxes;
+  if (picks.hero != nullptr) boxes = heroes::HeroBoxTexts(*picks.hero, separator);
+  const std::vector<heroes::ItemChoice> items = picks.Items();
+  for (heroes::BoxText& box :
+       heroes::SumItemBonuses(items, PickedPrimary(picks, windowPrimary), separator).boxes) {
+    boxes.push_back(std::move(box));
+  }
+  return boxes;
+}
+
+QStringList PickedNotes(const HeroItemsPicks& picks) {
+  QStringList notes;
+  if (picks.hero != nullptr && !picks.hero->notesZh.empty()) {
+    notes << HeroChineseCaption(*picks.hero) + u' ' + HeroEnglishCaption(*picks.hero) + u'：' +
+                 FromUtf8(picks.hero->notesZh);
+  }
+  const std::vector<heroes::ItemChoice> items = picks.Items();
+  const PrimaryAttribute anyPrimary = PickedPrimary(picks, PrimaryAttribute::Strength);
+  for (const heroes::Item* item : heroes::SumItemBonuses(items, anyPrimary, ".").notedItems) {
+    notes << FromUtf8(item->nameZh) + u' ' + FromUtf8(item->nameEn) + u'：' +
+                 FromUtf8(item->notesZh);
+  }
+  return notes;
+}

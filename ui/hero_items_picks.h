@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: MIT
+// What the hero-and-items dialog picks: a hero and six item slots, the texts
+// it shows for them, how a slot's typed text is read, and the box texts the
+// picks put in the window. No widgets here; the texts and sums come from the
+// heroes library.
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/hero_inputs.h"
+#include "heroes/box_texts.h"
+#include "heroes/game_data.h"
+
+// A hero, or none, and the inventory's slots, each empty or holding an item.
+struct HeroItemsPicks {
+  const dotacalc::heroes::Hero* hero = nullptr;
+  std::array<std::optional<dotacalc::heroes::ItemChoice>, dotacalc::heroes::kMaxItems> itemSlots;
+
+  // The filled slots in slot order: itemSlots {Bracer, empty, Yasha, ...} give
+  // {Bracer, Yasha}.
+  std::vector<dotacalc::heroes::ItemChoice> Items() const;
+
+  bool operator==(const HeroItemsPicks&) const = default;
+};
+
+// The window's word for an attribute, as its radio buttons say it:
+// AttributeCaption(PrimaryAttribute::Agility) is "敏捷".
+QString AttributeCaption(dotacalc::PrimaryAttribute attribute);
+
+// A hero as the list shows it: the Chinese name with the classic map's name
+// beside it where the two differ, and the English name. Pudge gives
+// {"帕吉（屠夫）", "Pudge"}; Windrunner {"风行者", "Windranger"}.
+QString HeroChineseCaption(const dotacalc::heroes::Hero& hero);
+QString HeroEnglishCaption(const dotacalc::heroes::Hero& hero);
+
+// An item slot's text for `choice`: the Chinese and the English name, and
+// for Power Treads the attribute it is set to. Bracer gives "护腕 Bracer";
+// Power Treads set to Agility "动力鞋 Power Treads（敏捷）", without an
+// attribute "动力鞋 Power Treads（英雄主属性）".
+QString ItemSlotText(const dotacalc::heroes::ItemChoice& choice);
+
+// Every text an item slot offers, in table order, Power Treads once without
+// an attribute and once for each attribute: first "攻击之爪 Blades of Attack".
+const std::vector<dotacalc::heroes::ItemChoice>& ItemSlotChoices();
+
+// The slot texts for what a player has typed, best first (SearchItems'
+// order, Power Treads with all its attributes): "yas" starts with "夜叉 Yasha".
+QStringList ItemSlotTextsFor(const QString& typed);
+
+// What a slot's text names: an item, nothing (an empty text), or a problem
+// to tell the player.
+struct ItemSlotReading {
+  std::optional<dotacalc::heroes::ItemChoice> choice;
+  QString problem;  // empty when the text reads
+
+  bool Reads() const { return problem.isEmpty(); }
+};
+
+// Reads a slot's text: empty (spaces only) is an empty slot; a text of
+// ItemSlotText, or any name FindItems takes ("bracer", "Black King Bar",
+// "护腕", "power_treads:agi"), is its item; anything else is a problem that
+// names the text and the closest names. "yasha" reads as Yasha; "yasa" has
+// the problem "找不到物品“yasa”，您是不是要找：yasha？".
+ItemSlotReading ReadItemSlot(const QString& text);
+
+// The primary attribute the picks stand for: the hero's, or
+// `windowPrimary` when no hero is picked.
+dotacalc::PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks,
+                                         dotacalc::PrimaryAttribute windowPrimary);
+
+// The box texts the picks write into the window, each real with `separator`:
+// the hero's boxes (HeroBoxTexts) when a hero is picked, then every bonus box
+// of kItemBoxEdits (SumItemBonuses, "0" where no item gives anything), Power
+// Treads without an attribute taking PickedPrimary. The level and Edit28 are
+// never among them. Pudge with Bracer and Yasha and ".": Edit1 "25" ...
+// Edit8 "1.7" ... Edit13 "285", then Edit9 "0", Edit14 "6", Edit15 "19",
+// Edit16 "3", Edit20 "3", Edit22 "10", Edit24 "15", the others "0".
+std::vector<dotacalc::heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
+                                                      dotacalc::PrimaryAttribute windowPrimary,
+                                                      std::string_view separator);
+
+// What the report cannot show about the picks, one line each, in Chinese:
+// the hero's note, then the note of each item that has one (once, in slot
+// order), each after the name it belongs to. Axe alone gives
+// {"斧王 Axe：报告中未计入：基础生命回复 2（报告按 0.25 计算）。"}; Pudge with
+// Bracer gives none.
+QStringList PickedNotes(const HeroItemsPicks& picks);
