@@ -4,6 +4,12 @@
 // Every real operation is its own expression, in extended, in the order the
 // statistics are defined; integer sums and products wrap at 32 bits. A value
 // held as a double is rounded where it is stored and only there.
+//
+// Each operation is one step helper (Add, Mul32, Truncate, ...) that computes
+// it and, when the calculation is explained, records it with its operands
+// under a name: the explanation is the record of these very operations. The
+// helpers are templates over the recorder; with NoSteps the recording is
+// not compiled at all.
 #include "report.h"
 
 #include <exception>
@@ -16,6 +22,7 @@
 #include "line_buffer.h"
 #include "real_to_int.h"
 #include "statistics_constants.h"
+#include "step_recorder.h"
 #include "wrapping_int.h"
 
 namespace dotacalc {
@@ -27,141 +34,541 @@ constexpr int32_t kMpPerIntelligence = 13;
 Extended X(int32_t value) { return Extended(value); }
 Extended X(double value) { return Extended(value); }
 
+using V = ReportValue;
+using N = TExplainedName;
+
+// ---------------------------------------------------------------------------
+// The names of the explanation: the boxes, the constants, and the steps.
+
+// The boxes that are not report values themselves.
+constexpr N kInitialStr{"initial_str", "初始力量"};
+constexpr N kInitialAgi{"initial_agi", "初始敏捷"};
+constexpr N kInitialInt{"initial_int", "初始智力"};
+constexpr N kStrGrowth{"str_growth", "力量成长"};
+constexpr N kAgiGrowth{"agi_growth", "敏捷成长"};
+constexpr N kIntGrowth{"int_growth", "智力成长"};
+constexpr N kBaseHp{"base_hp", "附加血量"};
+constexpr N kBonusHp{"bonus_hp", "额外Hp"};
+constexpr N kBonusMp{"bonus_mp", "额外Mp"};
+constexpr N kInitialDamageMin{"initial_damage_min", "初始最小攻击力"};
+constexpr N kInitialDamageMax{"initial_damage_max", "初始最大攻击力"};
+constexpr N kBonusDamage{"bonus_damage", "输入的额外攻击力"};
+constexpr N kBonusBaseDamagePct{"bonus_base_damage_pct", "额外基础攻击力%"};
+constexpr N kInitialDefense{"initial_defense", "初始防护"};
+constexpr N kBonusArmor{"bonus_armor", "输入的额外护甲"};
+constexpr N kInitialMoveSpeed{"initial_move_speed", "初始移速"};
+constexpr N kBonusMoveSpeed{"bonus_move_speed", "额外移动速度"};
+constexpr N kBonusMoveSpeedPct{"bonus_move_speed_pct", "额外移动速度%"};
+constexpr N kBonusAttackSpeedPct{"bonus_attack_speed_pct", "额外攻击速度%"};
+constexpr N kBaseAttackInterval{"base_attack_interval", "基础攻击间隔"};
+constexpr N kBonusHpRegen{"bonus_hp_regen", "额外回血速度"};
+constexpr N kBonusMpRegen{"bonus_mp_regen", "额外回魔速度"};
+constexpr N kBonusMpRegenPct{"bonus_mp_regen_pct", "额外回魔速度%"};
+constexpr N kItemMagicResistPct{"item_magic_resist_pct", "物品提供魔抗%"};
+constexpr N kSkillMagicResistPct{"skill_magic_resist_pct", "技能提供魔抗%"};
+
+// The constants, each named by its decimal.
+constexpr N kOneName{"one", "1"};
+constexpr N kHundredName{"hundred", "100"};
+constexpr N kHalfName{"half", "0.5"};
+constexpr N kSixName{"six", "6"};
+constexpr N kHpPerStrengthName{"hp_per_str", "19"};
+constexpr N kMpPerIntelligenceName{"mp_per_int", "13"};
+constexpr N kArmorPerAgilityName{"armor_per_agi", "0.14"};
+constexpr N kArmorReductionName{"armor_reduction", "0.06"};
+constexpr N kHpRegenPerStrengthName{"hp_regen_per_str", "0.03"};
+constexpr N kMpRegenPerIntelligenceName{"mp_regen_per_int", "0.04"};
+constexpr N kBaseHpRegenName{"base_hp_regen", "0.25"};
+constexpr N kBaseMpRegenName{"base_mp_regen", "0.01"};
+constexpr N kMagicLetThroughName{"magic_let_through", "0.75"};
+
+// The steps, by the values whose formulas take them.
+// An attribute at the level.
+constexpr N kLevelsGained{"levels_gained", "已升级数"};
+constexpr N kGrowthGained{"growth_gained", "成长所得"};
+constexpr N kWithInitial{"with_initial", "加初始值"};
+constexpr N kTruncated{"truncated", "截断取整"};
+constexpr N kLowWord{"low_32_bits", "取低32位"};
+// The damage range and its bonus.
+constexpr N kPrimaryGained{"primary_gained", "主属性成长"};
+constexpr N kDamageMinSum{"damage_min_sum", "最小攻击力"};
+constexpr N kDamageMaxSum{"damage_max_sum", "最大攻击力"};
+constexpr N kMinPlusMax{"min_plus_max", "最小加最大"};
+constexpr N kAverage{"average", "平均攻击力"};
+constexpr N kWithPrimaryBonus{"with_primary_bonus", "加主属性额外值"};
+constexpr N kBaseDamageFraction{"base_damage_fraction", "额外基础攻击力化为小数"};
+constexpr N kBaseDamageScaled{"base_damage_scaled", "乘额外基础攻击力"};
+constexpr N kWithBonusDamage{"with_bonus_damage", "加输入的额外攻击力"};
+constexpr N kWithPrimaryBonusAgain{"with_primary_bonus_again", "再加主属性额外值"};
+constexpr N kRounded{"rounded", "舍入取整"};
+// Hit points and mana.
+constexpr N kHpFromStr{"hp_from_str", "力量的Hp"};
+constexpr N kWithBaseHp{"with_base_hp", "加附加血量"};
+constexpr N kHpFromBonusStr{"hp_from_bonus_str", "额外力量的Hp"};
+constexpr N kWithBonusStrHp{"with_bonus_str_hp", "加额外力量的Hp"};
+constexpr N kWithBonusHp{"with_bonus_hp", "加额外Hp"};
+constexpr N kMpFromInt{"mp_from_int", "智力的Mp"};
+constexpr N kMpFromBonusInt{"mp_from_bonus_int", "额外智力的Mp"};
+constexpr N kWithBonusIntMp{"with_bonus_int_mp", "加额外智力的Mp"};
+constexpr N kWithBonusMp{"with_bonus_mp", "加额外Mp"};
+// Armour.
+constexpr N kDefenseMinusOne{"defense_minus_one", "初始防护减1"};
+constexpr N kArmorFromAgi{"armor_from_agi", "敏捷的护甲"};
+constexpr N kArmorSum{"armor_sum", "护甲之和"};
+constexpr N kArmorAsDouble{"armor_as_double", "护甲存为double"};
+constexpr N kArmorFromBonusAgi{"armor_from_bonus_agi", "额外敏捷的护甲"};
+constexpr N kWithArmor{"with_armor", "加护甲"};
+constexpr N kWithBonusArmor{"with_bonus_armor", "加输入的额外护甲"};
+constexpr N kTotalArmor{"total_armor", "总护甲存为double"};
+constexpr N kReductionNumerator{"numerator", "分子"};
+constexpr N kReductionDivisorPart{"divisor_part", "0.06乘总护甲"};
+constexpr N kReductionDivisor{"divisor", "分母"};
+constexpr N kReduction{"reduction", "减伤百分比"};
+// Attack interval and move speed.
+constexpr N kAgiSum{"agi_sum", "敏捷之和"};
+constexpr N kAttackSpeed{"attack_speed", "攻击速度加成"};
+constexpr N kAttackSpeedFraction{"attack_speed_fraction", "攻击速度加成化为小数"};
+constexpr N kIntervalDivisor{"interval_divisor", "攻击间隔的除数"};
+constexpr N kInterval{"interval", "攻击间隔"};
+constexpr N kMoveSpeedFraction{"move_speed_fraction", "额外移动速度化为小数"};
+constexpr N kMoveSpeedFactor{"move_speed_factor", "移速倍率"};
+constexpr N kFlatMoveSpeed{"flat_move_speed", "移速之和"};
+constexpr N kMoveSpeedProduct{"move_speed_product", "倍率乘移速"};
+// Regeneration.
+constexpr N kStrSum{"str_sum", "力量之和"};
+constexpr N kHpRegenFromStr{"hp_regen_from_str", "力量的回血"};
+constexpr N kWithBaseHpRegen{"with_base_hp_regen", "加基础回血"};
+constexpr N kWithBonusHpRegen{"with_bonus_hp_regen", "加额外回血速度"};
+constexpr N kMpRegenFraction{"mp_regen_fraction", "额外回魔速度化为小数"};
+constexpr N kMpRegenFactor{"mp_regen_factor", "回魔倍率"};
+constexpr N kIntSum{"int_sum", "智力之和"};
+constexpr N kTimesInt{"times_int", "倍率乘智力"};
+constexpr N kTimesRate{"times_rate", "乘每点智力回魔"};
+constexpr N kWithBaseMpRegen{"with_base_mp_regen", "加基础回魔"};
+constexpr N kWithBonusMpRegen{"with_bonus_mp_regen", "加额外回魔速度"};
+// Magic resistance.
+constexpr N kItemResistFraction{"item_resist_fraction", "物品魔抗化为小数"};
+constexpr N kItemLetThrough{"item_let_through", "物品后通过率"};
+constexpr N kBaseLetThrough{"base_let_through", "乘基础通过率"};
+constexpr N kSkillResistFraction{"skill_resist_fraction", "技能魔抗化为小数"};
+constexpr N kSkillLetThrough{"skill_let_through", "技能后通过率"};
+constexpr N kLetThrough{"let_through", "总通过率"};
+constexpr N kResisted{"resisted", "抗性比例"};
+constexpr N kResistedAsDouble{"resisted_as_double", "抗性比例存为double"};
+constexpr N kResistPercent{"resist_percent", "化为百分比"};
+// The text of a line, by its form.
+constexpr N kIntegerText{"text_integer", "写成整数"};
+constexpr N kGeneralText{"text_general", "写成至多15位有效数字"};
+constexpr N kFixed1Text{"text_fixed_1", "写成1位小数"};
+constexpr N kFixed2Text{"text_fixed_2", "写成2位小数"};
+
+const N& ValueName(V value) { return kExplainedValueNames[static_cast<size_t>(value)]; }
+
+// ---------------------------------------------------------------------------
+// The steps. Each computes one operation of the statistics exactly as the
+// expression it stands for and, with a recorder, records it.
+
+// A number entering a 32-bit integer step or a conversion of an integer.
+struct IntArg {
+  const N* name;
+  int64_t value;
+};
+
+// A number entering an extended step: how it was held, and its value
+// widened to extended as the calculation widens it.
+struct RealArg {
+  const N* name;
+  TNumberKind kind;
+  int64_t integer;
+  Extended value;
+};
+
+IntArg Int(const N& name, int64_t value) { return {&name, value}; }
+RealArg FromInt(const N& name, int32_t value) {
+  return {&name, TNumberKind::Integer, value, X(value)};
+}
+RealArg FromDouble(const N& name, double value) {
+  return {&name, TNumberKind::Double, 0, X(value)};
+}
+RealArg Real(const N& name, Extended value) { return {&name, TNumberKind::Extended, 0, value}; }
+
+TExplainedOperand Operand(const IntArg& a) { return {a.name, {TNumberKind::Integer, a.value, {}}}; }
+TExplainedOperand Operand(const RealArg& a) { return {a.name, {a.kind, a.integer, a.value}}; }
+TExplainedNumber IntegerNumber(int64_t value) { return {TNumberKind::Integer, value, {}}; }
+TExplainedNumber ExtendedNumber(Extended value) { return {TNumberKind::Extended, 0, value}; }
+
+// Records a binary step whose result is already computed.
+template <typename Steps>
+void Record(Steps& steps, const N& name, TStepOperation operation, const TExplainedOperand& a,
+            const TExplainedOperand& b, const TExplainedNumber& result,
+            TRounding rounding = TRounding::None, bool changed = false) {
+  steps.Start(name, operation, a, b);
+  steps.Finish(result, rounding, changed);
+}
+
+// An extended operation's result, recorded.
+template <typename Steps>
+Extended RealStep(Steps& steps, const N& name, TStepOperation operation, const RealArg& a,
+                  const RealArg& b, Extended result) {
+  if constexpr (Steps::kRecords) {
+    Record(steps, name, operation, Operand(a), Operand(b), ExtendedNumber(result));
+  }
+  return result;
+}
+
+// a + b in extended; Add(s, name, FromInt(n, 17), Real(m, x)) is 17 + x.
+template <typename Steps>
+Extended Add(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
+  return RealStep(steps, name, TStepOperation::Add, a, b, a.value + b.value);
+}
+
+template <typename Steps>
+Extended Sub(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
+  return RealStep(steps, name, TStepOperation::Subtract, a, b, a.value - b.value);
+}
+
+template <typename Steps>
+Extended Mul(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
+  return RealStep(steps, name, TStepOperation::Multiply, a, b, a.value * b.value);
+}
+
+template <typename Steps>
+Extended Div(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
+  return RealStep(steps, name, TStepOperation::Divide, a, b, a.value / b.value);
+}
+
+// A 32-bit result, recorded with the exact result it wraps from
+// (WrappedTo32Bits when the two differ).
+template <typename Steps>
+int32_t IntStep(Steps& steps, const N& name, TStepOperation operation, const IntArg& a,
+                const IntArg& b, int32_t result, int64_t exact) {
+  if constexpr (Steps::kRecords) {
+    const bool wrapped = exact != result;
+    Record(steps, name, operation, Operand(a), Operand(b), IntegerNumber(result),
+           wrapped ? TRounding::WrappedTo32Bits : TRounding::None, wrapped);
+  }
+  return result;
+}
+
+int32_t Low(const IntArg& a) { return static_cast<int32_t>(a.value); }
+
+// a + b wrapping at 32 bits: Add32(s, n, Int(a, 2147483647), Int(b, 1)) is
+// -2147483648, recorded as wrapped.
+template <typename Steps>
+int32_t Add32(Steps& steps, const N& name, const IntArg& a, const IntArg& b) {
+  return IntStep(steps, name, TStepOperation::Add, a, b, WrapAdd(Low(a), Low(b)), a.value + b.value);
+}
+
+template <typename Steps>
+int32_t Sub32(Steps& steps, const N& name, const IntArg& a, const IntArg& b) {
+  return IntStep(steps, name, TStepOperation::Subtract, a, b, WrapSub(Low(a), Low(b)),
+                 a.value - b.value);
+}
+
+template <typename Steps>
+int32_t Mul32(Steps& steps, const N& name, const IntArg& a, const IntArg& b) {
+  return IntStep(steps, name, TStepOperation::Multiply, a, b, WrapMul(Low(a), Low(b)),
+                 a.value * b.value);
+}
+
+// The conversions: begun before the conversion, which may fault, and
+// finished after it.
+template <typename Steps>
+void StartConversion(Steps& steps, const N& name, TStepOperation operation, const RealArg& a) {
+  if constexpr (Steps::kRecords) steps.Start(name, operation, Operand(a));
+}
+
+// a held as a double (StoreAsDouble, which faults on overflow).
+template <typename Steps>
+double ToDouble(Steps& steps, const N& name, const RealArg& a) {
+  StartConversion(steps, name, TStepOperation::RoundToDouble, a);
+  const double stored = StoreAsDouble(a.value);
+  if constexpr (Steps::kRecords) {
+    steps.Finish({TNumberKind::Double, 0, X(stored)}, TRounding::ToDouble, !(X(stored) == a.value));
+  }
+  return stored;
+}
+
+// a truncated to a 64-bit integer (TruncToInt, which faults beyond it).
+template <typename Steps>
+int64_t Truncate(Steps& steps, const N& name, const RealArg& a) {
+  StartConversion(steps, name, TStepOperation::TruncateToInteger, a);
+  const int64_t truncated = TruncToInt(a.value);
+  if constexpr (Steps::kRecords) {
+    steps.Finish(IntegerNumber(truncated), TRounding::TruncatedToInteger,
+                 !(Extended(truncated) == a.value));
+  }
+  return truncated;
+}
+
+// a rounded to a 64-bit integer, ties to even (RoundToInt, which faults
+// beyond it).
+template <typename Steps>
+int64_t RoundEven(Steps& steps, const N& name, const RealArg& a) {
+  StartConversion(steps, name, TStepOperation::RoundToNearestEven, a);
+  const int64_t rounded = RoundToInt(a.value);
+  if constexpr (Steps::kRecords) {
+    steps.Finish(IntegerNumber(rounded), TRounding::NearestEven, !(Extended(rounded) == a.value));
+  }
+  return rounded;
+}
+
+// The low 32 bits of a 64-bit integer.
+template <typename Steps>
+int32_t Low32(Steps& steps, const N& name, const IntArg& a) {
+  const int32_t low = LowWord(a.value);
+  if constexpr (Steps::kRecords) {
+    steps.Start(name, TStepOperation::KeepLow32Bits, Operand(a));
+    steps.Finish(IntegerNumber(low), TRounding::WrappedTo32Bits, low != a.value);
+  }
+  return low;
+}
+
 // A percentage as a fraction: the integer divided by 100 in extended.
-Extended Percent(int32_t pct) { return X(pct) / kHundred; }
+template <typename Steps>
+Extended Percent(Steps& steps, const N& name, const N& pctName, int32_t pct) {
+  return Div(steps, name, FromInt(pctName, pct), Real(kHundredName, kHundred));
+}
+
+// ---------------------------------------------------------------------------
+// The statistics.
+
+// The names of one attribute's boxes.
+struct AttributeNames {
+  const N& initial;
+  const N& growth;
+};
+
+constexpr AttributeNames kStrNames{kInitialStr, kStrGrowth};
+constexpr AttributeNames kAgiNames{kInitialAgi, kAgiGrowth};
+constexpr AttributeNames kIntNames{kInitialInt, kIntGrowth};
 
 // Initial value plus growth per level above 1, truncated; the low 32 bits
 // of the wide result are kept.
-int32_t AttributeAtLevel(int32_t initial, double growth, int32_t level) {
-  const int32_t levelsGained = WrapSub(level, 1);
-  Extended value = X(levelsGained) * X(growth);
-  value = value + X(initial);
-  return LowWord(TruncToInt(value));
+template <typename Steps>
+int32_t AttributeAtLevel(Steps& steps, const AttributeNames& names, int32_t initial,
+                         double growth, int32_t level) {
+  const int32_t levelsGained = Sub32(steps, kLevelsGained, Int(ValueName(V::Level), level),
+                                     Int(kOneName, 1));
+  Extended value = Mul(steps, kGrowthGained, FromInt(kLevelsGained, levelsGained),
+                       FromDouble(names.growth, growth));
+  value = Add(steps, kWithInitial, Real(kGrowthGained, value), FromInt(names.initial, initial));
+  const int64_t truncated = Truncate(steps, kTruncated, Real(kWithInitial, value));
+  return Low32(steps, kLowWord, Int(kTruncated, truncated));
 }
 
+// The primary attribute at the level, its initial value and its bonus,
+// with their names.
 struct PrimaryPair {
   int32_t atLevel;
   int32_t initial;
   int32_t bonus;
+  const N* atLevelName;
+  const N* initialName;
+  const N* bonusName;
 };
 
 PrimaryPair PrimaryValues(const THeroInputs& in, const THeroStats& st) {
   switch (in.Primary) {
-    case PrimaryAttribute::Strength: return {st.StrAtLevel, in.InitialStr, in.BonusStr};
-    case PrimaryAttribute::Agility: return {st.AgiAtLevel, in.InitialAgi, in.BonusAgi};
+    case PrimaryAttribute::Strength:
+      return {st.StrAtLevel, in.InitialStr, in.BonusStr, &ValueName(V::StrAtLevel), &kInitialStr,
+              &ValueName(V::BonusStr)};
+    case PrimaryAttribute::Agility:
+      return {st.AgiAtLevel, in.InitialAgi, in.BonusAgi, &ValueName(V::AgiAtLevel), &kInitialAgi,
+              &ValueName(V::BonusAgi)};
     case PrimaryAttribute::Intelligence: break;
   }
-  return {st.IntAtLevel, in.InitialInt, in.BonusInt};
+  return {st.IntAtLevel, in.InitialInt, in.BonusInt, &ValueName(V::IntAtLevel), &kInitialInt,
+          &ValueName(V::BonusInt)};
 }
 
-double ArmorBase(const THeroInputs& in, const THeroStats& st) {
-  const Extended defense = X(in.InitialDefense) - kOne;
-  const Extended fromAgility = X(st.AgiAtLevel) * kArmorPerAgility;
-  return StoreAsDouble(defense + fromAgility);
+template <typename Steps>
+double ArmorBase(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  const Extended defense = Sub(steps, kDefenseMinusOne,
+                               FromDouble(kInitialDefense, in.InitialDefense), Real(kOneName, kOne));
+  const Extended fromAgility =
+      Mul(steps, kArmorFromAgi, FromInt(ValueName(V::AgiAtLevel), st.AgiAtLevel),
+          Real(kArmorPerAgilityName, kArmorPerAgility));
+  const Extended sum =
+      Add(steps, kArmorSum, Real(kDefenseMinusOne, defense), Real(kArmorFromAgi, fromAgility));
+  return ToDouble(steps, kArmorAsDouble, Real(kArmorSum, sum));
 }
 
 // The fraction of magic damage resisted, held as a double.
-double MagicResistFraction(const THeroInputs& in) {
-  Extended item = Percent(in.ItemMagicResistPct);
-  item = kOne - item;
-  item = item * kMagicLetThrough;
-  Extended skill = Percent(in.SkillMagicResistPct);
-  skill = kOne - skill;
-  const Extended letThrough = item * skill;
-  return StoreAsDouble(kOne - letThrough);
+template <typename Steps>
+double MagicResistFraction(Steps& steps, const THeroInputs& in) {
+  Extended item = Percent(steps, kItemResistFraction, kItemMagicResistPct, in.ItemMagicResistPct);
+  item = Sub(steps, kItemLetThrough, Real(kOneName, kOne), Real(kItemResistFraction, item));
+  item = Mul(steps, kBaseLetThrough, Real(kItemLetThrough, item),
+             Real(kMagicLetThroughName, kMagicLetThrough));
+  Extended skill =
+      Percent(steps, kSkillResistFraction, kSkillMagicResistPct, in.SkillMagicResistPct);
+  skill = Sub(steps, kSkillLetThrough, Real(kOneName, kOne), Real(kSkillResistFraction, skill));
+  const Extended letThrough =
+      Mul(steps, kLetThrough, Real(kBaseLetThrough, item), Real(kSkillLetThrough, skill));
+  const Extended resisted =
+      Sub(steps, kResisted, Real(kOneName, kOne), Real(kLetThrough, letThrough));
+  return ToDouble(steps, kResistedAsDouble, Real(kResisted, resisted));
 }
 
-int64_t DamageBonus(const THeroInputs& in, const THeroStats& st, int32_t primaryBonus) {
-  Extended value = X(WrapAdd(st.DamageMin, st.DamageMax)) * kHalf;
-  value = value + X(primaryBonus);
-  value = value * Percent(in.BonusBaseDamagePct);
-  value = value + X(in.BonusDamage);
-  value = value + X(primaryBonus);
-  return RoundToInt(value);
+template <typename Steps>
+int64_t DamageBonus(Steps& steps, const THeroInputs& in, const THeroStats& st,
+                    const PrimaryPair& primary) {
+  const int32_t minPlusMax = Add32(steps, kMinPlusMax, Int(ValueName(V::DamageMin), st.DamageMin),
+                                   Int(ValueName(V::DamageMax), st.DamageMax));
+  Extended value =
+      Mul(steps, kAverage, FromInt(kMinPlusMax, minPlusMax), Real(kHalfName, kHalf));
+  value = Add(steps, kWithPrimaryBonus, Real(kAverage, value),
+              FromInt(*primary.bonusName, primary.bonus));
+  const Extended fraction =
+      Percent(steps, kBaseDamageFraction, kBonusBaseDamagePct, in.BonusBaseDamagePct);
+  value = Mul(steps, kBaseDamageScaled, Real(kWithPrimaryBonus, value),
+              Real(kBaseDamageFraction, fraction));
+  value = Add(steps, kWithBonusDamage, Real(kBaseDamageScaled, value),
+              FromInt(kBonusDamage, in.BonusDamage));
+  value = Add(steps, kWithPrimaryBonusAgain, Real(kWithBonusDamage, value),
+              FromInt(*primary.bonusName, primary.bonus));
+  return RoundEven(steps, kRounded, Real(kWithPrimaryBonusAgain, value));
 }
 
-int32_t HitPoints(const THeroInputs& in, const THeroStats& st) {
-  int32_t hp = WrapMul(kHpPerStrength, st.StrAtLevel);
-  hp = WrapAdd(hp, in.BaseHp);
-  hp = WrapAdd(hp, WrapMul(kHpPerStrength, in.BonusStr));
-  return WrapAdd(hp, in.BonusHp);
+template <typename Steps>
+int32_t HitPoints(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  int32_t hp = Mul32(steps, kHpFromStr, Int(kHpPerStrengthName, kHpPerStrength),
+                     Int(ValueName(V::StrAtLevel), st.StrAtLevel));
+  hp = Add32(steps, kWithBaseHp, Int(kHpFromStr, hp), Int(kBaseHp, in.BaseHp));
+  const int32_t fromBonus = Mul32(steps, kHpFromBonusStr, Int(kHpPerStrengthName, kHpPerStrength),
+                                  Int(ValueName(V::BonusStr), in.BonusStr));
+  hp = Add32(steps, kWithBonusStrHp, Int(kWithBaseHp, hp), Int(kHpFromBonusStr, fromBonus));
+  return Add32(steps, kWithBonusHp, Int(kWithBonusStrHp, hp), Int(kBonusHp, in.BonusHp));
 }
 
-int32_t Mana(const THeroInputs& in, const THeroStats& st) {
-  int32_t mp = WrapMul(kMpPerIntelligence, st.IntAtLevel);
-  mp = WrapAdd(mp, WrapMul(kMpPerIntelligence, in.BonusInt));
-  return WrapAdd(mp, in.BonusMp);
+template <typename Steps>
+int32_t Mana(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  int32_t mp = Mul32(steps, kMpFromInt, Int(kMpPerIntelligenceName, kMpPerIntelligence),
+                     Int(ValueName(V::IntAtLevel), st.IntAtLevel));
+  const int32_t fromBonus =
+      Mul32(steps, kMpFromBonusInt, Int(kMpPerIntelligenceName, kMpPerIntelligence),
+            Int(ValueName(V::BonusInt), in.BonusInt));
+  mp = Add32(steps, kWithBonusIntMp, Int(kMpFromInt, mp), Int(kMpFromBonusInt, fromBonus));
+  return Add32(steps, kWithBonusMp, Int(kWithBonusIntMp, mp), Int(kBonusMp, in.BonusMp));
 }
 
-Extended ArmorBonus(const THeroInputs& in) {
-  const Extended fromAgility = X(in.BonusAgi) * kArmorPerAgility;
-  return fromAgility + X(in.BonusArmor);
+template <typename Steps>
+Extended ArmorBonus(Steps& steps, const THeroInputs& in) {
+  const Extended fromAgility =
+      Mul(steps, kArmorFromBonusAgi, FromInt(ValueName(V::BonusAgi), in.BonusAgi),
+          Real(kArmorPerAgilityName, kArmorPerAgility));
+  return Add(steps, kWithBonusArmor, Real(kArmorFromBonusAgi, fromAgility),
+             FromDouble(kBonusArmor, in.BonusArmor));
 }
 
 // Not the sum of the two numbers shown: the agility part joins the base
 // first, the extra armour last, and the total is held as a double.
-double ArmorTotal(const THeroInputs& in, const THeroStats& st) {
-  Extended total = X(in.BonusAgi) * kArmorPerAgility;
-  total = total + X(st.ArmorBase);
-  total = total + X(in.BonusArmor);
-  return StoreAsDouble(total);
+template <typename Steps>
+double ArmorTotal(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  Extended total = Mul(steps, kArmorFromBonusAgi, FromInt(ValueName(V::BonusAgi), in.BonusAgi),
+                       Real(kArmorPerAgilityName, kArmorPerAgility));
+  total = Add(steps, kWithArmor, Real(kArmorFromBonusAgi, total),
+              FromDouble(ValueName(V::ArmorBase), st.ArmorBase));
+  total = Add(steps, kWithBonusArmor, Real(kWithArmor, total),
+              FromDouble(kBonusArmor, in.BonusArmor));
+  return ToDouble(steps, kTotalArmor, Real(kWithBonusArmor, total));
 }
 
-Extended ArmorReductionPct(double armorTotal) {
-  const Extended numerator = kSix * X(armorTotal);
-  Extended divisor = kArmorReduction * X(armorTotal);
-  divisor = divisor + kOne;
-  return numerator / divisor;
+template <typename Steps>
+Extended ArmorReductionPct(Steps& steps, double armorTotal) {
+  const Extended numerator =
+      Mul(steps, kReductionNumerator, Real(kSixName, kSix), FromDouble(kTotalArmor, armorTotal));
+  Extended divisor = Mul(steps, kReductionDivisorPart, Real(kArmorReductionName, kArmorReduction),
+                         FromDouble(kTotalArmor, armorTotal));
+  divisor = Add(steps, kReductionDivisor, Real(kReductionDivisorPart, divisor),
+                Real(kOneName, kOne));
+  return Div(steps, kReduction, Real(kReductionNumerator, numerator),
+             Real(kReductionDivisor, divisor));
 }
 
-Extended AttackInterval(const THeroInputs& in, const THeroStats& st) {
-  int32_t speed = WrapAdd(in.BonusAgi, st.AgiAtLevel);
-  speed = WrapAdd(speed, in.BonusAttackSpeedPct);
-  Extended divisor = Percent(speed);
-  divisor = divisor + kOne;
+template <typename Steps>
+Extended AttackInterval(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  int32_t speed = Add32(steps, kAgiSum, Int(ValueName(V::BonusAgi), in.BonusAgi),
+                        Int(ValueName(V::AgiAtLevel), st.AgiAtLevel));
+  speed = Add32(steps, kAttackSpeed, Int(kAgiSum, speed),
+                Int(kBonusAttackSpeedPct, in.BonusAttackSpeedPct));
+  Extended divisor = Percent(steps, kAttackSpeedFraction, kAttackSpeed, speed);
+  divisor = Add(steps, kIntervalDivisor, Real(kAttackSpeedFraction, divisor), Real(kOneName, kOne));
+  // The division's step is begun before the test, so that a zero divisor
+  // is explained as the step it stops.
+  const RealArg base = FromDouble(kBaseAttackInterval, in.BaseAttackInterval);
+  if constexpr (Steps::kRecords) {
+    steps.Start(kInterval, TStepOperation::Divide, Operand(base),
+                Operand(Real(kIntervalDivisor, divisor)));
+  }
   if (divisor == Extended()) {
     if (in.BaseAttackInterval == 0.0) {
       throw FloatingPointFault(FloatingPointFault::Kind::InvalidOperation, "0/0");
     }
     throw FloatingPointFault(FloatingPointFault::Kind::DivisionByZero, "division by zero");
   }
-  return X(in.BaseAttackInterval) / divisor;
+  const Extended interval = base.value / divisor;
+  if constexpr (Steps::kRecords) steps.Finish(ExtendedNumber(interval));
+  return interval;
 }
 
-int64_t MoveSpeed(const THeroInputs& in) {
-  Extended factor = Percent(in.BonusMoveSpeedPct);
-  factor = factor + kOne;
-  const int32_t flat = WrapAdd(in.InitialMoveSpeed, in.BonusMoveSpeed);
-  return RoundToInt(factor * X(flat));
+template <typename Steps>
+int64_t MoveSpeed(Steps& steps, const THeroInputs& in) {
+  Extended factor = Percent(steps, kMoveSpeedFraction, kBonusMoveSpeedPct, in.BonusMoveSpeedPct);
+  factor = Add(steps, kMoveSpeedFactor, Real(kMoveSpeedFraction, factor), Real(kOneName, kOne));
+  const int32_t flat = Add32(steps, kFlatMoveSpeed, Int(kInitialMoveSpeed, in.InitialMoveSpeed),
+                             Int(kBonusMoveSpeed, in.BonusMoveSpeed));
+  const Extended speed =
+      Mul(steps, kMoveSpeedProduct, Real(kMoveSpeedFactor, factor), FromInt(kFlatMoveSpeed, flat));
+  return RoundEven(steps, kRounded, Real(kMoveSpeedProduct, speed));
 }
 
-Extended HpRegen(const THeroInputs& in, const THeroStats& st) {
-  Extended regen = X(WrapAdd(in.BonusStr, st.StrAtLevel)) * kHpRegenPerStrength;
-  regen = regen + kBaseHpRegen;
-  return regen + X(in.BonusHpRegen);
+template <typename Steps>
+Extended HpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  const int32_t strength = Add32(steps, kStrSum, Int(ValueName(V::BonusStr), in.BonusStr),
+                                 Int(ValueName(V::StrAtLevel), st.StrAtLevel));
+  Extended regen = Mul(steps, kHpRegenFromStr, FromInt(kStrSum, strength),
+                       Real(kHpRegenPerStrengthName, kHpRegenPerStrength));
+  regen = Add(steps, kWithBaseHpRegen, Real(kHpRegenFromStr, regen),
+              Real(kBaseHpRegenName, kBaseHpRegen));
+  return Add(steps, kWithBonusHpRegen, Real(kWithBaseHpRegen, regen),
+             FromInt(kBonusHpRegen, in.BonusHpRegen));
 }
 
-Extended MpRegen(const THeroInputs& in, const THeroStats& st) {
-  Extended regen = Percent(in.BonusMpRegenPct);
-  regen = regen + kOne;
-  regen = regen * X(WrapAdd(st.IntAtLevel, in.BonusInt));
-  regen = regen * kMpRegenPerIntelligence;
-  regen = regen + kBaseMpRegen;
-  return regen + X(in.BonusMpRegen);
+template <typename Steps>
+Extended MpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  Extended regen = Percent(steps, kMpRegenFraction, kBonusMpRegenPct, in.BonusMpRegenPct);
+  regen = Add(steps, kMpRegenFactor, Real(kMpRegenFraction, regen), Real(kOneName, kOne));
+  const int32_t intelligence = Add32(steps, kIntSum, Int(ValueName(V::IntAtLevel), st.IntAtLevel),
+                                     Int(ValueName(V::BonusInt), in.BonusInt));
+  regen = Mul(steps, kTimesInt, Real(kMpRegenFactor, regen), FromInt(kIntSum, intelligence));
+  regen = Mul(steps, kTimesRate, Real(kTimesInt, regen),
+              Real(kMpRegenPerIntelligenceName, kMpRegenPerIntelligence));
+  regen = Add(steps, kWithBaseMpRegen, Real(kTimesRate, regen),
+              Real(kBaseMpRegenName, kBaseMpRegen));
+  return Add(steps, kWithBonusMpRegen, Real(kWithBaseMpRegen, regen),
+             FromDouble(kBonusMpRegen, in.BonusMpRegen));
 }
+
+// ---------------------------------------------------------------------------
+// The lines.
 
 // A number of a line and the text it takes: an integer, or a real in the
-// general form or with a count of decimals.
+// general form or with a count of decimals. `heldAsDouble` marks a real
+// that the calculation holds as a double, for the explanation.
 struct LineValue {
   enum class Form { Integer, General, Fixed };
   Form form;
   int64_t integer = 0;
   Extended real;
   int decimals = 0;
+  bool heldAsDouble = false;
 };
 
 LineValue IntValue(int64_t value) { return {LineValue::Form::Integer, value, {}, 0}; }
 LineValue GeneralValue(Extended x) { return {LineValue::Form::General, 0, x, 0}; }
+LineValue GeneralDoubleValue(double x) { return {LineValue::Form::General, 0, X(x), 0, true}; }
 LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed, 0, x, decimals}; }
 
 // Appends the text of `value` to `out` with `separator`; returns the offset
@@ -175,6 +582,23 @@ size_t AppendValue(LineBuffer& out, const LineValue& value, std::string_view sep
       return AppendFixedFloatText(out, value.real, value.decimals, 2, separator);
   }
   return std::string::npos;
+}
+
+// The name of the text step of a line value's form.
+const N& TextStepName(const LineValue& value) {
+  switch (value.form) {
+    case LineValue::Form::Integer: return kIntegerText;
+    case LineValue::Form::General: return kGeneralText;
+    case LineValue::Form::Fixed: break;
+  }
+  return value.decimals == 1 ? kFixed1Text : kFixed2Text;
+}
+
+// The number a line value writes, as the operand of its text step.
+TExplainedOperand TextOperand(ReportValue value, const LineValue& text) {
+  const N* name = &ValueName(value);
+  if (text.form == LineValue::Form::Integer) return {name, IntegerNumber(text.integer)};
+  return {name, {text.heldAsDouble ? TNumberKind::Double : TNumberKind::Extended, 0, text.real}};
 }
 
 // Empties the record, keeping the buffers of its texts for this report.
@@ -193,11 +617,15 @@ void Empty(TReportValues& values) {
 // record, so the two cannot differ; the count of written values moves on
 // only once the sink has taken the line. Every line is built in one buffer
 // kept for the whole report, with the one separator the report was given.
+// With a recorder, each value's text is its last step, taken from the line
+// in the same way.
+template <typename Steps>
 class TReportWriter {
  public:
   // `values` may be null: the lines alone are wanted.
-  TReportWriter(TReportSink& sink, TReportValues* values, std::string_view separator)
-      : sink_(sink), values_(values), separator_(separator) {}
+  TReportWriter(TReportSink& sink, TReportValues* values, std::string_view separator,
+                Steps& steps)
+      : sink_(sink), values_(values), separator_(separator), steps_(steps) {}
 
   // "label value tail", as in "Hp:435" or "1等级时英雄".
   void Line(std::string_view label, ReportValue value, const LineValue& text,
@@ -244,6 +672,10 @@ class TReportWriter {
   void Put(ReportValue value, const LineValue& text) {
     const size_t start = line_.size();
     const size_t separatorAt = AppendValue(line_, text, separator_);
+    if constexpr (Steps::kRecords) {
+      steps_.Text(value, TextStepName(text), TextOperand(value, text),
+                  line_.view().substr(start));
+    }
     if (values_ == nullptr) return;
     TReportValueText& slot = values_->values[static_cast<size_t>(value)];
     slot.text.assign(line_.view().substr(start));
@@ -261,77 +693,114 @@ class TReportWriter {
   TReportSink& sink_;
   TReportValues* values_;
   std::string_view separator_;
+  Steps& steps_;
   LineBuffer line_;
 };
 
+// Tells the recorder which values the next steps belong to.
+template <typename Steps>
+void StepsFor(Steps& steps, ReportValue value) {
+  if constexpr (Steps::kRecords) steps.For(value);
+}
+
 // The statistics and the lines of inputs read without a failure; a fault
 // of the arithmetic propagates.
-void AppendReport(const THeroInputs& in, TReportWriter& out) {
+template <typename Steps>
+void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps) {
   THeroStats st;
-  st.StrAtLevel = AttributeAtLevel(in.InitialStr, in.StrGrowth, in.Level);
-  st.AgiAtLevel = AttributeAtLevel(in.InitialAgi, in.AgiGrowth, in.Level);
-  st.IntAtLevel = AttributeAtLevel(in.InitialInt, in.IntGrowth, in.Level);
+  StepsFor(steps, V::StrAtLevel);
+  st.StrAtLevel = AttributeAtLevel(steps, kStrNames, in.InitialStr, in.StrGrowth, in.Level);
+  StepsFor(steps, V::AgiAtLevel);
+  st.AgiAtLevel = AttributeAtLevel(steps, kAgiNames, in.InitialAgi, in.AgiGrowth, in.Level);
+  StepsFor(steps, V::IntAtLevel);
+  st.IntAtLevel = AttributeAtLevel(steps, kIntNames, in.InitialInt, in.IntGrowth, in.Level);
   const PrimaryPair primaryValues = PrimaryValues(in, st);
-  const int32_t gained = WrapSub(primaryValues.atLevel, primaryValues.initial);
-  st.DamageMin = WrapAdd(in.InitialDamageMin, gained);
-  st.DamageMax = WrapAdd(in.InitialDamageMax, gained);
-  st.ArmorBase = ArmorBase(in, st);
-  const double magicResistFraction = MagicResistFraction(in);
+  if constexpr (Steps::kRecords) steps.For(V::DamageMin, V::DamageMax);
+  const int32_t gained = Sub32(steps, kPrimaryGained,
+                               Int(*primaryValues.atLevelName, primaryValues.atLevel),
+                               Int(*primaryValues.initialName, primaryValues.initial));
+  StepsFor(steps, V::DamageMin);
+  st.DamageMin = Add32(steps, kDamageMinSum, Int(kInitialDamageMin, in.InitialDamageMin),
+                       Int(kPrimaryGained, gained));
+  StepsFor(steps, V::DamageMax);
+  st.DamageMax = Add32(steps, kDamageMaxSum, Int(kInitialDamageMax, in.InitialDamageMax),
+                       Int(kPrimaryGained, gained));
+  StepsFor(steps, V::ArmorBase);
+  st.ArmorBase = ArmorBase(steps, in, st);
+  StepsFor(steps, V::MagicResistPct);
+  const double magicResistFraction = MagicResistFraction(steps, in);
 
-  using V = ReportValue;
   out.Separator();
   out.Line("", V::Level, IntValue(in.Level), "等级时英雄");
   out.PairLine("力量:", V::StrAtLevel, IntValue(st.StrAtLevel), V::BonusStr, IntValue(in.BonusStr));
   out.PairLine("敏捷:", V::AgiAtLevel, IntValue(st.AgiAtLevel), V::BonusAgi, IntValue(in.BonusAgi));
   out.PairLine("智力:", V::IntAtLevel, IntValue(st.IntAtLevel), V::BonusInt, IntValue(in.BonusInt));
 
-  st.DamageBonus = DamageBonus(in, st, primaryValues.bonus);
+  StepsFor(steps, V::DamageBonus);
+  st.DamageBonus = DamageBonus(steps, in, st, primaryValues);
   out.DamageLine(st.DamageMin, st.DamageMax, st.DamageBonus);
 
-  st.Hp = HitPoints(in, st);
-  st.Mp = Mana(in, st);
+  StepsFor(steps, V::Hp);
+  st.Hp = HitPoints(steps, in, st);
+  StepsFor(steps, V::Mp);
+  st.Mp = Mana(steps, in, st);
   out.Line("Hp:", V::Hp, IntValue(st.Hp));
   out.Line("Mp:", V::Mp, IntValue(st.Mp));
 
-  st.ArmorBonus = ArmorBonus(in);
-  out.PairLine("护甲:", V::ArmorBase, GeneralValue(X(st.ArmorBase)), V::ArmorBonus,
+  StepsFor(steps, V::ArmorBonus);
+  st.ArmorBonus = ArmorBonus(steps, in);
+  out.PairLine("护甲:", V::ArmorBase, GeneralDoubleValue(st.ArmorBase), V::ArmorBonus,
                GeneralValue(st.ArmorBonus));
 
-  st.ArmorTotal = ArmorTotal(in, st);
-  st.ArmorReductionPct = ArmorReductionPct(st.ArmorTotal);
+  StepsFor(steps, V::ArmorReductionPct);
+  st.ArmorTotal = ArmorTotal(steps, in, st);
+  st.ArmorReductionPct = ArmorReductionPct(steps, st.ArmorTotal);
   out.Line("护甲减少伤害:", V::ArmorReductionPct, FixedValue(st.ArmorReductionPct, 1), "%");
 
-  st.AttackInterval = AttackInterval(in, st);
+  StepsFor(steps, V::AttackInterval);
+  st.AttackInterval = AttackInterval(steps, in, st);
   out.Line("攻击速度:", V::AttackInterval, FixedValue(st.AttackInterval, 2));
 
-  st.MoveSpeed = MoveSpeed(in);
+  StepsFor(steps, V::MoveSpeed);
+  st.MoveSpeed = MoveSpeed(steps, in);
   out.Line("移动速度:", V::MoveSpeed, IntValue(st.MoveSpeed));
 
-  st.HpRegen = HpRegen(in, st);
+  StepsFor(steps, V::HpRegen);
+  st.HpRegen = HpRegen(steps, in, st);
   out.Line("生命回复速度:", V::HpRegen, GeneralValue(st.HpRegen));
 
-  st.MpRegen = MpRegen(in, st);
+  StepsFor(steps, V::MpRegen);
+  st.MpRegen = MpRegen(steps, in, st);
   out.Line("魔法回复速度:", V::MpRegen, GeneralValue(st.MpRegen));
 
-  st.MagicResistPct = X(magicResistFraction) * kHundred;
+  StepsFor(steps, V::MagicResistPct);
+  st.MagicResistPct = Mul(steps, kResistPercent, FromDouble(kResistedAsDouble, magicResistFraction),
+                          Real(kHundredName, kHundred));
   out.Line("魔法抗性:", V::MagicResistPct, FixedValue(st.MagicResistPct, 1), "%");
 }
 
-// The calculation with or without a record of its values.
+// The calculation with or without a record of its values and of its steps.
+template <typename Steps>
 void Calculate(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
-               std::string_view separator, TReportSink& sink, TReportValues* values) {
-  TReportWriter out(sink, values, separator);
+               std::string_view separator, TReportSink& sink, TReportValues* values,
+               Steps& steps) {
+  TReportWriter<Steps> out(sink, values, separator, steps);
   if (!reading.failure) {
     try {
       THeroInputs in = reading.inputs;
       in.Level = level;
       in.Primary = primary;
-      AppendReport(in, out);
+      AppendReport(in, out, steps);
+      if constexpr (Steps::kRecords) steps.Keep(values->written);
       return;
     } catch (...) {
+      if constexpr (Steps::kRecords) steps.Fail(std::current_exception());
     }
+  } else if constexpr (Steps::kRecords) {
+    steps.FailReading(*reading.failure);
   }
   if (values != nullptr) values->failed = true;
+  if constexpr (Steps::kRecords) steps.Keep(values->written);
   ResetFloatingPointEnvironment();
   out.Separator();
   out.ErrorMessage();
@@ -352,14 +821,31 @@ THeroInputReading ReadingOf(const THeroInputTexts& texts, std::string_view separ
 }  // namespace
 
 void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values,
+                    TExplanation& explanation) {
+  Empty(values);
+  StepRecorder steps(explanation);
+  Calculate(reading, level, primary, separator, sink, &values, steps);
+}
+
+void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
                     std::string_view separator, TReportSink& sink, TReportValues& values) {
   Empty(values);
-  Calculate(reading, level, primary, separator, sink, &values);
+  NoSteps steps;
+  Calculate(reading, level, primary, separator, sink, &values, steps);
 }
 
 void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
                     std::string_view separator, TReportSink& sink) {
-  Calculate(reading, level, primary, separator, sink, nullptr);
+  NoSteps steps;
+  Calculate(reading, level, primary, separator, sink, nullptr, steps);
+}
+
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values,
+                    TExplanation& explanation) {
+  RunCalculation(ReadingOf(texts, separator), level, primary, separator, sink, values,
+                 explanation);
 }
 
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "explanation.h"
 #include "extended.h"
 #include "hero_inputs.h"
 #include "report_values.h"
@@ -70,6 +71,22 @@ void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttr
 void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
                     std::string_view separator, TReportSink& sink, TReportValues& values);
 
+// The same calculation, lines and values, explained: `explanation` (emptied
+// first) receives the steps of every value written, recorded by the very
+// operations that compute the report, each value's last step its text in
+// the line. When the report stops at a fault, the values before it are
+// explained and explanation.fault names the fault and, for a fault of the
+// arithmetic, the value and the step it stopped. The lines and the values
+// are those of the calls above, byte for byte. For the default hero at
+// level 6, explanation.Steps(ReportValue::AgiAtLevel) is 6 - 1 = 5,
+// 5 x 1.39999999999999991118 = 6.99999999999999955591, + 17 =
+// 23.9999999999999995559, truncated to 23, low 32 bits 23, text "23".
+// The calls without a TExplanation record nothing and pay nothing for it:
+// their recorder is compiled out.
+void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values,
+                    TExplanation& explanation);
+
 // One calculation from the texts: ReadHeroInputs(texts, separator), then the
 // report of that reading, as the window's "开始计算" asks for it. Any failure
 // while reading, std::bad_alloc included, ends in the two error lines.
@@ -77,5 +94,8 @@ void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribut
                     std::string_view separator, TReportSink& sink);
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
                     std::string_view separator, TReportSink& sink, TReportValues& values);
+void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
+                    std::string_view separator, TReportSink& sink, TReportValues& values,
+                    TExplanation& explanation);
 
 }  // namespace dotacalc

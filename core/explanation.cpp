@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+// The names of an explanation's values and enumerations, and its numbers as
+// text.
+#include "explanation.h"
+
+#include "exact_decimal.h"
+#include "int_text.h"
+
+namespace dotacalc {
+
+const std::array<TExplainedName, kReportValueCount> kExplainedValueNames = {{
+    {"level", "等级"},
+    {"str", "力量"},
+    {"bonus_str", "额外力量"},
+    {"agi", "敏捷"},
+    {"bonus_agi", "额外敏捷"},
+    {"int", "智力"},
+    {"bonus_int", "额外智力"},
+    {"damage_min", "最小攻击力"},
+    {"damage_max", "最大攻击力"},
+    {"damage_bonus", "额外攻击力"},
+    {"hp", "Hp"},
+    {"mp", "Mp"},
+    {"armor", "护甲"},
+    {"armor_bonus", "额外护甲"},
+    {"armor_reduction_pct", "护甲减少伤害%"},
+    {"attack_interval", "攻击速度"},
+    {"move_speed", "移动速度"},
+    {"hp_regen", "生命回复速度"},
+    {"mp_regen", "魔法回复速度"},
+    {"magic_resist_pct", "魔法抗性%"},
+}};
+
+std::string NumberText(const TExplainedNumber& number) {
+  switch (number.kind) {
+    case TNumberKind::Integer: return IntText(number.integer);
+    case TNumberKind::Double:
+    case TNumberKind::Extended: return ExactDecimalText(number.real);
+    case TNumberKind::None:
+    case TNumberKind::Text: break;
+  }
+  return {};
+}
+
+namespace {
+
+// A key and a name of one enumerator.
+struct KeyAndName {
+  std::string_view key;
+  std::string_view name;
+};
+
+KeyAndName Describe(TStepOperation operation) {
+  switch (operation) {
+    case TStepOperation::Add: return {"add", "加"};
+    case TStepOperation::Subtract: return {"subtract", "减"};
+    case TStepOperation::Multiply: return {"multiply", "乘"};
+    case TStepOperation::Divide: return {"divide", "除"};
+    case TStepOperation::RoundToDouble: return {"round_to_double", "存为double"};
+    case TStepOperation::TruncateToInteger: return {"truncate_to_integer", "截断取整"};
+    case TStepOperation::RoundToNearestEven: return {"round_to_nearest_even", "舍入取整"};
+    case TStepOperation::KeepLow32Bits: return {"keep_low_32_bits", "取低32位"};
+    case TStepOperation::WriteText: return {"write_text", "写成文本"};
+  }
+  return {};
+}
+
+KeyAndName Describe(TRounding rounding) {
+  switch (rounding) {
+    case TRounding::None: return {"none", ""};
+    case TRounding::ToDouble: return {"rounded_to_double", "舍入为double"};
+    case TRounding::TruncatedToInteger: return {"truncated_to_integer", "截断为整数"};
+    case TRounding::NearestEven: return {"rounded_to_nearest_even", "舍入为最近整数(平局取偶)"};
+    case TRounding::WrappedTo32Bits: return {"wrapped_to_32_bits", "回绕为32位"};
+  }
+  return {};
+}
+
+KeyAndName Describe(TFaultKind kind) {
+  switch (kind) {
+    case TFaultKind::UnreadableInput: return {"unreadable_input", "输入无法读取"};
+    case TFaultKind::InvalidOperation: return {"invalid_operation", "无效运算"};
+    case TFaultKind::DivisionByZero: return {"division_by_zero", "除以零"};
+    case TFaultKind::Overflow: return {"overflow", "上溢"};
+    case TFaultKind::Other: return {"other", "其他错误"};
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string_view OperationKey(TStepOperation operation) { return Describe(operation).key; }
+std::string_view OperationName(TStepOperation operation) { return Describe(operation).name; }
+
+std::string_view OperationSymbol(TStepOperation operation) {
+  switch (operation) {
+    case TStepOperation::Add: return "+";
+    case TStepOperation::Subtract: return "−";
+    case TStepOperation::Multiply: return "×";
+    case TStepOperation::Divide: return "÷";
+    default: return "";
+  }
+}
+
+std::string_view RoundingKey(TRounding rounding) { return Describe(rounding).key; }
+std::string_view RoundingName(TRounding rounding) { return Describe(rounding).name; }
+
+std::string_view NumberKindKey(TNumberKind kind) {
+  switch (kind) {
+    case TNumberKind::None: return "none";
+    case TNumberKind::Integer: return "integer";
+    case TNumberKind::Double: return "double";
+    case TNumberKind::Extended: return "extended";
+    case TNumberKind::Text: return "text";
+  }
+  return {};
+}
+
+std::string_view FaultKindKey(TFaultKind kind) { return Describe(kind).key; }
+std::string_view FaultKindName(TFaultKind kind) { return Describe(kind).name; }
+
+}  // namespace dotacalc

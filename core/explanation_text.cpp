@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+// ExplanationText: each value's steps, and the fault, one line a step.
+#include "explanation_text.h"
+
+#include "int_text.h"
+
+namespace dotacalc {
+namespace {
+
+// A number as the text shows it: "23", "1.39999999999999991118(double)".
+std::string Shown(const TExplainedNumber& number) {
+  std::string text = NumberText(number);
+  if (number.kind == TNumberKind::Double) text += "(double)";
+  return text;
+}
+
+std::string_view NameOf(const TExplainedOperand& operand) {
+  return operand.name != nullptr ? operand.name->name : std::string_view("?");
+}
+
+// What a step gives, or the fault for the step a fault stopped.
+std::string Outcome(const TExplainedStep& step, const TExplainedFault* fault) {
+  if (step.result.kind == TNumberKind::Text) return "\"" + step.text + "\"";
+  if (step.result.kind == TNumberKind::None && fault != nullptr) {
+    return std::string(FaultKindName(fault->kind));
+  }
+  return Shown(step.result);
+}
+
+// "  4. 截断取整: 加初始值 = 23.9999999999999995559 → 23 [截断为整数]\n".
+void AppendStep(std::string& out, int number, const TExplainedStep& step,
+                const TExplainedFault* fault) {
+  out += "  ";
+  AppendIntText(out, number);
+  out += ". ";
+  out += step.name != nullptr ? step.name->name : std::string_view("?");
+  out += ": ";
+  const TExplainedOperand& a = step.operands[0];
+  if (step.operandCount == 2) {
+    const TExplainedOperand& b = step.operands[1];
+    const std::string_view symbol = OperationSymbol(step.operation);
+    out += std::string(NameOf(a)) + " " + std::string(symbol) + " " + std::string(NameOf(b));
+    out += " = " + Shown(a.number) + " " + std::string(symbol) + " " + Shown(b.number);
+    out += step.result.kind == TNumberKind::None ? " → " : " = ";
+  } else {
+    out += std::string(NameOf(a)) + " = " + Shown(a.number) + " → ";
+  }
+  out += Outcome(step, fault);
+  if (step.rounding != TRounding::None) {
+    out += " [";
+    out += RoundingName(step.rounding);
+    out += "]";
+  }
+  out += '\n';
+}
+
+void AppendSteps(std::string& out, const std::vector<TExplainedStep>& steps,
+                 const TExplainedFault* fault) {
+  int number = 1;
+  for (const TExplainedStep& step : steps) AppendStep(out, number++, step, fault);
+}
+
+// The text of a value: its last step's, when that is its text.
+std::string_view FinalText(const std::vector<TExplainedStep>& steps) {
+  if (steps.empty() || steps.back().operation != TStepOperation::WriteText) return {};
+  return steps.back().text;
+}
+
+void AppendFault(std::string& out, const TExplainedFault& fault) {
+  out += "出错: ";
+  out += FaultKindName(fault.kind);
+  if (!fault.message.empty()) out += " (" + fault.message + ")";
+  out += '\n';
+  if (fault.field != nullptr) {
+    out += "  输入框" + std::to_string(fault.field->edit) + " " + fault.field->caption + " (" +
+           fault.field->option + ")\n";
+  }
+  if (!fault.value) return;
+  const TExplainedName& name = kExplainedValueNames[static_cast<size_t>(*fault.value)];
+  out += std::string(name.name) + "(" + std::string(name.key) + ") 未能算出\n";
+  AppendSteps(out, fault.steps, &fault);
+}
+
+}  // namespace
+
+std::string ExplanationText(const TExplanation& explanation) {
+  std::string out;
+  for (int i = 0; i < explanation.explained; ++i) {
+    const TExplainedName& name = kExplainedValueNames[static_cast<size_t>(i)];
+    const std::vector<TExplainedStep>& steps = explanation.values[static_cast<size_t>(i)];
+    out += std::string(name.name) + "(" + std::string(name.key) + ") = " +
+           std::string(FinalText(steps)) + "\n";
+    AppendSteps(out, steps, nullptr);
+  }
+  if (explanation.fault) AppendFault(out, *explanation.fault);
+  return out;
+}
+
+}  // namespace dotacalc
