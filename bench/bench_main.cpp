@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // dotacalc-bench: runs every benchmark, then prints each of our conversions'
 // time as a ratio of its C library peer's, the report's time, its ratio to
-// the same report in C library calls and, in an x87 build, the software
-// backend's report against the x87's, each against its goal. Takes the usual --benchmark_* options; by default it runs
-// five repetitions of each benchmark in random order, so that a burst of
-// load on a shared machine spreads over both sides of a ratio.
+// the same report in C library calls, the explained report's ratio to the
+// report and, in an x87 build, the software backend's report against the
+// x87's, each against its goal. Takes the usual --benchmark_* options; by
+// default it runs five repetitions of each benchmark in random order, so
+// that a burst of load on a shared machine spreads over both sides of a
+// ratio.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -68,6 +70,19 @@ void PrintReportRatios(const TimeCollector& times, const ReportBenchmarkNames& m
   }
 }
 
+// measured / yardstick for each case that ran, a figure without a goal.
+void PrintRatiosWithoutGoal(const TimeCollector& times, const ReportBenchmarkNames& measured,
+                            const ReportBenchmarkNames& yardstick) {
+  for (const ReportPair& pair : PairsOfCases(measured, yardstick)) {
+    const auto ours = times.NanosecondsPerIteration(std::string(pair.measured));
+    const auto theirs = times.NanosecondsPerIteration(std::string(pair.yardstick));
+    if (!ours || !theirs) continue;
+    std::printf("  %-38s %8.2f us  vs  %-30s %8.2f us   ratio %5.2f\n",
+                std::string(pair.measured).c_str(), *ours / 1000,
+                std::string(pair.yardstick).c_str(), *theirs / 1000, *ours / *theirs);
+  }
+}
+
 void PrintReportTimes(const TimeCollector& times) {
   std::printf("\nOne report of fifteen lines (goal: under %.0f us)\n", kReportGoalNanoseconds / 1000);
   for (std::string_view name : {kReport.defaults, kReport.fourthExample}) {
@@ -79,6 +94,10 @@ void PrintReportTimes(const TimeCollector& times) {
   std::printf("\nThe report / the same report in C library calls (goal: at most %.1f)\n",
               kReportRatioGoal);
   PrintReportRatios(times, kReport, kLibraryReport, kReportRatioGoal);
+  std::printf("\nThe explained report / the report (goal: at most %.0fx; as text: no goal)\n",
+              kExplainedRatioGoal);
+  PrintReportRatios(times, kExplainedReport, kReport, kExplainedRatioGoal);
+  PrintRatiosWithoutGoal(times, kExplainedReportAsText, kReport);
   if (kSoftwareExtended) return;  // the build's own backend is the software one
   std::printf("\nThe report, software Extended / x87 (goal: at most %.0fx)\n", kBackendRatioGoal);
   PrintReportRatios(times, kSoftwareBackendReport, kReport, kBackendRatioGoal);

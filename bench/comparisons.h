@@ -61,4 +61,14 @@ inline constexpr ReportBenchmarkNames kSoftwareBackendReport = {
 // The software backend may take at most this many times the x87's time.
 inline constexpr double kBackendRatioGoal = 8.0;
 
+// RunCalculation with its values and the explanation of every value, and the
+// same with the explanation written as text (explain_bench.cpp).
+inline constexpr ReportBenchmarkNames kExplainedReport = {"ExplainedReport/defaults",
+                                                          "ExplainedReport/fourth_example"};
+inline constexpr ReportBenchmarkNames kExplainedReportAsText = {
+    "ExplainedReport/as_text/defaults", "ExplainedReport/as_text/fourth_example"};
+// The explained report may take at most this many times the plain report's
+// time; the text, written only when a person asks for it, has no goal.
+inline constexpr double kExplainedRatioGoal = 3.0;
+
 }  // namespace dotacalc::bench

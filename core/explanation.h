@@ -35,7 +35,7 @@ enum class TNumberKind : uint8_t {
   Integer,   // a 32- or 64-bit integer
   Double,    // a double, which the calculation widens exactly to extended
   Extended,  // an 80-bit extended real
-  Text,      // the text of a report line (TExplainedStep::text)
+  Text,      // the text of a report line (TExplanation::Text)
 };
 
 // One number: `integer` for an Integer, `real` for a Double or an Extended.
@@ -83,16 +83,17 @@ struct TExplainedOperand {
 // 32-bit sum, difference or product whose exact result does not fit;
 // `changed` says whether it changed the value. Agility 23 at level 6 of the
 // default hero ends in {"truncated", TruncateToInteger,
-// 23.9999999999999995559 -> 23, TruncatedToInteger, changed}.
+// 23.9999999999999995559 -> 23, TruncatedToInteger, changed}. The result of
+// the WriteText step that ends every value is of kind Text: the text itself
+// is the value's TExplanation::Text. A plain value, copied as it is.
 struct TExplainedStep {
   const TExplainedName* name = nullptr;
   TStepOperation operation = TStepOperation::Add;
-  std::array<TExplainedOperand, 2> operands;
-  int operandCount = 0;
-  TExplainedNumber result;  // kind None for the step a fault stopped
   TRounding rounding = TRounding::None;
   bool changed = false;
-  std::string text;  // WriteText: the value's text exactly as its line shows it
+  int operandCount = 0;
+  std::array<TExplainedOperand, 2> operands;
+  TExplainedNumber result;  // kind None for the step a fault stopped
 };
 
 // Why a calculation stopped.
@@ -100,14 +101,14 @@ enum class TFaultKind : uint8_t {
   UnreadableInput,   // a box's text did not convert
   InvalidOperation,  // a real that does not fit a 64-bit integer, 0/0
   DivisionByZero,
-  Overflow,          // too large for a double
-  Other,             // anything else that stopped the report (the sink failed)
+  Overflow,  // too large for a double
+  Other,     // anything else that stopped the report (the sink failed)
 };
 
 // The fault that stopped a report, and where.
 struct TExplainedFault {
   TFaultKind kind = TFaultKind::Other;
-  std::string message;                   // "division by zero", "is not an integer"
+  std::string message;                    // "division by zero", "is not an integer"
   const HeroInputField* field = nullptr;  // UnreadableInput: the box
   // When a step faulted: the value it computed and that value's steps up to
   // the faulting one, last, with no result.
@@ -117,16 +118,20 @@ struct TExplainedFault {
 
 // The explanation of one report. RunCalculation fills it beside the values
 // record: the values written before a fault are explained, the others have
-// no steps. For the default hero at level 6 every value is explained, and
-// the steps of AgiAtLevel end in a WriteText whose text is "23".
+// no steps and no text. For the default hero at level 6 every value is
+// explained, the steps of AgiAtLevel end in a WriteText, and
+// Text(ReportValue::AgiAtLevel) is "23".
 struct TExplanation {
   std::array<std::vector<TExplainedStep>, kReportValueCount> values;
+  // Each value's text exactly as its line shows it: the result of its last step.
+  std::array<std::string, kReportValueCount> texts;
   int explained = 0;  // values[0] .. values[explained - 1] have their steps
   std::optional<TExplainedFault> fault;
 
   const std::vector<TExplainedStep>& Steps(ReportValue value) const {
     return values[static_cast<size_t>(value)];
   }
+  const std::string& Text(ReportValue value) const { return texts[static_cast<size_t>(value)]; }
 };
 
 // The names of the values as the explanation calls them, in report order;

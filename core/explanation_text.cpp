@@ -18,9 +18,11 @@ std::string_view NameOf(const TExplainedOperand& operand) {
   return operand.name != nullptr ? operand.name->name : std::string_view("?");
 }
 
-// What a step gives, or the fault for the step a fault stopped.
-std::string Outcome(const TExplainedStep& step, const TExplainedFault* fault) {
-  if (step.result.kind == TNumberKind::Text) return "\"" + step.text + "\"";
+// What a step gives: its number, the value's text `text` for the last step,
+// or the fault for the step a fault stopped.
+std::string Outcome(const TExplainedStep& step, std::string_view text,
+                    const TExplainedFault* fault) {
+  if (step.result.kind == TNumberKind::Text) return "\"" + std::string(text) + "\"";
   if (step.result.kind == TNumberKind::None && fault != nullptr) {
     return std::string(FaultKindName(fault->kind));
   }
@@ -28,7 +30,7 @@ std::string Outcome(const TExplainedStep& step, const TExplainedFault* fault) {
 }
 
 // "  4. 截断取整: 加初始值 = 23.9999999999999995559 → 23 [截断为整数]\n".
-void AppendStep(std::string& out, int number, const TExplainedStep& step,
+void AppendStep(std::string& out, int number, const TExplainedStep& step, std::string_view text,
                 const TExplainedFault* fault) {
   out += "  ";
   AppendIntText(out, number);
@@ -45,7 +47,7 @@ void AppendStep(std::string& out, int number, const TExplainedStep& step,
   } else {
     out += std::string(NameOf(a)) + " = " + Shown(a.number) + " → ";
   }
-  out += Outcome(step, fault);
+  out += Outcome(step, text, fault);
   if (step.rounding != TRounding::None) {
     out += " [";
     out += RoundingName(step.rounding);
@@ -54,16 +56,11 @@ void AppendStep(std::string& out, int number, const TExplainedStep& step,
   out += '\n';
 }
 
-void AppendSteps(std::string& out, const std::vector<TExplainedStep>& steps,
+// The steps of a value whose text is `text`.
+void AppendSteps(std::string& out, const std::vector<TExplainedStep>& steps, std::string_view text,
                  const TExplainedFault* fault) {
   int number = 1;
-  for (const TExplainedStep& step : steps) AppendStep(out, number++, step, fault);
-}
-
-// The text of a value: its last step's, when that is its text.
-std::string_view FinalText(const std::vector<TExplainedStep>& steps) {
-  if (steps.empty() || steps.back().operation != TStepOperation::WriteText) return {};
-  return steps.back().text;
+  for (const TExplainedStep& step : steps) AppendStep(out, number++, step, text, fault);
 }
 
 void AppendFault(std::string& out, const TExplainedFault& fault) {
@@ -78,7 +75,7 @@ void AppendFault(std::string& out, const TExplainedFault& fault) {
   if (!fault.value) return;
   const TExplainedName& name = kExplainedValueNames[static_cast<size_t>(*fault.value)];
   out += std::string(name.name) + "(" + std::string(name.key) + ") 未能算出\n";
-  AppendSteps(out, fault.steps, &fault);
+  AppendSteps(out, fault.steps, {}, &fault);
 }
 
 }  // namespace
@@ -87,10 +84,9 @@ std::string ExplanationText(const TExplanation& explanation) {
   std::string out;
   for (int i = 0; i < explanation.explained; ++i) {
     const TExplainedName& name = kExplainedValueNames[static_cast<size_t>(i)];
-    const std::vector<TExplainedStep>& steps = explanation.values[static_cast<size_t>(i)];
-    out += std::string(name.name) + "(" + std::string(name.key) + ") = " +
-           std::string(FinalText(steps)) + "\n";
-    AppendSteps(out, steps, nullptr);
+    const std::string& text = explanation.texts[static_cast<size_t>(i)];
+    out += std::string(name.name) + "(" + std::string(name.key) + ") = " + text + "\n";
+    AppendSteps(out, explanation.values[static_cast<size_t>(i)], text, nullptr);
   }
   if (explanation.fault) AppendFault(out, *explanation.fault);
   return out;

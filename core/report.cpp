@@ -166,137 +166,133 @@ const N& ValueName(V value) { return kExplainedValueNames[static_cast<size_t>(va
 
 // ---------------------------------------------------------------------------
 // The steps. Each computes one operation of the statistics exactly as the
-// expression it stands for and, with a recorder, records it.
+// expression it stands for and, with a recorder, records it. The helpers
+// and the line writer's members are always inlined: without a recorder the
+// calculation then compiles to the code it had before it could be
+// explained, where the compiler's own choice, in the larger templates,
+// would leave some of them out of line and cost every report a few calls.
 
-// A number entering a 32-bit integer step or a conversion of an integer.
-struct IntArg {
-  const N* name;
-  int64_t value;
-};
+// A number entering a step is an operand of the explanation, named, with
+// how it was held. An integer keeps its value in `integer`; a number that
+// enters an extended operation has in `real` its value widened to extended
+// as the calculation widens it (an integer too). Built in the recording
+// path only: NoSteps' helpers read nothing but the values.
+using Arg = TExplainedOperand;
 
-// A number entering an extended step: how it was held, and its value
-// widened to extended as the calculation widens it.
-struct RealArg {
-  const N* name;
-  TNumberKind kind;
-  int64_t integer;
-  Extended value;
-};
-
-IntArg Int(const N& name, int64_t value) { return {&name, value}; }
-RealArg FromInt(const N& name, int32_t value) {
-  return {&name, TNumberKind::Integer, value, X(value)};
+// An integer for a 32-bit step or a conversion of a wide integer.
+Arg Int(const N& name, int64_t value) { return {&name, {TNumberKind::Integer, value, {}}}; }
+// Numbers for an extended step.
+Arg FromInt(const N& name, int32_t value) {
+  return {&name, {TNumberKind::Integer, value, X(value)}};
 }
-RealArg FromDouble(const N& name, double value) {
-  return {&name, TNumberKind::Double, 0, X(value)};
-}
-RealArg Real(const N& name, Extended value) { return {&name, TNumberKind::Extended, 0, value}; }
+Arg FromDouble(const N& name, double value) { return {&name, {TNumberKind::Double, 0, X(value)}}; }
+Arg Real(const N& name, Extended value) { return {&name, {TNumberKind::Extended, 0, value}}; }
 
-TExplainedOperand Operand(const IntArg& a) { return {a.name, {TNumberKind::Integer, a.value, {}}}; }
-TExplainedOperand Operand(const RealArg& a) { return {a.name, {a.kind, a.integer, a.value}}; }
 TExplainedNumber IntegerNumber(int64_t value) { return {TNumberKind::Integer, value, {}}; }
-TExplainedNumber ExtendedNumber(Extended value) { return {TNumberKind::Extended, 0, value}; }
-
-// Records a binary step whose result is already computed.
-template <typename Steps>
-void Record(Steps& steps, const N& name, TStepOperation operation, const TExplainedOperand& a,
-            const TExplainedOperand& b, const TExplainedNumber& result,
-            TRounding rounding = TRounding::None, bool changed = false) {
-  steps.Start(name, operation, a, b);
-  steps.Finish(result, rounding, changed);
-}
 
 // An extended operation's result, recorded.
 template <typename Steps>
-Extended RealStep(Steps& steps, const N& name, TStepOperation operation, const RealArg& a,
-                  const RealArg& b, Extended result) {
+[[gnu::always_inline]] inline Extended RealStep(Steps& steps, const N& name,
+                                                TStepOperation operation, const Arg& a,
+                                                const Arg& b, Extended result) {
   if constexpr (Steps::kRecords) {
-    Record(steps, name, operation, Operand(a), Operand(b), ExtendedNumber(result));
+    steps.Record(name, operation, a, b, result);
   }
   return result;
 }
 
 // a + b in extended; Add(s, name, FromInt(n, 17), Real(m, x)) is 17 + x.
 template <typename Steps>
-Extended Add(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
-  return RealStep(steps, name, TStepOperation::Add, a, b, a.value + b.value);
+[[gnu::always_inline]] inline Extended Add(Steps& steps, const N& name, const Arg& a,
+                                           const Arg& b) {
+  return RealStep(steps, name, TStepOperation::Add, a, b, a.number.real + b.number.real);
 }
 
 template <typename Steps>
-Extended Sub(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
-  return RealStep(steps, name, TStepOperation::Subtract, a, b, a.value - b.value);
+[[gnu::always_inline]] inline Extended Sub(Steps& steps, const N& name, const Arg& a,
+                                           const Arg& b) {
+  return RealStep(steps, name, TStepOperation::Subtract, a, b, a.number.real - b.number.real);
 }
 
 template <typename Steps>
-Extended Mul(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
-  return RealStep(steps, name, TStepOperation::Multiply, a, b, a.value * b.value);
+[[gnu::always_inline]] inline Extended Mul(Steps& steps, const N& name, const Arg& a,
+                                           const Arg& b) {
+  return RealStep(steps, name, TStepOperation::Multiply, a, b, a.number.real * b.number.real);
 }
 
 template <typename Steps>
-Extended Div(Steps& steps, const N& name, const RealArg& a, const RealArg& b) {
-  return RealStep(steps, name, TStepOperation::Divide, a, b, a.value / b.value);
+[[gnu::always_inline]] inline Extended Div(Steps& steps, const N& name, const Arg& a,
+                                           const Arg& b) {
+  return RealStep(steps, name, TStepOperation::Divide, a, b, a.number.real / b.number.real);
 }
 
 // A 32-bit result, recorded with the exact result it wraps from
 // (WrappedTo32Bits when the two differ).
 template <typename Steps>
-int32_t IntStep(Steps& steps, const N& name, TStepOperation operation, const IntArg& a,
-                const IntArg& b, int32_t result, int64_t exact) {
+[[gnu::always_inline]] inline int32_t IntStep(Steps& steps, const N& name, TStepOperation operation,
+                                              const Arg& a, const Arg& b, int32_t result,
+                                              int64_t exact) {
   if constexpr (Steps::kRecords) {
     const bool wrapped = exact != result;
-    Record(steps, name, operation, Operand(a), Operand(b), IntegerNumber(result),
-           wrapped ? TRounding::WrappedTo32Bits : TRounding::None, wrapped);
+    steps.Record(name, operation, a, b, result,
+                 wrapped ? TRounding::WrappedTo32Bits : TRounding::None, wrapped);
   }
   return result;
 }
 
-int32_t Low(const IntArg& a) { return static_cast<int32_t>(a.value); }
+int32_t Low(const Arg& a) { return static_cast<int32_t>(a.number.integer); }
 
 // a + b wrapping at 32 bits: Add32(s, n, Int(a, 2147483647), Int(b, 1)) is
 // -2147483648, recorded as wrapped.
 template <typename Steps>
-int32_t Add32(Steps& steps, const N& name, const IntArg& a, const IntArg& b) {
-  return IntStep(steps, name, TStepOperation::Add, a, b, WrapAdd(Low(a), Low(b)), a.value + b.value);
+[[gnu::always_inline]] inline int32_t Add32(Steps& steps, const N& name, const Arg& a,
+                                            const Arg& b) {
+  return IntStep(steps, name, TStepOperation::Add, a, b, WrapAdd(Low(a), Low(b)),
+                 a.number.integer + b.number.integer);
 }
 
 template <typename Steps>
-int32_t Sub32(Steps& steps, const N& name, const IntArg& a, const IntArg& b) {
+[[gnu::always_inline]] inline int32_t Sub32(Steps& steps, const N& name, const Arg& a,
+                                            const Arg& b) {
   return IntStep(steps, name, TStepOperation::Subtract, a, b, WrapSub(Low(a), Low(b)),
-                 a.value - b.value);
+                 a.number.integer - b.number.integer);
 }
 
 template <typename Steps>
-int32_t Mul32(Steps& steps, const N& name, const IntArg& a, const IntArg& b) {
+[[gnu::always_inline]] inline int32_t Mul32(Steps& steps, const N& name, const Arg& a,
+                                            const Arg& b) {
   return IntStep(steps, name, TStepOperation::Multiply, a, b, WrapMul(Low(a), Low(b)),
-                 a.value * b.value);
+                 a.number.integer * b.number.integer);
 }
 
 // The conversions: begun before the conversion, which may fault, and
 // finished after it.
 template <typename Steps>
-void StartConversion(Steps& steps, const N& name, TStepOperation operation, const RealArg& a) {
-  if constexpr (Steps::kRecords) steps.Start(name, operation, Operand(a));
+[[gnu::always_inline]] inline void StartConversion(Steps& steps, const N& name,
+                                                   TStepOperation operation, const Arg& a) {
+  if constexpr (Steps::kRecords) steps.Start(name, operation, a);
 }
 
 // a held as a double (StoreAsDouble, which faults on overflow).
 template <typename Steps>
-double ToDouble(Steps& steps, const N& name, const RealArg& a) {
+[[gnu::always_inline]] inline double ToDouble(Steps& steps, const N& name, const Arg& a) {
   StartConversion(steps, name, TStepOperation::RoundToDouble, a);
-  const double stored = StoreAsDouble(a.value);
+  const double stored = StoreAsDouble(a.number.real);
   if constexpr (Steps::kRecords) {
-    steps.Finish({TNumberKind::Double, 0, X(stored)}, TRounding::ToDouble, !(X(stored) == a.value));
+    steps.FinishReal(TNumberKind::Double, X(stored), TRounding::ToDouble,
+                     !(X(stored) == a.number.real));
   }
   return stored;
 }
 
 // a truncated to a 64-bit integer (TruncToInt, which faults beyond it).
 template <typename Steps>
-int64_t Truncate(Steps& steps, const N& name, const RealArg& a) {
+[[gnu::always_inline]] inline int64_t Truncate(Steps& steps, const N& name, const Arg& a) {
   StartConversion(steps, name, TStepOperation::TruncateToInteger, a);
-  const int64_t truncated = TruncToInt(a.value);
+  const int64_t truncated = TruncToInt(a.number.real);
   if constexpr (Steps::kRecords) {
-    steps.Finish(IntegerNumber(truncated), TRounding::TruncatedToInteger,
-                 !(Extended(truncated) == a.value));
+    steps.FinishInteger(truncated, TRounding::TruncatedToInteger,
+                        !(Extended(truncated) == a.number.real));
   }
   return truncated;
 }
@@ -304,29 +300,30 @@ int64_t Truncate(Steps& steps, const N& name, const RealArg& a) {
 // a rounded to a 64-bit integer, ties to even (RoundToInt, which faults
 // beyond it).
 template <typename Steps>
-int64_t RoundEven(Steps& steps, const N& name, const RealArg& a) {
+[[gnu::always_inline]] inline int64_t RoundEven(Steps& steps, const N& name, const Arg& a) {
   StartConversion(steps, name, TStepOperation::RoundToNearestEven, a);
-  const int64_t rounded = RoundToInt(a.value);
+  const int64_t rounded = RoundToInt(a.number.real);
   if constexpr (Steps::kRecords) {
-    steps.Finish(IntegerNumber(rounded), TRounding::NearestEven, !(Extended(rounded) == a.value));
+    steps.FinishInteger(rounded, TRounding::NearestEven, !(Extended(rounded) == a.number.real));
   }
   return rounded;
 }
 
 // The low 32 bits of a 64-bit integer.
 template <typename Steps>
-int32_t Low32(Steps& steps, const N& name, const IntArg& a) {
-  const int32_t low = LowWord(a.value);
+[[gnu::always_inline]] inline int32_t Low32(Steps& steps, const N& name, const Arg& a) {
+  const int32_t low = LowWord(a.number.integer);
   if constexpr (Steps::kRecords) {
-    steps.Start(name, TStepOperation::KeepLow32Bits, Operand(a));
-    steps.Finish(IntegerNumber(low), TRounding::WrappedTo32Bits, low != a.value);
+    steps.Start(name, TStepOperation::KeepLow32Bits, a);
+    steps.FinishInteger(low, TRounding::WrappedTo32Bits, low != a.number.integer);
   }
   return low;
 }
 
 // A percentage as a fraction: the integer divided by 100 in extended.
 template <typename Steps>
-Extended Percent(Steps& steps, const N& name, const N& pctName, int32_t pct) {
+[[gnu::always_inline]] inline Extended Percent(Steps& steps, const N& name, const N& pctName,
+                                               int32_t pct) {
   return Div(steps, name, FromInt(pctName, pct), Real(kHundredName, kHundred));
 }
 
@@ -346,10 +343,10 @@ constexpr AttributeNames kIntNames{kInitialInt, kIntGrowth};
 // Initial value plus growth per level above 1, truncated; the low 32 bits
 // of the wide result are kept.
 template <typename Steps>
-int32_t AttributeAtLevel(Steps& steps, const AttributeNames& names, int32_t initial,
-                         double growth, int32_t level) {
-  const int32_t levelsGained = Sub32(steps, kLevelsGained, Int(ValueName(V::Level), level),
-                                     Int(kOneName, 1));
+int32_t AttributeAtLevel(Steps& steps, const AttributeNames& names, int32_t initial, double growth,
+                         int32_t level) {
+  const int32_t levelsGained =
+      Sub32(steps, kLevelsGained, Int(ValueName(V::Level), level), Int(kOneName, 1));
   Extended value = Mul(steps, kGrowthGained, FromInt(kLevelsGained, levelsGained),
                        FromDouble(names.growth, growth));
   value = Add(steps, kWithInitial, Real(kGrowthGained, value), FromInt(names.initial, initial));
@@ -371,21 +368,23 @@ struct PrimaryPair {
 PrimaryPair PrimaryValues(const THeroInputs& in, const THeroStats& st) {
   switch (in.Primary) {
     case PrimaryAttribute::Strength:
-      return {st.StrAtLevel, in.InitialStr, in.BonusStr, &ValueName(V::StrAtLevel), &kInitialStr,
-              &ValueName(V::BonusStr)};
+      return {st.StrAtLevel, in.InitialStr,          in.BonusStr, &ValueName(V::StrAtLevel),
+              &kInitialStr,  &ValueName(V::BonusStr)};
     case PrimaryAttribute::Agility:
-      return {st.AgiAtLevel, in.InitialAgi, in.BonusAgi, &ValueName(V::AgiAtLevel), &kInitialAgi,
-              &ValueName(V::BonusAgi)};
-    case PrimaryAttribute::Intelligence: break;
+      return {st.AgiAtLevel, in.InitialAgi,          in.BonusAgi, &ValueName(V::AgiAtLevel),
+              &kInitialAgi,  &ValueName(V::BonusAgi)};
+    case PrimaryAttribute::Intelligence:
+      break;
   }
-  return {st.IntAtLevel, in.InitialInt, in.BonusInt, &ValueName(V::IntAtLevel), &kInitialInt,
-          &ValueName(V::BonusInt)};
+  return {st.IntAtLevel, in.InitialInt,          in.BonusInt, &ValueName(V::IntAtLevel),
+          &kInitialInt,  &ValueName(V::BonusInt)};
 }
 
 template <typename Steps>
 double ArmorBase(Steps& steps, const THeroInputs& in, const THeroStats& st) {
-  const Extended defense = Sub(steps, kDefenseMinusOne,
-                               FromDouble(kInitialDefense, in.InitialDefense), Real(kOneName, kOne));
+  const Extended defense =
+      Sub(steps, kDefenseMinusOne, FromDouble(kInitialDefense, in.InitialDefense),
+          Real(kOneName, kOne));
   const Extended fromAgility =
       Mul(steps, kArmorFromAgi, FromInt(ValueName(V::AgiAtLevel), st.AgiAtLevel),
           Real(kArmorPerAgilityName, kArmorPerAgility));
@@ -416,8 +415,7 @@ int64_t DamageBonus(Steps& steps, const THeroInputs& in, const THeroStats& st,
                     const PrimaryPair& primary) {
   const int32_t minPlusMax = Add32(steps, kMinPlusMax, Int(ValueName(V::DamageMin), st.DamageMin),
                                    Int(ValueName(V::DamageMax), st.DamageMax));
-  Extended value =
-      Mul(steps, kAverage, FromInt(kMinPlusMax, minPlusMax), Real(kHalfName, kHalf));
+  Extended value = Mul(steps, kAverage, FromInt(kMinPlusMax, minPlusMax), Real(kHalfName, kHalf));
   value = Add(steps, kWithPrimaryBonus, Real(kAverage, value),
               FromInt(*primary.bonusName, primary.bonus));
   const Extended fraction =
@@ -470,8 +468,8 @@ double ArmorTotal(Steps& steps, const THeroInputs& in, const THeroStats& st) {
                        Real(kArmorPerAgilityName, kArmorPerAgility));
   total = Add(steps, kWithArmor, Real(kArmorFromBonusAgi, total),
               FromDouble(ValueName(V::ArmorBase), st.ArmorBase));
-  total = Add(steps, kWithBonusArmor, Real(kWithArmor, total),
-              FromDouble(kBonusArmor, in.BonusArmor));
+  total =
+      Add(steps, kWithBonusArmor, Real(kWithArmor, total), FromDouble(kBonusArmor, in.BonusArmor));
   return ToDouble(steps, kTotalArmor, Real(kWithBonusArmor, total));
 }
 
@@ -481,8 +479,8 @@ Extended ArmorReductionPct(Steps& steps, double armorTotal) {
       Mul(steps, kReductionNumerator, Real(kSixName, kSix), FromDouble(kTotalArmor, armorTotal));
   Extended divisor = Mul(steps, kReductionDivisorPart, Real(kArmorReductionName, kArmorReduction),
                          FromDouble(kTotalArmor, armorTotal));
-  divisor = Add(steps, kReductionDivisor, Real(kReductionDivisorPart, divisor),
-                Real(kOneName, kOne));
+  divisor =
+      Add(steps, kReductionDivisor, Real(kReductionDivisorPart, divisor), Real(kOneName, kOne));
   return Div(steps, kReduction, Real(kReductionNumerator, numerator),
              Real(kReductionDivisor, divisor));
 }
@@ -497,10 +495,10 @@ Extended AttackInterval(Steps& steps, const THeroInputs& in, const THeroStats& s
   divisor = Add(steps, kIntervalDivisor, Real(kAttackSpeedFraction, divisor), Real(kOneName, kOne));
   // The division's step is begun before the test, so that a zero divisor
   // is explained as the step it stops.
-  const RealArg base = FromDouble(kBaseAttackInterval, in.BaseAttackInterval);
+  const Arg base = FromDouble(kBaseAttackInterval, in.BaseAttackInterval);
   if constexpr (Steps::kRecords) {
-    steps.Start(kInterval, TStepOperation::Divide, Operand(base),
-                Operand(Real(kIntervalDivisor, divisor)));
+    const Arg divisorArg = Real(kIntervalDivisor, divisor);
+    steps.Start(kInterval, TStepOperation::Divide, base, &divisorArg);
   }
   if (divisor == Extended()) {
     if (in.BaseAttackInterval == 0.0) {
@@ -508,8 +506,8 @@ Extended AttackInterval(Steps& steps, const THeroInputs& in, const THeroStats& s
     }
     throw FloatingPointFault(FloatingPointFault::Kind::DivisionByZero, "division by zero");
   }
-  const Extended interval = base.value / divisor;
-  if constexpr (Steps::kRecords) steps.Finish(ExtendedNumber(interval));
+  const Extended interval = base.number.real / divisor;
+  if constexpr (Steps::kRecords) steps.FinishReal(TNumberKind::Extended, interval);
   return interval;
 }
 
@@ -545,8 +543,8 @@ Extended MpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   regen = Mul(steps, kTimesInt, Real(kMpRegenFactor, regen), FromInt(kIntSum, intelligence));
   regen = Mul(steps, kTimesRate, Real(kTimesInt, regen),
               Real(kMpRegenPerIntelligenceName, kMpRegenPerIntelligence));
-  regen = Add(steps, kWithBaseMpRegen, Real(kTimesRate, regen),
-              Real(kBaseMpRegenName, kBaseMpRegen));
+  regen =
+      Add(steps, kWithBaseMpRegen, Real(kTimesRate, regen), Real(kBaseMpRegenName, kBaseMpRegen));
   return Add(steps, kWithBonusMpRegen, Real(kWithBaseMpRegen, regen),
              FromDouble(kBonusMpRegen, in.BonusMpRegen));
 }
@@ -555,29 +553,30 @@ Extended MpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
 // The lines.
 
 // A number of a line and the text it takes: an integer, or a real in the
-// general form or with a count of decimals. `heldAsDouble` marks a real
-// that the calculation holds as a double, for the explanation.
+// general form or with a count of decimals.
 struct LineValue {
   enum class Form { Integer, General, Fixed };
   Form form;
   int64_t integer = 0;
   Extended real;
   int decimals = 0;
-  bool heldAsDouble = false;
 };
 
 LineValue IntValue(int64_t value) { return {LineValue::Form::Integer, value, {}, 0}; }
 LineValue GeneralValue(Extended x) { return {LineValue::Form::General, 0, x, 0}; }
-LineValue GeneralDoubleValue(double x) { return {LineValue::Form::General, 0, X(x), 0, true}; }
 LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed, 0, x, decimals}; }
 
 // Appends the text of `value` to `out` with `separator`; returns the offset
 // in `out` at which the separator was written, std::string::npos when the
 // text holds none.
-size_t AppendValue(LineBuffer& out, const LineValue& value, std::string_view separator) {
+[[gnu::always_inline]] inline size_t AppendValue(LineBuffer& out, const LineValue& value,
+                                                 std::string_view separator) {
   switch (value.form) {
-    case LineValue::Form::Integer: AppendIntText(out, value.integer); return std::string::npos;
-    case LineValue::Form::General: return AppendGeneralFloatText(out, value.real, separator);
+    case LineValue::Form::Integer:
+      AppendIntText(out, value.integer);
+      return std::string::npos;
+    case LineValue::Form::General:
+      return AppendGeneralFloatText(out, value.real, separator);
     case LineValue::Form::Fixed:
       return AppendFixedFloatText(out, value.real, value.decimals, 2, separator);
   }
@@ -587,18 +586,25 @@ size_t AppendValue(LineBuffer& out, const LineValue& value, std::string_view sep
 // The name of the text step of a line value's form.
 const N& TextStepName(const LineValue& value) {
   switch (value.form) {
-    case LineValue::Form::Integer: return kIntegerText;
-    case LineValue::Form::General: return kGeneralText;
-    case LineValue::Form::Fixed: break;
+    case LineValue::Form::Integer:
+      return kIntegerText;
+    case LineValue::Form::General:
+      return kGeneralText;
+    case LineValue::Form::Fixed:
+      break;
   }
   return value.decimals == 1 ? kFixed1Text : kFixed2Text;
 }
+
+// The one value whose line shows a real held as a double: the armour base.
+bool ShownFromDouble(ReportValue value) { return value == ReportValue::ArmorBase; }
 
 // The number a line value writes, as the operand of its text step.
 TExplainedOperand TextOperand(ReportValue value, const LineValue& text) {
   const N* name = &ValueName(value);
   if (text.form == LineValue::Form::Integer) return {name, IntegerNumber(text.integer)};
-  return {name, {text.heldAsDouble ? TNumberKind::Double : TNumberKind::Extended, 0, text.real}};
+  const TNumberKind kind = ShownFromDouble(value) ? TNumberKind::Double : TNumberKind::Extended;
+  return {name, {kind, 0, text.real}};
 }
 
 // Empties the record, keeping the buffers of its texts for this report.
@@ -623,13 +629,12 @@ template <typename Steps>
 class TReportWriter {
  public:
   // `values` may be null: the lines alone are wanted.
-  TReportWriter(TReportSink& sink, TReportValues* values, std::string_view separator,
-                Steps& steps)
+  TReportWriter(TReportSink& sink, TReportValues* values, std::string_view separator, Steps& steps)
       : sink_(sink), values_(values), separator_(separator), steps_(steps) {}
 
   // "label value tail", as in "Hp:435" or "1等级时英雄".
-  void Line(std::string_view label, ReportValue value, const LineValue& text,
-            std::string_view tail = {}) {
+  [[gnu::always_inline]] void Line(std::string_view label, ReportValue value, const LineValue& text,
+                                   std::string_view tail = {}) {
     Start(label);
     Put(value, text);
     line_.append(tail);
@@ -637,8 +642,9 @@ class TReportWriter {
   }
 
   // "label first+second", as in "力量:15+0".
-  void PairLine(std::string_view label, ReportValue first, const LineValue& firstText,
-                ReportValue second, const LineValue& secondText) {
+  [[gnu::always_inline]] void PairLine(std::string_view label, ReportValue first,
+                                       const LineValue& firstText, ReportValue second,
+                                       const LineValue& secondText) {
     Start(label);
     Put(first, firstText);
     line_.push_back('+');
@@ -647,7 +653,7 @@ class TReportWriter {
   }
 
   // "攻击力:min～max+bonus".
-  void DamageLine(int32_t min, int32_t max, int64_t bonus) {
+  [[gnu::always_inline]] void DamageLine(int32_t min, int32_t max, int64_t bonus) {
     Start("攻击力:");
     Put(ReportValue::DamageMin, IntValue(min));
     line_.append("～");
@@ -663,18 +669,17 @@ class TReportWriter {
 
  private:
   // The line emptied and begun with `text`.
-  void Start(std::string_view text) {
+  [[gnu::always_inline]] void Start(std::string_view text) {
     line_.clear();
     line_.append(text);
   }
 
   // Appends the value's text to the line and, with a record, copies it there.
-  void Put(ReportValue value, const LineValue& text) {
+  [[gnu::always_inline]] void Put(ReportValue value, const LineValue& text) {
     const size_t start = line_.size();
     const size_t separatorAt = AppendValue(line_, text, separator_);
     if constexpr (Steps::kRecords) {
-      steps_.Text(value, TextStepName(text), TextOperand(value, text),
-                  line_.view().substr(start));
+      steps_.Text(value, TextStepName(text), TextOperand(value, text), line_.view().substr(start));
     }
     if (values_ == nullptr) return;
     TReportValueText& slot = values_->values[static_cast<size_t>(value)];
@@ -685,7 +690,7 @@ class TReportWriter {
     }
   }
 
-  void Append(ReportValue lastOfLine) {
+  [[gnu::always_inline]] void Append(ReportValue lastOfLine) {
     sink_.AddLine(line_.view());
     if (values_ != nullptr) values_->written = static_cast<int>(lastOfLine) + 1;
   }
@@ -716,9 +721,9 @@ void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps
   st.IntAtLevel = AttributeAtLevel(steps, kIntNames, in.InitialInt, in.IntGrowth, in.Level);
   const PrimaryPair primaryValues = PrimaryValues(in, st);
   if constexpr (Steps::kRecords) steps.For(V::DamageMin, V::DamageMax);
-  const int32_t gained = Sub32(steps, kPrimaryGained,
-                               Int(*primaryValues.atLevelName, primaryValues.atLevel),
-                               Int(*primaryValues.initialName, primaryValues.initial));
+  const int32_t gained =
+      Sub32(steps, kPrimaryGained, Int(*primaryValues.atLevelName, primaryValues.atLevel),
+            Int(*primaryValues.initialName, primaryValues.initial));
   StepsFor(steps, V::DamageMin);
   st.DamageMin = Add32(steps, kDamageMinSum, Int(kInitialDamageMin, in.InitialDamageMin),
                        Int(kPrimaryGained, gained));
@@ -749,7 +754,7 @@ void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps
 
   StepsFor(steps, V::ArmorBonus);
   st.ArmorBonus = ArmorBonus(steps, in);
-  out.PairLine("护甲:", V::ArmorBase, GeneralDoubleValue(st.ArmorBase), V::ArmorBonus,
+  out.PairLine("护甲:", V::ArmorBase, GeneralValue(X(st.ArmorBase)), V::ArmorBonus,
                GeneralValue(st.ArmorBonus));
 
   StepsFor(steps, V::ArmorReductionPct);
@@ -782,8 +787,7 @@ void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps
 // The calculation with or without a record of its values and of its steps.
 template <typename Steps>
 void Calculate(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
-               std::string_view separator, TReportSink& sink, TReportValues* values,
-               Steps& steps) {
+               std::string_view separator, TReportSink& sink, TReportValues* values, Steps& steps) {
   TReportWriter<Steps> out(sink, values, separator, steps);
   if (!reading.failure) {
     try {
@@ -844,8 +848,7 @@ void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttr
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,
                     std::string_view separator, TReportSink& sink, TReportValues& values,
                     TExplanation& explanation) {
-  RunCalculation(ReadingOf(texts, separator), level, primary, separator, sink, values,
-                 explanation);
+  RunCalculation(ReadingOf(texts, separator), level, primary, separator, sink, values, explanation);
 }
 
 void RunCalculation(const THeroInputTexts& texts, int32_t level, PrimaryAttribute primary,

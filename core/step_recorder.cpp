@@ -3,7 +3,6 @@
 // values they belong to, and the fault that stopped it.
 #include "step_recorder.h"
 
-#include <bit>
 #include <stdexcept>
 
 #include "failures.h"
@@ -11,13 +10,14 @@
 namespace dotacalc {
 namespace {
 
-uint32_t BitOf(ReportValue value) { return uint32_t{1} << static_cast<int>(value); }
-
 TFaultKind KindOf(FloatingPointFault::Kind kind) {
   switch (kind) {
-    case FloatingPointFault::Kind::InvalidOperation: return TFaultKind::InvalidOperation;
-    case FloatingPointFault::Kind::DivisionByZero: return TFaultKind::DivisionByZero;
-    case FloatingPointFault::Kind::Overflow: return TFaultKind::Overflow;
+    case FloatingPointFault::Kind::InvalidOperation:
+      return TFaultKind::InvalidOperation;
+    case FloatingPointFault::Kind::DivisionByZero:
+      return TFaultKind::DivisionByZero;
+    case FloatingPointFault::Kind::Overflow:
+      return TFaultKind::Overflow;
   }
   return TFaultKind::Other;
 }
@@ -41,73 +41,19 @@ void Describe(std::exception_ptr fault, TExplainedFault& out) {
 
 StepRecorder::StepRecorder(TExplanation& explanation) : explanation_(explanation) {
   for (std::vector<TExplainedStep>& steps : explanation_.values) steps.clear();
+  for (std::string& text : explanation_.texts) text.clear();
   explanation_.explained = 0;
   explanation_.fault.reset();
-}
-
-void StepRecorder::For(ReportValue value) { current_ = BitOf(value); }
-
-void StepRecorder::For(ReportValue first, ReportValue second) {
-  current_ = BitOf(first) | BitOf(second);
-}
-
-void StepRecorder::Push(const TExplainedStep& step) {
-  for (uint32_t bits = current_; bits != 0; bits &= bits - 1) {
-    explanation_.values[static_cast<size_t>(std::countr_zero(bits))].push_back(step);
-  }
-  pending_ = true;
-}
-
-void StepRecorder::Start(const TExplainedName& name, TStepOperation operation,
-                         const TExplainedOperand& a) {
-  TExplainedStep step;
-  step.name = &name;
-  step.operation = operation;
-  step.operands[0] = a;
-  step.operandCount = 1;
-  Push(step);
-}
-
-void StepRecorder::Start(const TExplainedName& name, TStepOperation operation,
-                         const TExplainedOperand& a, const TExplainedOperand& b) {
-  TExplainedStep step;
-  step.name = &name;
-  step.operation = operation;
-  step.operands = {a, b};
-  step.operandCount = 2;
-  Push(step);
-}
-
-void StepRecorder::Finish(const TExplainedNumber& result, TRounding rounding, bool changed) {
-  for (uint32_t bits = current_; bits != 0; bits &= bits - 1) {
-    TExplainedStep& step = explanation_.values[static_cast<size_t>(std::countr_zero(bits))].back();
-    step.result = result;
-    step.rounding = rounding;
-    step.changed = changed;
-  }
-  pending_ = false;
-}
-
-void StepRecorder::Text(ReportValue value, const TExplainedName& name, const TExplainedOperand& a,
-                        std::string_view text) {
-  TExplainedStep& step = explanation_.values[static_cast<size_t>(value)].emplace_back();
-  step.name = &name;
-  step.operation = TStepOperation::WriteText;
-  step.operands[0] = a;
-  step.operandCount = 1;
-  step.result.kind = TNumberKind::Text;
-  step.text.assign(text);
 }
 
 void StepRecorder::Fail(std::exception_ptr fault) {
   try {
     TExplainedFault& recorded = explanation_.fault.emplace();
     Describe(fault, recorded);
-    if (pending_ && current_ != 0) {
-      const auto value = static_cast<ReportValue>(std::countr_zero(current_));
-      recorded.value = value;
-      recorded.steps = std::move(explanation_.values[static_cast<size_t>(value)]);
-      explanation_.values[static_cast<size_t>(value)].clear();
+    if (pending_) {
+      recorded.value = static_cast<ReportValue>(first_);
+      recorded.steps = std::move(Steps(first_));
+      Steps(first_).clear();
     }
   } catch (...) {
     explanation_.fault.reset();
@@ -126,7 +72,10 @@ void StepRecorder::FailReading(const HeroInputFailure& failure) {
 }
 
 void StepRecorder::Keep(int written) {
-  for (int i = written; i < kReportValueCount; ++i) explanation_.values[static_cast<size_t>(i)].clear();
+  for (int i = written; i < kReportValueCount; ++i) {
+    Steps(i).clear();
+    explanation_.texts[static_cast<size_t>(i)].clear();
+  }
   explanation_.explained = written;
 }
 

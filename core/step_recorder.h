@@ -3,10 +3,12 @@
 // nothing and has nothing to call: every use of a recorder in the report's
 // code stands behind `if constexpr (Steps::kRecords)`, so a calculation that
 // nobody asks to explain compiles to the code it had before there were
-// explanations. StepRecorder writes the steps into a TExplanation.
+// explanations. StepRecorder writes the steps into a TExplanation; its
+// recording members are inline, each step built once in place.
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -24,26 +26,64 @@ class StepRecorder {
  public:
   static constexpr bool kRecords = true;
 
-  // Empties `explanation`, keeping the buffers of its steps.
+  // Empties `explanation`, keeping the buffers of its steps and texts.
   explicit StepRecorder(TExplanation& explanation);
 
   // The values the next steps belong to: one, or two that share a step (the
   // primary attribute's gain feeds both ends of the damage range).
-  void For(ReportValue value);
-  void For(ReportValue first, ReportValue second);
+  void For(ReportValue value) {
+    first_ = static_cast<int>(value);
+    second_ = -1;
+  }
+  void For(ReportValue first, ReportValue second) {
+    first_ = static_cast<int>(first);
+    second_ = static_cast<int>(second);
+  }
 
-  // Begins a step of the current values; it has no result until Finish.
-  // A step begun and never finished is the one a fault stopped.
-  void Start(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a);
+  // A whole step of two operands, its result known: a + b = result, an
+  // extended or a (32-bit) integer result.
+  void Record(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
+              const TExplainedOperand& b, Extended result) {
+    SetReal(NewStep(first_, name, operation, a, &b), TNumberKind::Extended, result, TRounding::None,
+            false);
+    ShareStep();
+  }
+  void Record(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
+              const TExplainedOperand& b, int64_t result, TRounding rounding, bool changed) {
+    SetInteger(NewStep(first_, name, operation, a, &b), result, rounding, changed);
+    ShareStep();
+  }
+
+  // Begins a step that may fault (a conversion, or a division tested
+  // first); it has no result until it finishes. A step begun and never
+  // finished is the one a fault stopped.
   void Start(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
-             const TExplainedOperand& b);
-  void Finish(const TExplainedNumber& result, TRounding rounding = TRounding::None,
-              bool changed = false);
+             const TExplainedOperand* b = nullptr) {
+    NewStep(first_, name, operation, a, b);
+    ShareStep();
+    pending_ = true;
+  }
+  // Finishes it with a real (of kind Double or Extended) or an integer.
+  void FinishReal(TNumberKind kind, Extended result, TRounding rounding = TRounding::None,
+                  bool changed = false) {
+    SetReal(Steps(first_).back(), kind, result, rounding, changed);
+    if (second_ >= 0) SetReal(Steps(second_).back(), kind, result, rounding, changed);
+    pending_ = false;
+  }
+  void FinishInteger(int64_t result, TRounding rounding, bool changed) {
+    SetInteger(Steps(first_).back(), result, rounding, changed);
+    if (second_ >= 0) SetInteger(Steps(second_).back(), result, rounding, changed);
+    pending_ = false;
+  }
 
   // The last step of `value`: `a` written as `text`, the value's text in its
   // line, in the form `name` names.
   void Text(ReportValue value, const TExplainedName& name, const TExplainedOperand& a,
-            std::string_view text);
+            std::string_view text) {
+    const auto index = static_cast<int>(value);
+    NewStep(index, name, TStepOperation::WriteText, a, nullptr).result.kind = TNumberKind::Text;
+    explanation_.texts[static_cast<size_t>(index)].assign(text);
+  }
 
   // The report stopped at `fault` (the exception caught): records its kind,
   // its message and, when a step was begun and not finished, that step's
@@ -52,14 +92,56 @@ class StepRecorder {
   // The report stopped because the boxes did not convert.
   void FailReading(const HeroInputFailure& failure);
 
-  // The report wrote `written` values: those after them lose their steps.
+  // The report wrote `written` values: those after them lose their steps
+  // and texts.
   void Keep(int written);
 
  private:
-  void Push(const TExplainedStep& step);
+  std::vector<TExplainedStep>& Steps(int value) {
+    return explanation_.values[static_cast<size_t>(value)];
+  }
+  // Copies in bytes: a member-wise copy would move each real through the
+  // x87 registers, two slow instructions for each.
+  template <typename T>
+  static void Copy(T& to, const T& from) {
+    std::memcpy(static_cast<void*>(&to), &from, sizeof(T));
+  }
+  // A new step of `value` with its operands, built in place.
+  TExplainedStep& NewStep(int value, const TExplainedName& name, TStepOperation operation,
+                          const TExplainedOperand& a, const TExplainedOperand* b) {
+    // Copied from a blank step rather than value-initialized, which the
+    // compiler does with a slow string instruction for a step's size.
+    static constexpr TExplainedStep kBlank{};
+    TExplainedStep& step = Steps(value).emplace_back(kBlank);
+    step.name = &name;
+    step.operation = operation;
+    Copy(step.operands[0], a);
+    if (b != nullptr) Copy(step.operands[1], *b);
+    step.operandCount = b != nullptr ? 2 : 1;
+    return step;
+  }
+  // The second current value, if any, gets a copy of the step just begun.
+  void ShareStep() {
+    if (second_ >= 0) Steps(second_).push_back(Steps(first_).back());
+  }
+  // The result written in place: a real goes straight from the register.
+  static void SetReal(TExplainedStep& step, TNumberKind kind, Extended result, TRounding rounding,
+                      bool changed) {
+    step.result.kind = kind;
+    step.result.real = result;
+    step.rounding = rounding;
+    step.changed = changed;
+  }
+  static void SetInteger(TExplainedStep& step, int64_t result, TRounding rounding, bool changed) {
+    step.result.kind = TNumberKind::Integer;
+    step.result.integer = result;
+    step.rounding = rounding;
+    step.changed = changed;
+  }
 
   TExplanation& explanation_;
-  uint32_t current_ = 0;  // a bit for each current value
+  int first_ = 0;    // the current value
+  int second_ = -1;  // the other value that shares the steps, or -1
   bool pending_ = false;
 };
 

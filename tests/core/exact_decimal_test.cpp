@@ -87,7 +87,7 @@ TEST(ExactDecimalText, GivesMpfrsDigitsOverTheWholeRange) {
   for (const Extended x :
        {Extended::Largest(), -Extended::Largest(), Extended::SmallestNormal(),
         Extended::SmallestSubnormal(), FromFields(0x7FFFFFFFFFFFFFFF, 0),  // largest subnormal
-        FromFields(0x8000000000000000, 0x3FFF + 69),                     // 2^69, 21 digits
+        FromFields(0x8000000000000000, 0x3FFF + 69),                       // 2^69, 21 digits
         FromFields(0xFFFFFFFFFFFFFFFF, 0x3FFF + 63), Extended(2.22), Nearest("0.0001"),
         Nearest("1e-5"), Nearest("15000000000000000000"), Nearest("999999999999999999999.5"),
         FromFields(0xC1A12D2FC3978937, 0x3FFF + 408)}) {

@@ -52,18 +52,19 @@ Explained Explain(const Edits& edits, int32_t level,
 }
 
 // A step's key and what it gave, as the explanation writes it: the number,
-// or the text for the last step.
-std::pair<std::string, std::string> KeyAndResult(const TExplainedStep& step) {
-  const std::string result =
-      step.result.kind == TNumberKind::Text ? step.text : NumberText(step.result);
+// or for the last step the value's text `text`.
+std::pair<std::string, std::string> KeyAndResult(const TExplainedStep& step,
+                                                 const std::string& text) {
+  const std::string result = step.result.kind == TNumberKind::Text ? text : NumberText(step.result);
   return {std::string(step.name->key), result};
 }
 
 using StepList = std::vector<std::pair<std::string, std::string>>;
 
-StepList KeysAndResults(const std::vector<TExplainedStep>& steps) {
+StepList KeysAndResults(const TExplanation& e, V value) {
   StepList list;
-  for (const TExplainedStep& step : steps) list.push_back(KeyAndResult(step));
+  for (const TExplainedStep& step : e.Steps(value))
+    list.push_back(KeyAndResult(step, e.Text(value)));
   return list;
 }
 
@@ -86,33 +87,44 @@ TEST(Explanation, TheWorkedExamplesStepByStep) {
   };
   const Case cases[] = {
       {"agility 23 at level 6: 5 x 1.4 as a double, plus 17, just below 24",
-       {}, 6, V::AgiAtLevel,
+       {},
+       6,
+       V::AgiAtLevel,
        {{"levels_gained", "5"},
         {"growth_gained", "6.99999999999999955591"},
         {"with_initial", "23.9999999999999995559"},
         {"truncated", "23"},
         {"low_32_bits", "23"},
         {"text_integer", "23"}},
-       "truncated", TRounding::TruncatedToInteger},
+       "truncated",
+       TRounding::TruncatedToInteger},
       {"the move speed 324.5 exactly, rounded to the even 324",
-       {{22, "10"}}, 1, V::MoveSpeed,
+       {{22, "10"}},
+       1,
+       V::MoveSpeed,
        {{"move_speed_fraction", "0.100000000000000000001"},
         {"move_speed_factor", "1.10000000000000000002"},
         {"flat_move_speed", "295"},
         {"move_speed_product", "324.500000000000000000"},
         {"rounded", "324"},
         {"text_integer", "324"}},
-       "rounded", TRounding::NearestEven},
+       "rounded",
+       TRounding::NearestEven},
       {"the armour base 2.22 at level 6, held as a double",
-       {}, 6, V::ArmorBase,
+       {},
+       6,
+       V::ArmorBase,
        {{"defense_minus_one", "-1.00000000000000000000"},
         {"armor_from_agi", "3.22000000000000000003"},
         {"armor_sum", "2.22000000000000000003"},
         {"armor_as_double", "2.22000000000000019540"},
         {"text_general", "2.22"}},
-       "armor_as_double", TRounding::ToDouble},
+       "armor_as_double",
+       TRounding::ToDouble},
       {"the armour reduction near its pole: a divisor of -7.1e-17",
-       {{12, "1"}, {2, "0"}, {5, "0"}, {21, "-16.666666666666668"}}, 1, V::ArmorReductionPct,
+       {{12, "1"}, {2, "0"}, {5, "0"}, {21, "-16.666666666666668"}},
+       1,
+       V::ArmorReductionPct,
        {{"armor_from_bonus_agi", "0.00000000000000000000"},
         {"with_armor", "0.00000000000000000000"},
         {"with_bonus_armor", "-16.6666666666666678509"},
@@ -122,23 +134,27 @@ TEST(Explanation, TheWorkedExamplesStepByStep) {
         {"divisor", "-7.10152422978005404275E-17"},
         {"reduction", "1408148402573248315.00"},
         {"text_fixed_1", "1.40814840257324832E18"}},
-       nullptr, TRounding::None},
+       nullptr,
+       TRounding::None},
       {"a strength beyond 32 bits keeps its low word",
-       {{4, "1e10"}}, 2, V::StrAtLevel,
+       {{4, "1e10"}},
+       2,
+       V::StrAtLevel,
        {{"levels_gained", "1"},
         {"growth_gained", "10000000000.0000000000"},
         {"with_initial", "10000000015.0000000000"},
         {"truncated", "10000000015"},
         {"low_32_bits", "1410065423"},
         {"text_integer", "1410065423"}},
-       "low_32_bits", TRounding::WrappedTo32Bits},
+       "low_32_bits",
+       TRounding::WrappedTo32Bits},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const Explained e = Explain(c.edits, c.level);
     ASSERT_EQ(e.explanation.explained, kReportValueCount);
     const std::vector<TExplainedStep>& steps = e.explanation.Steps(c.value);
-    EXPECT_EQ(KeysAndResults(steps), c.steps);
+    EXPECT_EQ(KeysAndResults(e.explanation, c.value), c.steps);
     if (c.roundedAt == nullptr) continue;
     const TExplainedStep* rounded = FindStep(steps, c.roundedAt);
     ASSERT_NE(rounded, nullptr);
@@ -205,8 +221,10 @@ bool EqualsExact(const TExplainedNumber& n, const mpfr_t expected) {
     return mpfr_equal_p(integer.value, expected) != 0;
   }
   if (IsNaN(n.real)) return mpfr_nan_p(expected) != 0;
-  if (IsInf(n.real)) return mpfr_inf_p(expected) != 0 && SignBit(n.real) == (mpfr_signbit(expected) != 0);
-  if (mpfr_zero_p(expected)) return n.real == Extended() && SignBit(n.real) == (mpfr_signbit(expected) != 0);
+  if (IsInf(n.real))
+    return mpfr_inf_p(expected) != 0 && SignBit(n.real) == (mpfr_signbit(expected) != 0);
+  if (mpfr_zero_p(expected))
+    return n.real == Extended() && SignBit(n.real) == (mpfr_signbit(expected) != 0);
   Exact recorded;
   ToMpfr(n.real, recorded.value);
   return mpfr_equal_p(recorded.value, expected) != 0;
@@ -221,11 +239,20 @@ void ExpectExtendedArithmetic(const TExplainedStep& step) {
   SetExact(step.operands[1].number, b.value);
   int ternary = 0;
   switch (step.operation) {
-    case TStepOperation::Add: ternary = mpfr_add(result.value, a.value, b.value, MPFR_RNDN); break;
-    case TStepOperation::Subtract: ternary = mpfr_sub(result.value, a.value, b.value, MPFR_RNDN); break;
-    case TStepOperation::Multiply: ternary = mpfr_mul(result.value, a.value, b.value, MPFR_RNDN); break;
-    case TStepOperation::Divide: ternary = mpfr_div(result.value, a.value, b.value, MPFR_RNDN); break;
-    default: FAIL() << "not an arithmetic step";
+    case TStepOperation::Add:
+      ternary = mpfr_add(result.value, a.value, b.value, MPFR_RNDN);
+      break;
+    case TStepOperation::Subtract:
+      ternary = mpfr_sub(result.value, a.value, b.value, MPFR_RNDN);
+      break;
+    case TStepOperation::Multiply:
+      ternary = mpfr_mul(result.value, a.value, b.value, MPFR_RNDN);
+      break;
+    case TStepOperation::Divide:
+      ternary = mpfr_div(result.value, a.value, b.value, MPFR_RNDN);
+      break;
+    default:
+      FAIL() << "not an arithmetic step";
   }
   mpfr_subnormalize(result.value, ternary, MPFR_RNDN);
   EXPECT_TRUE(EqualsExact(step.result, result.value));
@@ -239,10 +266,17 @@ void ExpectIntegerArithmetic(const TExplainedStep& step) {
   const int64_t b = step.operands[1].number.integer;
   int64_t exact = 0;
   switch (step.operation) {
-    case TStepOperation::Add: exact = a + b; break;
-    case TStepOperation::Subtract: exact = a - b; break;
-    case TStepOperation::Multiply: exact = a * b; break;
-    default: FAIL() << "not a 32-bit step";
+    case TStepOperation::Add:
+      exact = a + b;
+      break;
+    case TStepOperation::Subtract:
+      exact = a - b;
+      break;
+    case TStepOperation::Multiply:
+      exact = a * b;
+      break;
+    default:
+      FAIL() << "not a 32-bit step";
   }
   const auto low = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(exact)));
   EXPECT_EQ(step.result.integer, low);
@@ -280,7 +314,8 @@ void ExpectConversion(const TExplainedStep& step) {
                   MPFR_RNDN);
       EXPECT_EQ(step.rounding, TRounding::WrappedTo32Bits);
       break;
-    default: FAIL() << "not a conversion";
+    default:
+      FAIL() << "not a conversion";
   }
   EXPECT_TRUE(EqualsExact(step.result, expected.value));
   EXPECT_EQ(step.changed, mpfr_equal_p(a.value, expected.value) == 0);
@@ -346,6 +381,7 @@ void ExpectStepsExact(const Explained& e, const std::string& what) {
     SCOPED_TRACE(kExplainedValueNames[i].key);
     if (!e.values.Has(value)) {
       EXPECT_TRUE(steps.empty());
+      EXPECT_EQ(x.Text(value), "");
       continue;
     }
     ASSERT_FALSE(steps.empty());
@@ -353,7 +389,8 @@ void ExpectStepsExact(const Explained& e, const std::string& what) {
     // step before it gave.
     const TExplainedStep& last = steps.back();
     EXPECT_EQ(last.operation, TStepOperation::WriteText);
-    EXPECT_EQ(last.text, e.values.Text(value));
+    EXPECT_EQ(last.result.kind, TNumberKind::Text);
+    EXPECT_EQ(x.Text(value), e.values.Text(value));
     if (steps.size() > 1) {
       EXPECT_TRUE(SameNumber(last.operands[0].number, steps[steps.size() - 2].result));
     }
@@ -380,14 +417,27 @@ void ExpectStepsExact(const Explained& e, const std::string& what) {
 const std::vector<std::pair<const char*, Edits>> kHeroes = {
     {"the default hero", {}},
     {"a hero with items",
-     {{14, "6"}, {15, "10"}, {16, "6"}, {17, "100"}, {18, "50"}, {19, "20"}, {20, "12"},
-      {21, "3.5"}, {22, "10"}, {23, "45"}, {24, "30"}, {25, "2"}, {26, "50"}, {27, "0.6"},
-      {9, "15"}, {28, "20"}}},
+     {{14, "6"},
+      {15, "10"},
+      {16, "6"},
+      {17, "100"},
+      {18, "50"},
+      {19, "20"},
+      {20, "12"},
+      {21, "3.5"},
+      {22, "10"},
+      {23, "45"},
+      {24, "30"},
+      {25, "2"},
+      {26, "50"},
+      {27, "0.6"},
+      {9, "15"},
+      {28, "20"}}},
     {"every box its own value",
-     {{1, "16"}, {2, "19"}, {3, "21"}, {4, "2.7"}, {5, "1.9"}, {6, "2.4"}, {7, "150"},
-      {8, "1.7"}, {9, "15"}, {10, "41"}, {11, "53"}, {12, "0.5"}, {13, "290"}, {14, "6"},
-      {15, "10"}, {16, "7"}, {17, "120"}, {18, "55"}, {19, "20"}, {20, "12"}, {21, "3.5"},
-      {22, "11"}, {23, "45"}, {24, "30"}, {25, "2"}, {26, "40"}, {27, "0.6"}, {28, "25"}}},
+     {{1, "16"},  {2, "19"},  {3, "21"},   {4, "2.7"}, {5, "1.9"},  {6, "2.4"},  {7, "150"},
+      {8, "1.7"}, {9, "15"},  {10, "41"},  {11, "53"}, {12, "0.5"}, {13, "290"}, {14, "6"},
+      {15, "10"}, {16, "7"},  {17, "120"}, {18, "55"}, {19, "20"},  {20, "12"},  {21, "3.5"},
+      {22, "11"}, {23, "45"}, {24, "30"},  {25, "2"},  {26, "40"},  {27, "0.6"}, {28, "25"}}},
     {"negative bonuses", {{1, "-20"}, {21, "-3.7"}, {24, "-50"}, {27, "-1.25"}, {22, "-30"}}},
     {"sums that wrap", {{4, "1e10"}, {6, "3e9"}}},
     {"the armour reduction near its pole",
@@ -421,7 +471,8 @@ TEST(Explanation, LeavesTheLinesAndTheValuesAsTheyAre) {
       RunCalculation(TextsWith(edits), level, PrimaryAttribute::Agility, ",", plain, values);
       EXPECT_EQ(e.lines, plain.lines);
       EXPECT_EQ(e.values.written, values.written);
-      for (int i = 0; i < kReportValueCount; ++i) EXPECT_EQ(e.values.values[i].text, values.values[i].text);
+      for (int i = 0; i < kReportValueCount; ++i)
+        EXPECT_EQ(e.values.values[i].text, values.values[i].text);
     }
   }
 }
@@ -438,7 +489,8 @@ TEST(Explanation, StepKeysAreUniqueWithinAValue) {
   for (int i = 0; i < kReportValueCount; ++i) {
     std::map<std::string_view, int> seen;
     for (const TExplainedStep& step : e.explanation.values[i]) ++seen[step.name->key];
-    for (const auto& [key, count] : seen) EXPECT_EQ(count, 1) << kExplainedValueNames[i].key << " " << key;
+    for (const auto& [key, count] : seen)
+      EXPECT_EQ(count, 1) << kExplainedValueNames[i].key << " " << key;
   }
 }
 
@@ -453,23 +505,43 @@ TEST(Explanation, AFaultExplainsTheValuesBeforeItAndNamesItsStep) {
     int explained;
     TFaultKind kind;
     std::optional<V> value;
-    const char* step;       // the faulting step, last of the fault's steps
-    StepList operands;      // its operands' names and numbers
+    const char* step;   // the faulting step, last of the fault's steps
+    StepList operands;  // its operands' names and numbers
   };
   const Case cases[] = {
-      {"a zero attack-speed divisor", {{24, "-117"}}, 1, 15, TFaultKind::DivisionByZero,
-       V::AttackInterval, "interval",
+      {"a zero attack-speed divisor",
+       {{24, "-117"}},
+       1,
+       15,
+       TFaultKind::DivisionByZero,
+       V::AttackInterval,
+       "interval",
        {{"base_attack_interval", "1.50000000000000000000"},
         {"interval_divisor", "0.00000000000000000000"}}},
-      {"0/0 as the attack interval", {{24, "-117"}, {8, "0"}}, 1, 15,
-       TFaultKind::InvalidOperation, V::AttackInterval, "interval",
+      {"0/0 as the attack interval",
+       {{24, "-117"}, {8, "0"}},
+       1,
+       15,
+       TFaultKind::InvalidOperation,
+       V::AttackInterval,
+       "interval",
        {{"base_attack_interval", "0.00000000000000000000"},
         {"interval_divisor", "0.00000000000000000000"}}},
-      {"an attribute beyond the wide integers", {{4, "1e19"}}, 2, 0,
-       TFaultKind::InvalidOperation, V::StrAtLevel, "truncated",
+      {"an attribute beyond the wide integers",
+       {{4, "1e19"}},
+       2,
+       0,
+       TFaultKind::InvalidOperation,
+       V::StrAtLevel,
+       "truncated",
        {{"with_initial", "10000000000000000015.0"}}},
-      {"a total armour beyond a double", {{12, "1e308"}, {21, "1e308"}}, 1, 14,
-       TFaultKind::Overflow, V::ArmorReductionPct, "total_armor",
+      {"a total armour beyond a double",
+       {{12, "1e308"}, {21, "1e308"}},
+       1,
+       14,
+       TFaultKind::Overflow,
+       V::ArmorReductionPct,
+       "total_armor",
        {{"with_bonus_armor", "2.00000000000000002196E308"}}},
   };
   for (const Case& c : cases) {
@@ -488,7 +560,8 @@ TEST(Explanation, AFaultExplainsTheValuesBeforeItAndNamesItsStep) {
     EXPECT_EQ(faulting.result.kind, TNumberKind::None);
     StepList operands;
     for (int k = 0; k < faulting.operandCount; ++k) {
-      operands.emplace_back(faulting.operands[k].name->key, NumberText(faulting.operands[k].number));
+      operands.emplace_back(faulting.operands[k].name->key,
+                            NumberText(faulting.operands[k].number));
     }
     EXPECT_EQ(operands, c.operands);
     // The steps before the faulting one are finished and chained as ever.
@@ -547,8 +620,9 @@ TEST(Explanation, AnExplanationKeptByTheCallerIsEmptiedFirst) {
                  explanation);
   EXPECT_FALSE(explanation.fault.has_value());
   EXPECT_EQ(explanation.explained, kReportValueCount);
-  EXPECT_EQ(KeyAndResult(explanation.Steps(V::AgiAtLevel).front()),
+  EXPECT_EQ(KeyAndResult(explanation.Steps(V::AgiAtLevel).front(), ""),
             std::make_pair(std::string("levels_gained"), std::string("5")));
+  EXPECT_EQ(explanation.Text(V::MoveSpeed), "295");
   EXPECT_EQ(explanation.Steps(V::AgiAtLevel).size(), 6u);
 }
 
