@@ -187,6 +187,31 @@ void AddItemOption(CLI::App& app, TCliRequest& request) {
       ->check(NameCheck(&ItemNamed));
 }
 
+// --explain: request.explain, for the report and JSON formats.
+void AddExplainFlag(CLI::App& app, TCliRequest& request) {
+  app.add_flag_callback("--explain", [&request]() { request.explain = true; },
+                        "after each report, the steps of each of its values: operands,"
+                        " results and roundings, down to the line's text; with"
+                        " --format=json in each level's object; not with table or csv")
+      ->disable_flag_override()
+      ->option_text(" ");
+}
+
+// --link and --compare-with: their texts, read after the parse.
+void AddLinkOptions(CLI::App& app, TCliRequest& request) {
+  app.add_option_function<std::string>(
+         "--link", [&request](const std::string& text) { request.link = text; },
+         "start from the build of a share link of the page (or its fragment,"
+         " \"level=6&hero=pudge&item=yasha\"); every other option given wins over it")
+      ->option_text("LINK");
+  app.add_option_function<std::string>(
+         "--compare-with", [&request](const std::string& text) { request.compareWith = text; },
+         "compare with the build of a share link, at this build's levels: each value"
+         " in both builds and this minus the other, exactly; --format=table (default),"
+         " csv or json")
+      ->option_text("LINK");
+}
+
 // The two listing flags, --list-heroes and --list-items, which exclude
 // each other.
 struct TListingFlags {
@@ -238,6 +263,8 @@ void AddCliOptions(CLI::App& app, TCliRequest& request) {
   AddDecimalSeparatorOption(app, request);
   AddHeroOption(app, request);
   AddItemOption(app, request);
+  AddExplainFlag(app, request);
+  AddLinkOptions(app, request);
   const TListingFlags listings = AddListingFlags(app, request);
   AddBoxOptions(app, request);
   ExcludeFromListings(app, listings);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -43,6 +44,17 @@ struct TCliRequest {
   // Set by --list-heroes or --list-items: that table is printed instead of
   // any calculation.
   std::optional<TLibraryListing> listing;
+  // Set by --explain: each report is followed by the explanation of its
+  // values, and each JSON object carries it.
+  bool explain = false;
+  // The texts of --link and --compare-with as given: share links of the
+  // page or their fragments. --link's build is read into this request by
+  // the parse; --compare-with's is `other`.
+  std::optional<std::string> link;
+  std::optional<std::string> compareWith;
+  // --compare-with's build: computed at this request's levels and compared
+  // value by value.
+  std::shared_ptr<const TCliRequest> other;
 
   // The levels to compute: --levels or --all-levels when given, else --level alone.
   rows::TLevelRange Levels() const { return levels.value_or(rows::TLevelRange{level, level}); }

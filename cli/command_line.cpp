@@ -11,7 +11,9 @@
 #include "cli/empty_option_values.h"
 #include "cli/closest_name.h"
 #include "cli/help_formatter.h"
+#include "cli/link_request.h"
 #include "cli/message_text.h"
+#include "cli/output_format.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -106,6 +108,35 @@ std::vector<std::string> ReversedForParse(const CLI::App& app,
   return prepared;
 }
 
+bool Given(const CLI::App& app, const char* name) { return app.get_option(name)->count() > 0; }
+
+// --link read into `request` under what the command line gave, and
+// --compare-with's build into request.other; the usage error of a link
+// that cannot be used, or of a comparison in a format that takes none.
+std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) {
+  if (request.link) {
+    const TGivenOptions given{Given(app, "--hero"), Given(app, "--item"), Given(app, "--primary"),
+                              Given(app, "--level") || Given(app, "--levels") ||
+                                  Given(app, "--all-levels"),
+                              Given(app, "--decimal-separator")};
+    if (const std::string problem = ApplyLink(*request.link, given, request); !problem.empty()) {
+      return UsageError("--link: " + problem);
+    }
+  }
+  if (!request.compareWith) return {};
+  if (request.explain) return UsageError("--compare-with: not with --explain");
+  if (!Given(app, "--format")) request.format = TOutputFormat::Table;
+  if (request.format == TOutputFormat::Report) {
+    return UsageError("--compare-with: the comparison is a table, csv or json, not a report");
+  }
+  auto other = std::make_shared<TCliRequest>();
+  if (const std::string problem = ApplyLink(*request.compareWith, {}, *other); !problem.empty()) {
+    return UsageError("--compare-with: " + problem);
+  }
+  request.other = other;
+  return {};
+}
+
 }  // namespace
 
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
@@ -134,6 +165,12 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (request.hero != nullptr && app.get_option("--primary")->count() == 0) {
     request.primary = request.hero->primary;
+  }
+  if (std::optional<TUsageError> error = WithLinks(app, request)) return *error;
+  if (request.explain && (request.format == TOutputFormat::Table ||
+                          request.format == TOutputFormat::Csv)) {
+    return UsageError("--explain: the explanation goes with --format=report or json,"
+                      " not with table or csv");
   }
   return request;
 }

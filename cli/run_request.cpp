@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "rows/comparison.h"
+#include "rows/comparison_json.h"
 #include "rows/csv_output.h"
 #include "cli/input_failure_line.h"
 #include "cli/library_listing.h"
@@ -15,7 +17,9 @@
 #include "cli/stream_sink.h"
 #include "rows/table_output.h"
 #include "cli/locale_separator.h"
+#include "core/explanation_text.h"
 #include "core/report.h"
+#include "rows/explanation_json.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -36,22 +40,67 @@ ExitStatus Flushed(std::ostream& out, ExitStatus status) {
   return out ? status : ExitStatus::OutputFailed;
 }
 
-// The reports one after the other, each written as it is appended.
+// One level's report, written as it is appended, followed by its
+// explanation when the request asks for it; true when it ended in the
+// error lines.
+bool WriteReport(const TCliRequest& request, const THeroInputReading& reading, int32_t level,
+                 std::string_view separator, std::ostream& out) {
+  TStreamSink sink(out);
+  if (!request.explain) {
+    RunCalculation(reading, level, request.primary, separator, sink);
+    return sink.EndedInErrorLines();
+  }
+  TReportValues values;
+  TExplanation explanation;
+  RunCalculation(reading, level, request.primary, separator, sink, values, explanation);
+  out << ExplanationText(explanation);
+  return sink.EndedInErrorLines();
+}
+
+// The reports one after the other.
 ExitStatus WriteReports(const TCliRequest& request, const THeroInputReading& reading,
                         std::string_view separator, std::ostream& out) {
   const rows::TLevelRange levels = request.Levels();
   bool anyFailed = false;
   for (int32_t level = levels.first; level <= levels.last; ++level) {
-    TStreamSink sink(out);
-    RunCalculation(reading, level, request.primary, separator, sink);
-    anyFailed = anyFailed || sink.EndedInErrorLines();
+    anyFailed = WriteReport(request, reading, level, separator, out) || anyFailed;
   }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
+}
+
+// The rows need the values alone; the lines go nowhere.
+class TDiscardingSink : public TReportSink {
+ public:
+  void AddLine(std::string_view) override {}
+};
+
+// The JSON of the request's levels, each object with its explanation;
+// true in `anyFailed` when a level faulted.
+std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& reading,
+                          std::string_view separator, bool& anyFailed) {
+  const rows::TLevelRange levels = request.Levels();
+  std::vector<rows::TLevelValues> records;
+  std::vector<std::string> explanations;
+  TDiscardingSink sink;
+  for (int32_t level = levels.first; level <= levels.last; ++level) {
+    rows::TLevelValues record{level, {}};
+    TExplanation explanation;
+    RunCalculation(reading, level, request.primary, separator, sink, record.values, explanation);
+    anyFailed = anyFailed || record.values.failed;
+    records.push_back(std::move(record));
+    explanations.push_back(rows::ExplanationJson(explanation));
+  }
+  return rows::JsonText(rows::RowsOfValues(records, rows::TRowSeparator::FullStop), explanations);
 }
 
 // The table in the user's separator; CSV and JSON with "." in its place.
 ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& reading,
                      std::string_view separator, std::ostream& out) {
+  if (request.explain) {
+    bool anyFailed = false;
+    out << ExplainedJson(request, reading, separator, anyFailed);
+    return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
+  }
   const bool table = request.format == TOutputFormat::Table;
   const std::vector<rows::TLevelRow> rows =
       rows::CalculateLevelRows(reading, request.Levels(), request.primary, separator,
@@ -73,15 +122,62 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const THeroInputReading
   const HeroInputFailure& failure = *reading.failure;
   err << InputFailureLine(failure, request.texts.Edit(failure.field->edit), separator) << '\n';
   if (request.format == TOutputFormat::Report) {
-    TStreamSink sink(out);
-    RunCalculation(reading, request.Levels().first, request.primary, separator, sink);
+    WriteReport(request, reading, request.Levels().first, separator, out);
   }
   return Flushed(out, ExitStatus::ErrorLines);
 }
 
-// The hero's and items' notes, one line each, before anything is computed.
-void WriteNotes(const std::vector<std::string>& notes, std::ostream& err) {
-  for (const std::string& note : notes) err << "dotacalc-cli: note: " << note << '\n';
+// The boxes of `request` as its run reads them: the hero's and items'
+// texts, the command line's over them, the initial texts elsewhere, all
+// with `separator`. Writes the notes of the hero and items to `err`, each
+// after `notePrefix`.
+TCliRequest WithAllBoxes(const TCliRequest& given, const std::string& separator,
+                         std::string_view notePrefix, std::ostream& err) {
+  const TPickedBoxes picked = PickedBoxes(given, separator);
+  for (const std::string& note : picked.notes) {
+    err << "dotacalc-cli: note: " << notePrefix << note << '\n';
+  }
+  TCliRequest request = WithDefaultsInSeparator(given, separator);
+  request.texts = WithPickedBoxes(request.texts, picked.boxes, request.boxGiven);
+  return request;
+}
+
+// This build against --compare-with's at this build's levels, in the
+// table, CSV or JSON. A box of the other build that does not convert is
+// named on `err` and nothing is compared.
+ExitStatus WriteComparison(const TCliRequest& request, const THeroInputReading& reading,
+                           const std::string& separator, std::ostream& out, std::ostream& err) {
+  const std::string otherSeparator = request.other->decimalSeparator.value_or(separator);
+  const TCliRequest other = WithAllBoxes(*request.other, otherSeparator, "--compare-with: ", err);
+  const THeroInputReading otherReading = ReadHeroInputs(other.texts, otherSeparator);
+  if (otherReading.failure) {
+    const HeroInputFailure& failure = *otherReading.failure;
+    err << "dotacalc-cli: --compare-with: "
+        << InputFailureLine(failure, other.texts.Edit(failure.field->edit), otherSeparator)
+               .substr(std::string_view("dotacalc-cli: ").size())
+        << '\n';
+    return Flushed(out, ExitStatus::ErrorLines);
+  }
+  const auto rowsOf = [&request](const THeroInputReading& boxes, PrimaryAttribute primary,
+                                 std::string_view boxSeparator) {
+    return rows::CalculateLevelRows(boxes, request.Levels(), primary, boxSeparator,
+                                    rows::TRowSeparator::FullStop);
+  };
+  const std::vector<rows::TLevelRow> thisRows = rowsOf(reading, request.primary, separator);
+  const std::vector<rows::TLevelRow> otherRows =
+      rowsOf(otherReading, other.primary, otherSeparator);
+  const std::vector<rows::TComparedValue> compared = rows::CompareRows(thisRows, otherRows);
+  if (request.format == TOutputFormat::Table) {
+    out << rows::ComparisonTable(compared, separator);
+  } else {
+    out << (request.format == TOutputFormat::Csv ? rows::ComparisonCsv(compared)
+                                                 : rows::ComparisonJson(compared));
+  }
+  bool anyFailed = false;
+  for (const auto* side : {&thisRows, &otherRows}) {
+    for (const rows::TLevelRow& row : *side) anyFailed = anyFailed || row.failed;
+  }
+  return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
 
 }  // namespace
@@ -92,12 +188,10 @@ ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream&
     out << LibraryListingText(*given.listing, given.format, separator);
     return Flushed(out, ExitStatus::FullReport);
   }
-  const TPickedBoxes picked = PickedBoxes(given, separator);
-  WriteNotes(picked.notes, err);
-  TCliRequest request = WithDefaultsInSeparator(given, separator);
-  request.texts = WithPickedBoxes(request.texts, picked.boxes, request.boxGiven);
+  const TCliRequest request = WithAllBoxes(given, separator, "", err);
   const THeroInputReading reading = ReadHeroInputs(request.texts, separator);
   if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
+  if (request.other) return WriteComparison(request, reading, separator, out, err);
   if (request.format == TOutputFormat::Report) return WriteReports(request, reading, separator, out);
   return WriteRows(request, reading, separator, out);
 }

@@ -52,7 +52,8 @@ void AppendValue(std::string& out, const TLevelRow& row, size_t column) {
   out += IsJsonNumber(value) ? value : JsonString(value);
 }
 
-void AppendObject(std::string& out, const TLevelRow& row) {
+// One level's object; `explanation`, when given, is put in as it stands.
+void AppendObject(std::string& out, const TLevelRow& row, const std::string* explanation) {
   const std::vector<std::string>& keys = KeyPrefixes();
   out += '{';
   for (size_t i = 0; i < kReportValueCount; ++i) {
@@ -60,6 +61,7 @@ void AppendObject(std::string& out, const TLevelRow& row) {
     AppendValue(out, row, i);
     out += ", ";
   }
+  if (explanation != nullptr) out += "\"explanation\": " + *explanation + ", ";
   out += keys.back();
   out += row.failed ? "true}" : "false}";
 }
@@ -83,15 +85,28 @@ bool IsJsonNumber(std::string_view text) {
   return at == text.size();
 }
 
-std::string JsonText(const std::vector<TLevelRow>& rows) {
+namespace {
+
+// The array of `rows`, with explanations[i] in row i's object when given.
+std::string ArrayText(const std::vector<TLevelRow>& rows,
+                      const std::vector<std::string>* explanations) {
   std::string text = "[\n";
   for (size_t i = 0; i < rows.size(); ++i) {
     text += "  ";
-    AppendObject(text, rows[i]);
+    AppendObject(text, rows[i], explanations != nullptr ? &(*explanations)[i] : nullptr);
     text += i + 1 < rows.size() ? ",\n" : "\n";
   }
   text += "]\n";
   return text;
+}
+
+}  // namespace
+
+std::string JsonText(const std::vector<TLevelRow>& rows) { return ArrayText(rows, nullptr); }
+
+std::string JsonText(const std::vector<TLevelRow>& rows,
+                     const std::vector<std::string>& explanations) {
+  return ArrayText(rows, &explanations);
 }
 
 }  // namespace dotacalc::rows

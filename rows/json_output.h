@@ -24,4 +24,10 @@ bool IsJsonNumber(std::string_view text);
 // default hero at level 1 gives {"level": 1, "str": 15, ..., "error": false}.
 std::string JsonText(const std::vector<TLevelRow>& rows);
 
+// The same objects, each with "explanation": explanations[i] before
+// "error"; every element is a JSON text as it stands (ExplanationJson's).
+// `explanations` has one element per row.
+std::string JsonText(const std::vector<TLevelRow>& rows,
+                     const std::vector<std::string>& explanations);
+
 }  // namespace dotacalc::rows

@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// Two builds side by side: each level's values in this build and in the
+// other, with their exact difference, as a table for people and as CSV and
+// JSON for programs.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rows/level_rows.h"
+
+namespace dotacalc::rows {
+
+// One value at one level in both builds. A text is empty where that
+// build's level failed before the value; the difference is this minus the
+// other (DecimalDifference), empty where either text is.
+struct TComparedValue {
+  std::string level;     // the level's text, "11"
+  std::string_view key;  // the value's CSV key, "move_speed"
+  std::string thisText;
+  std::string otherText;
+  std::optional<std::string> difference;
+};
+
+// Pairs `thisRows` and `otherRows` (the same levels in the same order, with
+// "." as separator) value by value: 20 entries per level in CSV order. For
+// Pudge at level 11 against Pudge with Yasha the move speed entry is
+// {"11", "move_speed", "285", "313", "-28"} when those are the values.
+std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
+                                        const std::vector<TLevelRow>& otherRows);
+
+// "level,value,this,other,difference" and a line per entry, empty fields
+// where a value failed: "11,move_speed,285,313,-28".
+std::string ComparisonCsv(const std::vector<TComparedValue>& values);
+
+// An aligned table under "等级  值  本方案  对比方案  差值", the value by its
+// report heading and key ("移动速度 move_speed"), "." in the numbers
+// written as `separator`; kMissingValueMarker for a failed value, nothing
+// for its difference.
+std::string ComparisonTable(const std::vector<TComparedValue>& values,
+                            std::string_view separator);
+
+}  // namespace dotacalc::rows

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+// Tests of the comparison of two builds: the exact decimal difference of
+// two printed numbers, the share link reader, and the pairing of rows with
+// a failed level, in CSV and JSON.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+
+#include "rows/comparison.h"
+#include "rows/comparison_json.h"
+#include "rows/decimal_difference.h"
+#include "rows/share_link.h"
+
+namespace dotacalc::rows {
+namespace {
+
+struct TDifferenceCase {
+  const char* minuend;
+  const char* subtrahend;
+  std::optional<std::string> difference;
+};
+
+TEST(DecimalDifferenceTest, SubtractsPrintedNumbersExactly) {
+  const std::string nines(300, '9');
+  const TDifferenceCase cases[] = {
+      {"1.00", "0.16", "+0.84"},
+      {"285", "322", "-37"},
+      {"1.38", "1.38", "0"},
+      {"0.00", "0", "0"},
+      {"25.0", "24", "+1.0"},
+      {"-1.5", "2.25", "-3.75"},
+      {"-1.5", "-2.25", "+0.75"},
+      {"2.25", "-1.5", "+3.75"},
+      {"0.1", "0.09", "+0.01"},
+      {"1E300", "1E300", "0"},
+      {"1E300", "-1E300", "+2E300"},
+      {"1E300", "1", "+9." + nines.substr(1) + "E299"},
+      {"1E15", "999999999999999", "+1"},
+      {"0.999E-205", "0", "+9.99E-206"},
+      {"100", "1E2", "0"},
+      {"INF", "1", std::nullopt},
+      {"", "1", std::nullopt},
+      {"1.", "1", std::nullopt},
+      {"1E", "1", std::nullopt},
+      {"1E999999", "1", std::nullopt},
+  };
+  for (const TDifferenceCase& c : cases) {
+    EXPECT_EQ(DecimalDifference(c.minuend, c.subtrahend), c.difference)
+        << c.minuend << " - " << c.subtrahend;
+  }
+}
+
+TEST(DecimalDifferenceTest, KeepsEveryDigitOfFarApartMagnitudes) {
+  // 18E309 - 999E-208 = 17, then 514 nines, then 001, times 10^-208.
+  EXPECT_EQ(DecimalDifference("1.8E310", "0.999E-205"),
+            "+1.7" + std::string(514, '9') + "001E310");
+}
+
+TEST(ShareLinkTest, ReadsWhatThePageWrites) {
+  const TShareLink link = ReadShareLink(
+      "https://example.org/dotacalc.html#level=6&primary=agi&hero=pudge&item=bracer"
+      "&item=power_treads:agi&bonus-str=5&bonus-armor=1%2C5&decimal-separator=%2C");
+  EXPECT_EQ(link.level, 6);
+  EXPECT_EQ(link.primary, PrimaryAttribute::Agility);
+  EXPECT_EQ(link.hero, "pudge");
+  EXPECT_EQ(link.items, (std::vector<std::string>{"bracer", "power_treads:agi"}));
+  ASSERT_EQ(link.texts.size(), 2u);
+  EXPECT_EQ(link.texts[0], (std::pair<int, std::string>{14, "5"}));
+  EXPECT_EQ(link.texts[1].second, "1,5");
+  EXPECT_EQ(link.separator, ",");
+  EXPECT_TRUE(link.ignored.empty());
+}
+
+TEST(ShareLinkTest, IgnoresWhatThePageIgnores) {
+  struct TIgnoredCase {
+    const char* fragment;
+    const char* part;
+  };
+  const TIgnoredCase cases[] = {
+      {"level=30", "level=30"},
+      {"primary=Agi", "primary=Agi"},
+      {"decimal-separator=%20", "decimal-separator=%20"},
+      {"foo=1", "foo=1"},
+      {"level", "level"},
+      {"hero=%E6%9", "hero=%E6%9"},
+      {"bonus-str=%FF", "bonus-str=%FF"},
+      {"level=6&level=7", "level=7"},
+  };
+  for (const TIgnoredCase& c : cases) {
+    const TShareLink link = ReadShareLink(c.fragment);
+    ASSERT_EQ(link.ignored.size(), 1u) << c.fragment;
+    EXPECT_EQ(link.ignored[0].part, c.part);
+    EXPECT_FALSE(link.ignored[0].reason.empty());
+  }
+  const TShareLink decoded = ReadShareLink("#hero=%E5%B1%A0%E5%A4%AB&&item=yasha&item=yasha");
+  EXPECT_EQ(decoded.hero, "屠夫");
+  EXPECT_EQ(decoded.items.size(), 2u);
+  EXPECT_TRUE(decoded.ignored.empty());
+}
+
+// Two levels of made-up rows: this build's level 2 failed after its
+// strength, the other's are whole.
+std::vector<TLevelRow> Rows(std::vector<std::string> level1, std::vector<std::string> level2,
+                            bool level2Failed) {
+  level1.resize(20, "1");
+  if (!level2Failed) level2.resize(20, "1");
+  return {{level1, false}, {level2, level2Failed}};
+}
+
+TEST(ComparisonTest, FailedValuesHaveNoDifference) {
+  const std::vector<TComparedValue> compared =
+      CompareRows(Rows({"1", "15", "0.5"}, {"2", "17"}, true),
+                  Rows({"1", "16", "1E300"}, {"2", "18"}, false));
+  ASSERT_EQ(compared.size(), 40u);
+  EXPECT_EQ(compared[1].difference, "-1");
+  EXPECT_EQ(compared[2].key, "bonus_str");
+  EXPECT_EQ(compared[2].difference->substr(0, 4), "-9.9");
+  EXPECT_EQ(compared[21].difference, "-1");
+  EXPECT_EQ(compared[22].thisText, "");
+  EXPECT_EQ(compared[22].otherText, "1");
+  EXPECT_FALSE(compared[22].difference.has_value());
+
+  const std::string csv = ComparisonCsv(compared);
+  EXPECT_TRUE(csv.starts_with("level,value,this,other,difference\n1,level,1,1,0\n1,str,15,16,-1\n"));
+  EXPECT_NE(csv.find("\n2,bonus_str,,1,\n"), std::string::npos);
+
+  const nlohmann::json json = nlohmann::json::parse(ComparisonJson(compared));
+  ASSERT_EQ(json.size(), 40u);
+  EXPECT_EQ(json[1], nlohmann::json::parse(
+                         R"({"level": 1, "value": "str", "this": "15", "other": "16",
+                             "difference": "-1"})"));
+  EXPECT_TRUE(json[22]["this"].is_null());
+  EXPECT_TRUE(json[22]["difference"].is_null());
+
+  const std::string table = ComparisonTable(compared, ",");
+  // bonus_str at level 1, 0.5 against 1E300, in the separator asked for.
+  EXPECT_NE(table.find(" 0,5  "), std::string::npos) << table;
+  EXPECT_NE(table.find("-9,99"), std::string::npos) << table;
+  EXPECT_NE(table.find("出错"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace dotacalc::rows
