@@ -3,11 +3,15 @@
 """End-to-end tests of dotacalc-cli's explanations and comparisons:
 --explain after each report and in each JSON object, a report that stops
 at a fault explained up to it, and the refusal of the formats that take no
-explanation.
+explanation; --compare-with against a share link's build with the exact
+differences in its three formats; --link running a link the page writes.
 
 Usage: cli_explain_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
 """
 
+import csv
+import decimal
+import io
 import json
 
 from cli_harness import CliTestCase, main, run_cli
@@ -116,6 +120,150 @@ class Explain(CliTestCase):
             ("table", ["--explain", "--format=table"], "--explain"),
             ("csv", ["--format=csv", "--explain"], "--explain"),
             ("a value", ["--explain=1"], "explain"),
+        ])
+
+
+# A link the page writes for Pudge with Bracer and Power Treads set to
+# agility, 2.5 typed into the bonus armour box, at level 11.
+PAGE_LINK = ("https://example.org/dotacalc.html#level=11&primary=str&hero=pudge&item=bracer"
+             "&item=power_treads:agi&bonus-armor=2.5&decimal-separator=.")
+PAGE_LINK_OPTIONS = ["--level=11", "--primary=str", "--hero=pudge", "--item=bracer",
+                     "--item=power_treads:agi", "--bonus-armor=2.5", "--decimal-separator=."]
+PUDGE_AT_11 = ["--hero=pudge", "--level=11"]
+WITH_YASHA = "--compare-with=hero=pudge&item=yasha"
+
+
+def exact_difference(this, other):
+    """this - other by Python's decimal arithmetic, as a Decimal."""
+    with decimal.localcontext() as context:
+        context.prec = 10000
+        return decimal.Decimal(this) - decimal.Decimal(other)
+
+
+def compared_csv(args):
+    code, out, err = run_cli(args + ["--format=csv"])
+    return code, list(csv.DictReader(io.StringIO(out))), err
+
+
+class Compare(CliTestCase):
+    """--compare-with: each value in both builds and this minus the other."""
+
+    def test_yasha_changes_agility_armour_attack_and_move_speed(self):
+        code, rows, _ = compared_csv(PUDGE_AT_11 + [WITH_YASHA])
+        self.assertEqual(code, 0)
+        self.assertEqual(len(rows), 20)
+        changed = {row["value"]: row["difference"] for row in rows if row["difference"] != "0"}
+        self.assertEqual(changed, {"bonus_agi": "-16", "armor_bonus": "-2.24",
+                                   "armor_reduction_pct": "-8.6", "attack_interval": "+0.26",
+                                   "move_speed": "-29"})
+        move = next(row for row in rows if row["value"] == "move_speed")
+        self.assertEqual((move["level"], move["this"], move["other"]), ("11", "285", "314"))
+
+    def test_differences_are_exact_decimal_subtraction(self):
+        huge = ["--bonus-hp=0", "--initial-defense=1E300"]
+        cases = [
+            ("items", ["--hero=pudge", "--all-levels", WITH_YASHA]),
+            ("an armour of 1E300", huge + ["--levels=1-3", "--compare-with=level=1"]),
+            ("negative values", ["--bonus-str=-30", "--levels=1-3",
+                                 "--compare-with=bonus-str=20&bonus-armor=-7.5"]),
+        ]
+        for name, args in cases:
+            with self.subTest(name):
+                _, rows, _ = compared_csv(args)
+                self.assertTrue(rows)
+                for row in rows:
+                    expected = exact_difference(row["this"], row["other"])
+                    self.assertEqual(exact_difference(row["difference"], "0"), expected, row)
+                    self.assertEqual(row["difference"][0] if expected else row["difference"],
+                                     "+" if expected > 0 else "-" if expected else "0", row)
+
+    def test_the_other_build_at_this_builds_levels(self):
+        _, rows, _ = compared_csv(["--levels=2-3", "--compare-with=level=25&hero=axe"])
+        self.assertEqual(sorted({row["level"] for row in rows}), ["2", "3"])
+        levels = [row for row in rows if row["value"] == "level"]
+        self.assertEqual([row["difference"] for row in levels], ["0", "0"])
+
+    def test_failed_level_has_empty_differences(self):
+        code, rows, _ = compared_csv(["--levels=1-2", "--compare-with=bonus-attack-speed-pct=-117"])
+        self.assertEqual(code, 1)
+        # Level 1's divisor is zero; at level 2 one more point of agility makes it 0.01.
+        interval = [row for row in rows if row["value"] == "attack_interval"]
+        self.assertEqual([(row["other"], row["difference"]) for row in interval],
+                         [("", ""), ("150.00", "-148.73")])
+        armor = next(row for row in rows if row["value"] == "armor")
+        self.assertEqual(armor["difference"], "0")
+
+    def test_table_by_default_and_json(self):
+        code, out, _ = run_cli(PUDGE_AT_11 + [WITH_YASHA])
+        self.assertEqual(code, 0)
+        lines = out.splitlines()
+        self.assertEqual(lines[0].split(), ["等级", "值", "本方案", "对比方案", "差值"])
+        self.assertIn("移动速度 move_speed", out)
+        self.assertEqual(lines[17].split()[-3:], ["285", "314", "-29"])
+        _, out, _ = run_cli(PUDGE_AT_11 + [WITH_YASHA, "--format=json"])
+        records = json.loads(out)
+        _, rows, _ = compared_csv(PUDGE_AT_11 + [WITH_YASHA])
+        self.assertEqual([{k: v for k, v in record.items() if k != "level"} for record in records],
+                         [{k: v for k, v in row.items() if k != "level"} for row in rows])
+        self.assertEqual(records[16]["level"], 11)
+
+    def test_table_in_the_separator_in_force(self):
+        _, out, _ = run_cli(PUDGE_AT_11 + [WITH_YASHA, "--decimal-separator=,"])
+        self.assertIn("-2,24", out)
+
+    def test_refusals(self):
+        self.assertUsageErrors([
+            ("a part the page ignores", ["--compare-with=level=30"], "level=30"),
+            ("an unknown name", ["--compare-with=foo=1"], "foo=1"),
+            ("an unknown hero", ["--compare-with=hero=pudeg"], "pudge"),
+            ("a seventh item", ["--compare-with=" + "&".join(["item=bracer"] * 7)], "7"),
+            ("the report format", [WITH_YASHA, "--format=report"], "--compare-with"),
+            ("with --explain", [WITH_YASHA, "--explain"], "--compare-with"),
+        ])
+
+    def test_unreadable_box_of_the_other_build(self):
+        code, out, err = run_cli(["--compare-with=bonus-str=x"])
+        self.assertEqual((code, out), (1, ""))
+        self.assertTrue(err.startswith("dotacalc-cli: --compare-with: --bonus-str"), err)
+
+
+class Link(CliTestCase):
+    """--link runs a link copied from the page as it is."""
+
+    def test_page_link_runs_as_its_options(self):
+        for fmt in ("report", "csv"):
+            with self.subTest(fmt):
+                linked = run_cli(["--link=" + PAGE_LINK, "--format=" + fmt])
+                typed = run_cli(PAGE_LINK_OPTIONS + ["--format=" + fmt])
+                self.assertEqual(linked, typed)
+                self.assertEqual(linked[0], 0)
+
+    def test_options_given_win_over_the_link(self):
+        cases = [
+            ("a box", ["--bonus-armor=1"], ["--bonus-armor=1"]),
+            ("the level", ["--level=3"], ["--level=3"]),
+            ("levels", ["--levels=1-2"], ["--levels=1-2"]),
+            ("the hero, whose primary the link's primary= keeps", ["--hero=axe"], ["--hero=axe"]),
+            ("the items", ["--item=yasha"], ["--item=yasha"]),
+        ]
+        for name, given, replaced in cases:
+            with self.subTest(name):
+                kept = [option for option in PAGE_LINK_OPTIONS
+                        if option.split("=")[0] not in {r.split("=")[0] for r in replaced}
+                        and not (option.startswith("--level=") and replaced[0].startswith("--levels"))]
+                for order in (["--link=" + PAGE_LINK] + given, given + ["--link=" + PAGE_LINK]):
+                    self.assertEqual(run_cli(order + ["--format=csv"]),
+                                     run_cli(kept + replaced + ["--format=csv"]))
+
+    def test_a_link_hero_gives_its_primary(self):
+        self.assertEqual(run_cli(["--link=hero=axe&level=4", "--format=csv"]),
+                         run_cli(["--hero=axe", "--level=4", "--format=csv"]))
+
+    def test_refusals(self):
+        self.assertUsageErrors([
+            ("a bad escape", ["--link=hero=%E6%9"], "%E6%9"),
+            ("a name given twice", ["--link=level=2&level=3"], "level=3"),
+            ("an unknown item", ["--link=item=yasa"], "yasha"),
         ])
 
 
