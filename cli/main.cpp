@@ -5,6 +5,7 @@
 #include <csignal>
 #include <iostream>
 
+#include "cli/console_output.h"
 #include "cli/exit_status.h"
 #include "cli/program_arguments.h"
 #include "cli/run_command_line.h"
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
     std::cerr << "dotacalc-cli: " << dotacalc::kInexactArithmeticMessage << '\n';
     return dotacalc::cli::ToInt(dotacalc::cli::ExitStatus::InexactArithmetic);
   }
+  // A Windows console shows the UTF-8 below as Chinese, not as the bytes'
+  // characters in its own code page.
+  const dotacalc::cli::Utf8ConsoleOutput console;
   return ToInt(dotacalc::cli::RunCommandLine(dotacalc::cli::ProgramArguments(argc, argv),
                                              std::cout, std::cerr));
 }
