@@ -25,7 +25,7 @@ using TCommandLineOutcome = std::variant<TCliRequest, THelpText, TUsageError>;
 // Parses `args` (program name excluded, in command-line order).
 // {"--level=6"} gives a TCliRequest at level 6 with the initial texts;
 // {"--help"} gives THelpText, and so does {"--version"}, whose text is
-// "dotacalc-cli 1.2.0.0\n"; {"--level=26"} gives a TUsageError whose
+// "dotacalc-cli 1.3.0\n"; {"--level=26"} gives a TUsageError whose
 // message names --level. {"--hero=axe"} gives Axe as the hero and strength
 // as the primary attribute; {"--hero=axe", "--primary=int"} intelligence.
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args);

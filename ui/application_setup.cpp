@@ -12,6 +12,11 @@
 #include "window_fonts.h"
 #include "window_style.h"
 
+// The window's version record: the file version the executable has always
+// carried, whatever release it ships in. The release's own version is what
+// --version prints (window_command_line.h).
+static const char kVersionRecordFileVersion[] = "1.2.0.0";
+
 // The icon lives in a resource of the window library; a static library's
 // resources register only when asked to.
 static void RegisterWindowResources() {
@@ -27,7 +32,7 @@ void PrepareApplication(QApplication& application) {
   UseSystemDecimalSeparator();
   application.installEventFilter(new LocaleChangeFollower(&application));
   QApplication::setOrganizationName(QStringLiteral("Tolvaris"));
-  QApplication::setApplicationVersion(QStringLiteral(DOTACALC_VERSION));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersionRecordFileVersion));
   // Every window shows it, the form included: it sets no icon of its own.
   QApplication::setWindowIcon(QIcon(PngResource(QStringLiteral(":/icons/dotacalc.png"))));
   // Lets Wayland desktops match the window to the installed dotacalc.desktop.

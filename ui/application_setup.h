@@ -11,7 +11,8 @@ class QApplication;
 // Prepares `application` as the program runs it; call once, right after the
 // QApplication is made and before any window. Afterwards
 // QCoreApplication::organizationName() is "Tolvaris" and
-// QCoreApplication::applicationVersion() is "1.2.0.0" and
+// QCoreApplication::applicationVersion() is "1.2.0.0" (the window's version
+// record, not the release's version) and
 // QGuiApplication::desktopFileName() is "dotacalc". No application display
 // name is set: the platform shows the executable's name.
 void PrepareApplication(QApplication& application);

@@ -30,7 +30,8 @@ WindowCommandLine ReadWindowCommandLine(int argc, const char* const* argv);
 // line "Usage: dotacalc [--help | --version]".
 std::string WindowHelpText();
 
-// The line --version prints, "dotacalc 1.2.0.0\n".
+// The line --version prints: the program's name and the release's version
+// (the CMake project version), "dotacalc 1.3.0\n".
 std::string WindowVersionText();
 
 // The one line of a usage error, ending with a line break, with the

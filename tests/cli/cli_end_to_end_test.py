@@ -5,6 +5,7 @@ script runs it, and its standard output, standard error and exit status are
 compared with what they must be.
 
 Usage: cli_end_to_end_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
+with DOTACALC_VERSION, the version --version must print, in the environment.
 """
 
 import os
@@ -247,9 +248,12 @@ class Help(CliTestCase):
         self.assertTrue([line for line in lines if line.startswith("Report bugs at ")], lines)
 
     def test_version(self):
+        # The release's version, the CMake project's (ctest passes it on).
+        version = os.environ["DOTACALC_VERSION"]
+        self.assertRegex(version, r"^\d+\.\d+\.\d+$")
         for args in (["--version"], ["--level=6", "--version"]):
             with self.subTest(args=args):
-                self.assertPrints(args, ["dotacalc-cli 1.2.0.0"], 0)
+                self.assertPrints(args, [f"dotacalc-cli {version}"], 0)
 
     def test_level_primary_and_separator(self):
         lines = self.help_lines()

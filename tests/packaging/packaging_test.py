@@ -2,7 +2,8 @@
 """What installs, as a desktop and a packager see it: `cmake --install`
 into a scratch prefix puts exactly the expected files in place, the desktop
 entry and the metainfo pass their validators, every icon has its size, and
-the man page and the bash completion know every option of --help.
+the man page and the bash completion know every option of --help, and the
+metainfo's releases are the changelog's, the newest the project's version.
 
 Run by ctest with the build in the environment (see CMakeLists.txt):
   packaging_test.py GROUP
@@ -15,15 +16,17 @@ import subprocess
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 BUILD_DIR = Path(os.environ["DOTACALC_BUILD_DIR"])
 SOURCE_DIR = Path(os.environ["DOTACALC_SOURCE_DIR"])
 CLI = os.environ["DOTACALC_CLI"]
 WINDOW = os.environ["DOTACALC_WINDOW"]
+VERSION = os.environ["DOTACALC_VERSION"]
 
 METAINFO = "share/metainfo/org.dotacalc.dotacalc.metainfo.xml"
-ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 256]
+ICON_SIZES = [16, 22, 24, 32, 48, 64, 128, 192, 256, 512]
 WEB_PAGE = "share/dotacalc/dotacalc.html"
 
 EXPECTED_FILES = {
@@ -48,6 +51,13 @@ def png_size(path):
     header = path.read_bytes()[:24]
     assert header[:8] == b"\x89PNG\r\n\x1a\n", f"{path} is not a PNG"
     return int.from_bytes(header[16:20], "big"), int.from_bytes(header[20:24], "big")
+
+
+def changelog_releases(text):
+    """(version, date) of each release section of a Keep a Changelog text,
+    newest first: "## [1.3.0] - 2026-12-17" gives ("1.3.0", "2026-12-17");
+    the Unreleased section is none."""
+    return re.findall(r"^## \[(\d+\.\d+\.\d+)\] - (\d{4}-\d{2}-\d{2})$", text, re.MULTILINE)
 
 
 def help_options(program):
@@ -97,10 +107,21 @@ class InstalledFiles(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
                 self.assertNotIn("W:", result.stdout)
 
-    def test_metainfo_names_the_desktop_entry_and_the_release(self):
+    def test_metainfo_names_the_desktop_entry(self):
         text = (self.prefix / METAINFO).read_text(encoding="utf-8")
         self.assertIn('<launchable type="desktop-id">dotacalc.desktop</launchable>', text)
-        self.assertIn('<release version="1.2.0.0"', text)
+
+    def test_metainfo_releases_are_the_changelogs(self):
+        # A version raised without its changelog section, or a section left
+        # out of the software centres' list, shows here.
+        releases = ElementTree.parse(self.prefix / METAINFO).getroot().findall("releases/release")
+        listed = [(release.get("version"), release.get("date")) for release in releases]
+        changelog = changelog_releases((SOURCE_DIR / "CHANGELOG.md").read_text(encoding="utf-8"))
+        self.assertEqual(listed, changelog)
+        self.assertEqual(listed[0][0], VERSION)
+        for release in releases:
+            with self.subTest(version=release.get("version")):
+                self.assertTrue("".join(release.find("description").itertext()).strip())
 
     def test_icons_have_their_sizes(self):
         for n in ICON_SIZES:

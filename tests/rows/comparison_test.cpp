@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Tests of the comparison of two builds: the exact decimal difference of
 // two printed numbers, the share link reader, and the pairing of rows with
-// a failed level, in CSV and JSON.
+// a failed level, in CSV and JSON; and an explanation written as JSON.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -10,7 +10,9 @@
 
 #include "rows/comparison.h"
 #include "rows/comparison_json.h"
+#include "core/report.h"
 #include "rows/decimal_difference.h"
+#include "rows/explanation_json.h"
 #include "rows/share_link.h"
 
 namespace dotacalc::rows {
@@ -139,6 +141,39 @@ TEST(ComparisonTest, FailedValuesHaveNoDifference) {
   EXPECT_NE(table.find(" 0,5  "), std::string::npos) << table;
   EXPECT_NE(table.find("-9,99"), std::string::npos) << table;
   EXPECT_NE(table.find("出错"), std::string::npos);
+}
+
+class TNoLines : public TReportSink {
+ public:
+  void AddLine(std::string_view) override {}
+};
+
+// The explanation of the default hero with box `edit` holding `text`, at level 6, as JSON.
+nlohmann::json ExplainedJson(int edit, const char* text) {
+  THeroInputTexts texts = InitialHeroInputTexts();
+  texts.Edit(edit) = text;
+  TNoLines sink;
+  TReportValues values;
+  TExplanation explanation;
+  RunCalculation(texts, 6, PrimaryAttribute::Intelligence, ".", sink, values, explanation);
+  return nlohmann::json::parse(ExplanationJson(explanation));
+}
+
+TEST(ExplanationJsonTest, StepsAndFaultsByTheirKeys) {
+  const nlohmann::json whole = ExplainedJson(14, "0");
+  ASSERT_EQ(whole["values"].size(), 20u);
+  EXPECT_TRUE(whole["fault"].is_null());
+  const nlohmann::json& agi = whole["values"][3];
+  EXPECT_EQ(agi["value"], "agi");
+  EXPECT_EQ(agi["steps"][2]["result"]["number"], "23.9999999999999995559");
+  EXPECT_EQ(agi["steps"][3]["rounding"], "truncated_to_integer");
+  EXPECT_EQ(agi["steps"].back()["result"], nlohmann::json::parse(R"({"kind":"text","number":"23"})"));
+
+  const nlohmann::json unreadable = ExplainedJson(14, "x");
+  EXPECT_TRUE(unreadable["values"].empty());
+  EXPECT_EQ(unreadable["fault"]["kind"], "unreadable_input");
+  EXPECT_EQ(unreadable["fault"]["box"], "bonus-str");
+  EXPECT_TRUE(unreadable["fault"]["value"].is_null());
 }
 
 }  // namespace

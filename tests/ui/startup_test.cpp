@@ -114,7 +114,7 @@ class StartupTest : public QObject {
                             << "Usage: dotacalc [--help | --version]\n" << "";
     QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "Usage: dotacalc" << "";
     QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0
-                               << "dotacalc 1.2.0.0\n" << "";
+                               << "dotacalc " DOTACALC_VERSION "\n" << "";
     QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
                                    << 2 << "" << "unexpected argument '-reverse'";
     QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << QStringList() << 2
