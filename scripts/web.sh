@@ -3,6 +3,11 @@
 # Builds the calculator's one-file page with Emscripten in build/web/ (the
 # wasm preset) and prints its path: build/web/dotacalc.html, which works
 # opened from disk.
+#
+#     web.sh [BUILD_DIR]
+#
+# BUILD_DIR puts the same build elsewhere (scripts/release.sh builds in
+# build-release-web/, beside a build/web/ in use): BUILD_DIR/dotacalc.html.
 # Installs missing packages first (scripts/setup.sh); the page's npm packages
 # come from web/package-lock.json (npm ci, run by the build).
 set -euo pipefail
@@ -17,6 +22,7 @@ if ! command -v npm >/dev/null; then
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q npm >&2
 fi
 
-cmake --preset wasm >&2
-cmake --build --preset wasm -j2 >&2
-echo "$PWD/build/web/dotacalc.html"
+build_dir=${1:-build/web}
+cmake --preset wasm -B "$build_dir" >&2
+cmake --build "$build_dir" -j2 >&2
+echo "$(realpath "$build_dir")/dotacalc.html"
