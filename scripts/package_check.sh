@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the Debian package as a distribution would and checks it on this
-# machine: the two programs are built with -DBUILD_TESTING=OFF in
-# build-package/ (proving no test library is needed), `cpack -G DEB` makes
-# dotacalc_<version>_<arch>.deb, apt-get installs it, the installed programs
-# and desktop data are checked, and the package is removed again, also when
-# a check fails. The build is the package preset's. Needs root (or sudo),
-# like setup.sh.
+# machine: scripts/package.sh builds the two programs with
+# -DBUILD_TESTING=OFF in build-package/ (proving no test library is needed)
+# and makes dotacalc_<version>_<arch>.deb, apt-get installs it, the installed
+# programs and desktop data are checked, and the package is removed again,
+# also when a check fails. Needs root (or sudo), like setup.sh.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -30,21 +29,13 @@ fail() {
 # package preset names it.
 web_page=build/web/dotacalc.html
 
-echo "== package_check.sh: build without tests (build-package/)"
+echo "== package_check.sh: build without tests, cpack -G DEB (build-package/)"
+deb=$(bash scripts/package.sh)
 # The test libraries cannot even be looked for: asking for one fails.
-cmake --preset package
 if grep -E '^(MPFR_LIBRARY|GMP_LIBRARY|DOTACALC_PYTHON3|DESKTOP_FILE_VALIDATE|APPSTREAMCLI)[:=]' \
      build-package/CMakeCache.txt; then
   fail "a build without tests looked for a test tool or library (above)"
 fi
-cmake --build --preset package -j2
-
-echo "== package_check.sh: cpack -G DEB"
-rm -f build-package/dotacalc_*.deb
-(cd build-package && cpack -G DEB)
-debs=(build-package/dotacalc_*.deb)
-[[ ${#debs[@]} -eq 1 && -f ${debs[0]} ]] || fail "cpack made no single dotacalc_*.deb"
-deb=${debs[0]}
 package_version=$(dpkg-deb --field "$deb" Version)
 depends=$(dpkg-deb --field "$deb" Depends)
 echo "Depends: $depends"
@@ -59,7 +50,7 @@ remove_package() {
   fi
 }
 trap remove_package EXIT
-apt_get install "./$deb"
+apt_get install "$deb"
 
 mapfile -t files < <(dpkg-query -L dotacalc)
 for path in "${files[@]}"; do

@@ -24,7 +24,7 @@ header_comment() {
     *.css) echo "/* $IDENTIFIER */" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.desktop | \
       *.desktop.in | *.yml | *.yaml | *.toml | .gitignore | .gitattributes | \
-      packaging/completion/*)
+      packaging/completion/* | *.txt.in)
       echo "# $IDENTIFIER" ;;
     *.md | *.html | *.htm | *.xml | *.xml.in | *.ui | *.qrc | *.svg) echo "<!-- $IDENTIFIER -->" ;;
     *.[1-8]) echo ".\\\" $IDENTIFIER" ;;

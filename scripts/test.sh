@@ -9,7 +9,9 @@
 # tool with the software Extended (build-soft/), each
 # fuzz target for a bounded time (clang, build-fuzz/), the reports of the
 # software backend and of the AArch64 (qemu) and Windows (wine) builds of
-# dotacalc-cli compared with build/'s (scripts/extended_builds.sh), then the core and its
+# dotacalc-cli compared with build/'s (scripts/extended_builds.sh), the
+# release built from a clean clone and checked (scripts/release_check.sh:
+# build-release-check/), then the core and its
 # tests again under AddressSanitizer and UndefinedBehaviorSanitizer, with
 # assertions, in build-asan/. Each build is a preset of CMakePresets.json
 # (dev, soft, fuzz, asan; package and wasm in the scripts called). Installs
@@ -50,6 +52,10 @@ cmake --build --preset fuzz -j2
 bash fuzz/run_fuzzers.sh build-fuzz "$fuzz_seconds"
 
 bash scripts/extended_builds.sh
+
+# The release built from a clean clone of the last commit, and each of its
+# downloads proven: the zipped Windows tool under wine, the web app offline.
+bash scripts/release_check.sh
 
 echo "== test.sh: sanitizer pass, core only (build-asan/)"
 # Assertions kept (no NDEBUG), so the number functions' precondition checks

@@ -11,7 +11,8 @@
 #
 # Wine runs with a prefix of its own (build-mingw/wine-prefix/, made once,
 # no display needed) and one persistent wineserver for the whole stage, so
-# that each run starts in a fraction of a second instead of booting wine.
+# that each run starts in a fraction of a second instead of booting wine
+# (scripts/wine_session.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 record=$1
@@ -20,38 +21,8 @@ echo "== windows_replay.sh: dotacalc-cli for 64-bit Windows under wine (build-mi
 cmake --preset mingw >/dev/null
 cmake --build --preset mingw -j2
 
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-export WINEPREFIX=$PWD/build-mingw/wine-prefix
-export WINEDEBUG=-all
-# No .NET or HTML engine to offer to install: the tool is a console program.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-unset DISPLAY WAYLAND_DISPLAY
-
-# A wineserver left by an earlier stage that was stopped is ended first.
-if [[ -d $WINEPREFIX ]]; then
-  "$wineserver" -k 2>/dev/null || true
-  timeout 60 "$wineserver" -w
-fi
-if [[ ! -f $WINEPREFIX/.update-timestamp ]]; then
-  # Wine's first start writes the prefix (about 20 s); its chatter is kept
-  # in a file and shown only when it fails. The stage goes on once that
-  # server has ended by itself and so has saved the registry: a prefix cut
-  # short makes every later start set it up again.
-  rm -rf "$WINEPREFIX"
-  if ! timeout 300 "$wine" wineboot --init >"$WINEPREFIX.log" 2>&1 ||
-     ! timeout 120 "$wineserver" -w; then
-    cat "$WINEPREFIX.log" >&2
-    echo "windows_replay.sh: wine could not set up $WINEPREFIX" >&2
-    "$wineserver" -k 2>/dev/null || true
-    exit 1
-  fi
-fi
-# One server for all the runs, kept 10 s after the last one, so that each
-# run starts in a fraction of a second; the stage waits for it to end, and
-# ends it when the stage fails.
-"$wineserver" -p10
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+# Wine's environment, the prefix made once, one wineserver for the stage.
+source scripts/wine_session.sh "$PWD/build-mingw/wine-prefix"
 # The first program a new server runs brings up wine's services; two that
 # start together then can hang for good, so one runs alone first.
 timeout 120 "$wine" build-mingw/bin/dotacalc-cli.exe --version >/dev/null

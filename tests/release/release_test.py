@@ -1,0 +1,230 @@
+# SPDX-License-Identifier: MIT
+"""Tests of what scripts/release.sh wrote: dist/ holds the package, the two
+zips and their checksums under the version's names; each zip holds what it
+should and nothing else; the web app's index.html is the one-file page with
+only its head block added, and its worker's cache name follows the files;
+the zipped dotacalc-cli.exe runs under wine, prints the default report
+byte for byte as the release's native tool does, and shows it as Chinese in
+a console of any code page, which it leaves as it found it.
+
+/usr/bin/python3 release_test.py DIST DOTACALC_CLI [unittest arguments]
+
+DOTACALC_CLI is the release's native tool (build-package/bin/dotacalc-cli),
+whose --version names the release. The Windows group runs $WINE (wine64)
+with the stage's wine environment (scripts/wine_session.sh).
+"""
+import hashlib
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+import zipfile
+from pathlib import Path
+
+DIST = CLI = VERSION = None
+
+WINDOWS_ENTRIES = {"dotacalc-cli.exe", "dotacalc.html", "使用说明.txt"}
+WEB_ENTRIES = {"index.html", "manifest.webmanifest", "service-worker.js",
+               "icons/dotacalc-192.png", "icons/dotacalc-512.png"}
+# What build_site.mjs puts before the page's </head>, its two marks included.
+HEAD_BLOCK = re.compile(r"<!-- web app -->\n.*?<!-- end of web app -->\n", re.DOTALL)
+ZIP_UTF8_FLAG = 0x800
+# Terminal control sequences wine's console writes around its text.
+TERMINAL_CONTROLS = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\r")
+
+
+def native_output(*args):
+    return subprocess.run([CLI, *args], capture_output=True, env=dict(os.environ, LC_ALL="C"),
+                          check=True).stdout
+
+
+def release_version():
+    """The version the release's tool names: "dotacalc-cli 1.3.0" gives "1.3.0"."""
+    line = native_output("--version").decode().strip()
+    assert re.fullmatch(r"dotacalc-cli \d+\.\d+\.\d+", line), line
+    return line.split()[1]
+
+
+def dist_path(name):
+    return DIST / name.replace("V", VERSION)
+
+
+def zip_members(name):
+    with zipfile.ZipFile(dist_path(name)) as archive:
+        return {info.filename: (info, archive.read(info)) for info in archive.infolist()}
+
+
+class Files(unittest.TestCase):
+    def test_dist_holds_the_four_files_of_the_version(self):
+        self.assertEqual(sorted(path.name for path in DIST.iterdir()), sorted([
+            f"dotacalc_{VERSION}_amd64.deb", f"dotacalc-{VERSION}-windows-x86_64.zip",
+            f"dotacalc-{VERSION}-web.zip", "SHA256SUMS"]))
+
+    def test_the_package_has_the_version(self):
+        field = subprocess.run(["dpkg-deb", "--field", dist_path("dotacalc_V_amd64.deb"),
+                                "Version"], capture_output=True, text=True, check=True).stdout
+        self.assertEqual(field.strip(), VERSION)
+
+    def test_checksums_name_every_file_and_check(self):
+        lines = (DIST / "SHA256SUMS").read_text(encoding="utf-8").splitlines()
+        listed = {line.split(maxsplit=1)[1].lstrip("*") for line in lines}
+        self.assertEqual(listed, {path.name for path in DIST.iterdir()} - {"SHA256SUMS"})
+        result = subprocess.run(["sha256sum", "--check", "--strict", "SHA256SUMS"], cwd=DIST,
+                                capture_output=True, text=True)
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+
+
+class WindowsZip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.members = zip_members("dotacalc-V-windows-x86_64.zip")
+
+    def test_it_holds_the_tool_the_page_and_the_notes(self):
+        self.assertEqual(set(self.members), WINDOWS_ENTRIES)
+        info, _ = self.members["使用说明.txt"]
+        self.assertTrue(info.flag_bits & ZIP_UTF8_FLAG, "the name is not marked as UTF-8")
+
+    def test_the_tool_is_a_64_bit_windows_program(self):
+        exe = self.members["dotacalc-cli.exe"][1]
+        self.assertEqual(exe[:2], b"MZ")
+        pe = int.from_bytes(exe[0x3C:0x40], "little")
+        self.assertEqual(exe[pe:pe + 6], b"PE\0\0\x64\x86")  # machine: x86-64
+
+    def test_the_page_is_the_packages(self):
+        with tempfile.TemporaryDirectory() as root:
+            subprocess.run(["dpkg-deb", "--extract", dist_path("dotacalc_V_amd64.deb"), root],
+                           check=True)
+            packaged = Path(root, "usr/share/dotacalc/dotacalc.html").read_bytes()
+        self.assertEqual(self.members["dotacalc.html"][1], packaged)
+
+    def test_the_notes_read_in_notepad_in_both_languages(self):
+        notes = self.members["使用说明.txt"][1]
+        self.assertTrue(notes.startswith(b"\xef\xbb\xbf"), "no UTF-8 byte order mark")
+        text = notes[3:].decode("utf-8")
+        self.assertNotIn("\n", text.replace("\r\n", ""), "a line end is not CRLF")
+        self.assertTrue(text.startswith(f"TolvaDota计算器 {VERSION}"), text[:40])
+        for needed in (f"TolvaDota Calculator {VERSION}", "dotacalc.html", "dotacalc-cli --help",
+                       "命令提示符", "Command Prompt"):
+            self.assertIn(needed, text)
+        for leftover in ("@VERSION@", "SPDX"):
+            self.assertNotIn(leftover, text)
+
+
+class WebZip(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.members = zip_members("dotacalc-V-web.zip")
+        cls.page = zip_members("dotacalc-V-windows-x86_64.zip")["dotacalc.html"][1].decode()
+
+    def text(self, name):
+        return self.members[name][1].decode("utf-8")
+
+    def test_it_holds_the_site_and_nothing_else(self):
+        self.assertEqual(set(self.members), WEB_ENTRIES)
+
+    def test_index_is_the_page_with_only_the_head_block_added(self):
+        index = self.text("index.html")
+        blocks = HEAD_BLOCK.findall(index)
+        self.assertEqual(len(blocks), 1)
+        self.assertEqual(index.replace(blocks[0], ""), self.page)
+        self.assertIn(f'<meta name="generator" content="dotacalc {VERSION}">', blocks[0])
+        self.assertIn('<link rel="manifest" href="manifest.webmanifest">', blocks[0])
+        self.assertIn("serviceWorker.register('service-worker.js')", blocks[0])
+
+    def test_the_page_opened_from_disk_has_no_worker_and_no_manifest(self):
+        for absent in ("serviceWorker", 'rel="manifest"'):
+            self.assertNotIn(absent, self.page)
+
+    def test_the_manifest_names_what_the_site_has(self):
+        manifest = json.loads(self.text("manifest.webmanifest"))
+        self.assertEqual(manifest["display"], "standalone")
+        self.assertEqual(manifest["start_url"], "./")
+        self.assertEqual({icon["src"] for icon in manifest["icons"]},
+                         {name for name in WEB_ENTRIES if name.startswith("icons/")})
+
+    def test_the_workers_cache_name_is_the_version_and_the_files_digest(self):
+        worker = self.text("service-worker.js")
+        files = json.loads(re.search(r"^const SITE_FILES = (\[.*\]);$", worker, re.M).group(1))
+        self.assertEqual(set(files), WEB_ENTRIES - {"service-worker.js"})
+        digest = hashlib.sha256()
+        for name in files:
+            data = self.members[name][1]
+            digest.update(f"{name}\n{len(data)}\n".encode() + data)
+        self.assertIn(f"const CACHE_NAME = 'dotacalc-{VERSION}-{digest.hexdigest()[:12]}';",
+                      worker)
+
+
+def wine_run(*args, cwd):
+    """Runs wine with `args` in `cwd`, its output to pipes."""
+    return subprocess.run([os.environ["WINE"], *args], cwd=cwd, capture_output=True,
+                          timeout=120)
+
+
+def console_text(command, cwd):
+    """What a terminal shows when cmd.exe runs `command` under wine with a
+    console of its own (wine's console on a pseudo-terminal), without the
+    terminal's control sequences and carriage returns."""
+    leader, follower = os.openpty()
+    try:
+        process = subprocess.Popen([os.environ["WINE"], "cmd", "/c", command], cwd=cwd,
+                                   stdin=follower, stdout=follower, stderr=follower,
+                                   start_new_session=True)
+    finally:
+        os.close(follower)
+    shown = bytearray()
+    try:
+        while chunk := os.read(leader, 65536):
+            shown += chunk
+    except OSError:  # the terminal is gone once every writer has ended
+        pass
+    finally:
+        os.close(leader)
+    process.wait(timeout=120)
+    return TERMINAL_CONTROLS.sub("", shown.decode("utf-8", errors="replace"))
+
+
+class WindowsTool(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.folder = Path(cls.scratch.name)
+        with zipfile.ZipFile(dist_path("dotacalc-V-windows-x86_64.zip")) as archive:
+            archive.extractall(cls.folder)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def test_the_default_report_is_the_native_tools_byte_for_byte(self):
+        result = wine_run("dotacalc-cli.exe", cwd=self.folder)
+        self.assertEqual((result.returncode, result.stderr), (0, b""))
+        self.assertEqual(result.stdout, native_output())
+        self.assertTrue(result.stdout.decode().startswith("-------------------------------\n"
+                                                          "1等级时英雄\n"))
+
+    def test_it_names_the_release(self):
+        result = wine_run("dotacalc-cli.exe", "--version", cwd=self.folder)
+        self.assertEqual(result.stdout, f"dotacalc-cli {VERSION}\n".encode())
+
+    def test_a_console_shows_chinese_and_keeps_its_code_page(self):
+        report = native_output("--level=6").decode()
+        message = "dotacalc-cli: --bonus-str (额外力量): \"x\" is not an integer\n"
+        for code_page in (936, 437):
+            with self.subTest(code_page=code_page):
+                shown = console_text(f"chcp {code_page} & dotacalc-cli.exe --level=6 & "
+                                     f"dotacalc-cli.exe --bonus-str=x & chcp", self.folder)
+                page_line = f"Active code page: {code_page}\n"
+                self.assertTrue(shown.startswith(page_line), shown[:80])
+                self.assertIn(page_line + report, shown)
+                self.assertIn(message, shown)
+                self.assertTrue(shown.endswith(page_line), shown[-80:])
+
+
+if __name__ == "__main__":
+    DIST = Path(sys.argv[1]).resolve()
+    CLI = os.path.abspath(sys.argv[2])
+    VERSION = release_version()
+    unittest.main(argv=[sys.argv[0], *sys.argv[3:]], verbosity=2)
