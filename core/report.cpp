@@ -674,16 +674,19 @@ class TReportWriter {
     line_.append(text);
   }
 
-  // Appends the value's text to the line and, with a record, copies it there.
+  // Appends the value's text to the line and, with a record, copies it there
+  // (its slot was emptied when the report began, so the text is appended:
+  // an assignment would first check whether the text lies in the slot).
   [[gnu::always_inline]] void Put(ReportValue value, const LineValue& text) {
     const size_t start = line_.size();
     const size_t separatorAt = AppendValue(line_, text, separator_);
+    const std::string_view shown(line_.view().data() + start, line_.size() - start);
     if constexpr (Steps::kRecords) {
-      steps_.Text(value, TextStepName(text), TextOperand(value, text), line_.view().substr(start));
+      steps_.Text(value, TextStepName(text), TextOperand(value, text), shown);
     }
     if (values_ == nullptr) return;
     TReportValueText& slot = values_->values[static_cast<size_t>(value)];
-    slot.text.assign(line_.view().substr(start));
+    slot.text.append(shown);
     if (separatorAt != std::string::npos) {
       slot.separatorAt = separatorAt - start;
       slot.separatorSize = separator_.size();

@@ -8,7 +8,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 #include <exception>
 #include <string_view>
 
@@ -82,7 +81,7 @@ class StepRecorder {
             std::string_view text) {
     const auto index = static_cast<int>(value);
     NewStep(index, name, TStepOperation::WriteText, a, nullptr).result.kind = TNumberKind::Text;
-    explanation_.texts[static_cast<size_t>(index)].assign(text);
+    explanation_.texts[static_cast<size_t>(index)].append(text);  // emptied when it began
   }
 
   // The report stopped at `fault` (the exception caught): records its kind,
@@ -100,12 +99,6 @@ class StepRecorder {
   std::vector<TExplainedStep>& Steps(int value) {
     return explanation_.values[static_cast<size_t>(value)];
   }
-  // Copies in bytes: a member-wise copy would move each real through the
-  // x87 registers, two slow instructions for each.
-  template <typename T>
-  static void Copy(T& to, const T& from) {
-    std::memcpy(static_cast<void*>(&to), &from, sizeof(T));
-  }
   // A new step of `value` with its operands, built in place.
   TExplainedStep& NewStep(int value, const TExplainedName& name, TStepOperation operation,
                           const TExplainedOperand& a, const TExplainedOperand* b) {
@@ -115,8 +108,8 @@ class StepRecorder {
     TExplainedStep& step = Steps(value).emplace_back(kBlank);
     step.name = &name;
     step.operation = operation;
-    Copy(step.operands[0], a);
-    if (b != nullptr) Copy(step.operands[1], *b);
+    step.operands[0] = a;
+    if (b != nullptr) step.operands[1] = *b;
     step.operandCount = b != nullptr ? 2 : 1;
     return step;
   }
