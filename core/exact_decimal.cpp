@@ -21,6 +21,7 @@ constexpr size_t kMaxLimbs = 540;
 
 using Wide = unsigned __int128;
 
+// 10^n for 0 <= n <= 38: PowerOfTen(3) is 1000.
 constexpr Wide PowerOfTen(int n) {
   Wide p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
@@ -34,6 +35,7 @@ constexpr uint32_t kNineDigits = 1000000000;
 // A natural number in limbs of 32 bits, least significant first.
 class Natural {
  public:
+  // The number `value`: Natural(1) is 1.
   explicit Natural(uint64_t value) {
     limbs_[0] = static_cast<uint32_t>(value);
     limbs_[1] = static_cast<uint32_t>(value >> 32);
@@ -93,7 +95,7 @@ class Natural {
   }
 
   // False when the number has more than 128 bits; else true with the value
-  // in `value`.
+  // in `value`: Natural(5).ToWide(w) sets w to 5.
   bool ToWide(Wide& value) const {
     if (size_ > 4) return false;
     value = 0;
@@ -102,21 +104,26 @@ class Natural {
   }
 
  private:
+  // Zeros in the limbs from the current size up to `size`, which stays
+  // within kMaxLimbs (asserted): Grow(3) on 5 leaves limbs {5, 0, 0}.
   void Grow(size_t size) {
     assert(size <= kMaxLimbs && "numbers of at most kMaxLimbs limbs");
     for (size_t i = size_; i < size; ++i) limbs_[i] = 0;
   }
 
+  // Drops leading zero limbs, keeping one: {5, 0, 0} becomes {5}.
   void Trim() {
     while (size_ > 1 && limbs_[size_ - 1] == 0) --size_;
   }
 
+  // Bit `bit` of the number, 0 for the lowest: Natural(2).Bit(1) is true.
   bool Bit(int bit) const {
     const size_t limb = static_cast<size_t>(bit / 32);
     return limb < size_ && ((limbs_[limb] >> (bit % 32)) & 1) != 0;
   }
 
-  // Whether any of the `bits` lowest bits is set.
+  // Whether any of the `bits` lowest bits is set: Natural(4).LowBitsSet(2)
+  // is false, LowBitsSet(3) true.
   bool LowBitsSet(int bits) const {
     const size_t whole = static_cast<size_t>(bits / 32);
     for (size_t i = 0; i < whole && i < size_; ++i) {
@@ -126,6 +133,7 @@ class Natural {
     return whole < size_ && part != 0 && (limbs_[whole] & ((uint32_t{1} << part) - 1)) != 0;
   }
 
+  // Multiplies by `factor`: Natural(6).MultiplySmall(7) is 42.
   void MultiplySmall(uint32_t factor) {
     uint64_t carry = 0;
     for (size_t i = 0; i < size_; ++i) {
@@ -139,7 +147,8 @@ class Natural {
     }
   }
 
-  // Divides by `divisor` and returns the remainder.
+  // Divides by `divisor` (not 0) and returns the remainder:
+  // Natural(43).DivideSmall(7) leaves 6 and returns 1.
   uint32_t DivideSmall(uint32_t divisor) {
     uint64_t remainder = 0;
     for (size_t i = size_; i-- > 0;) {
@@ -162,12 +171,14 @@ struct ExactDigits {
   int exponent;
 };
 
-// floor(log10(2^binaryExponent)), or one less: log10(2) as 78913 / 2^18.
+// floor(log10(2^binaryExponent)), or one more or less: log10(2) as
+// 78913 / 2^18; the caller corrects it. EstimateDecimalExponent(10) is 3.
 int EstimateDecimalExponent(int binaryExponent) { return (binaryExponent * 78913) >> 18; }
 
 // floor(significand x 2^binaryScale x 10^(20 - exponent)) with the rounding
 // information of what was dropped; false when that floor lies outside
-// 10^20..10^21 - 1, and `tooLarge` says on which side.
+// 10^20..10^21 - 1, and `tooLarge` says on which side. For 3 x 2^-1 and
+// exponent 0: floor 15 x 10^19, nothing dropped, true.
 bool ScaledDigits(uint64_t significand, int binaryScale, int exponent, Wide& floor, bool& half,
                   bool& sticky, bool& tooLarge) {
   const int decimalScale = kExactDecimalDigits - 1 - exponent;
@@ -198,7 +209,8 @@ bool ScaledDigits(uint64_t significand, int binaryScale, int exponent, Wide& flo
   return floor >= kLowestDigits;
 }
 
-// The digits of significand x 2^binaryScale, significand not zero.
+// The digits of significand x 2^binaryScale, significand not zero, rounded
+// to nearest with ties to even: for 3 and -1, {15 x 10^19, 0} (1.5).
 ExactDigits DigitsOf(uint64_t significand, int binaryScale) {
   const int binaryExponent = binaryScale + 63 - std::countl_zero(significand);
   int exponent = EstimateDecimalExponent(binaryExponent);
@@ -217,7 +229,8 @@ ExactDigits DigitsOf(uint64_t significand, int binaryScale) {
   return {floor, exponent};
 }
 
-// The 21 digits as text, most significant first.
+// The 21 digits as text, most significant first: 10^20 gives "1" and
+// twenty "0".
 std::array<char, kExactDecimalDigits> DigitChars(Wide digits) {
   std::array<char, kExactDecimalDigits> chars;
   for (size_t i = chars.size(); i-- > 0;) {
@@ -227,7 +240,8 @@ std::array<char, kExactDecimalDigits> DigitChars(Wide digits) {
   return chars;
 }
 
-// Appends the digits in the plain or the exponent form for `exponent`.
+// Appends the digits in the plain or the exponent form for `exponent`, as
+// ExactDecimalText describes: "15000...0" and 0 append "1.5000...0".
 void AppendDigits(std::string& out, const std::array<char, kExactDecimalDigits>& d, int exponent) {
   const std::string_view digits(d.data(), d.size());
   if (exponent >= 0 && exponent < kExactDecimalDigits) {

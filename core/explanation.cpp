@@ -53,6 +53,8 @@ struct KeyAndName {
   std::string_view name;
 };
 
+// The key and the name of each enumerator: Describe(TStepOperation::Add) is
+// {"add", "加"}.
 KeyAndName Describe(TStepOperation operation) {
   switch (operation) {
     case TStepOperation::Add:

@@ -14,12 +14,13 @@ std::string Shown(const TExplainedNumber& number) {
   return text;
 }
 
+// The Chinese name of an operand, "?" for one without a name: "敏捷成长".
 std::string_view NameOf(const TExplainedOperand& operand) {
   return operand.name != nullptr ? operand.name->name : std::string_view("?");
 }
 
 // What a step gives: its number, the value's text `text` for the last step,
-// or the fault for the step a fault stopped.
+// or the fault for the step a fault stopped: "23", "\"23\"", "除以零".
 std::string Outcome(const TExplainedStep& step, std::string_view text,
                     const TExplainedFault* fault) {
   if (step.result.kind == TNumberKind::Text) return "\"" + std::string(text) + "\"";
@@ -56,13 +57,15 @@ void AppendStep(std::string& out, int number, const TExplainedStep& step, std::s
   out += '\n';
 }
 
-// The steps of a value whose text is `text`.
+// The steps of a value whose text is `text`, numbered from 1.
 void AppendSteps(std::string& out, const std::vector<TExplainedStep>& steps, std::string_view text,
                  const TExplainedFault* fault) {
   int number = 1;
   for (const TExplainedStep& step : steps) AppendStep(out, number++, step, text, fault);
 }
 
+// The fault's lines: "出错: 除以零 (division by zero)", the box that did not
+// convert or the value that did not compute, and that value's steps.
 void AppendFault(std::string& out, const TExplainedFault& fault) {
   out += "出错: ";
   out += FaultKindName(fault.kind);

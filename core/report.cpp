@@ -162,6 +162,7 @@ constexpr N kGeneralText{"text_general", "写成至多15位有效数字"};
 constexpr N kFixed1Text{"text_fixed_1", "写成1位小数"};
 constexpr N kFixed2Text{"text_fixed_2", "写成2位小数"};
 
+// The explanation's name of a value: ValueName(V::AgiAtLevel) is {agi, 敏捷}.
 const N& ValueName(V value) { return kExplainedValueNames[static_cast<size_t>(value)]; }
 
 // ---------------------------------------------------------------------------
@@ -175,22 +176,26 @@ const N& ValueName(V value) { return kExplainedValueNames[static_cast<size_t>(va
 // A number entering a step is an operand of the explanation, named, with
 // how it was held. An integer keeps its value in `integer`; a number that
 // enters an extended operation has in `real` its value widened to extended
-// as the calculation widens it (an integer too). Built in the recording
-// path only: NoSteps' helpers read nothing but the values.
+// as the calculation widens it (an integer too). Without a recorder only
+// the values are read, and the names and kinds are optimised away.
 using Arg = TExplainedOperand;
 
-// An integer for a 32-bit step or a conversion of a wide integer.
+// An integer for a 32-bit step or a conversion of a wide integer:
+// Int(kBaseHp, 150) is {base_hp: 150}.
 Arg Int(const N& name, int64_t value) { return {&name, {TNumberKind::Integer, value, {}}}; }
-// Numbers for an extended step.
+// Numbers for an extended step: an integer, a double, an extended.
+// FromDouble(kAgiGrowth, 1.4) is {agi_growth: 1.39999999999999991118(double)}.
 Arg FromInt(const N& name, int32_t value) {
   return {&name, {TNumberKind::Integer, value, X(value)}};
 }
 Arg FromDouble(const N& name, double value) { return {&name, {TNumberKind::Double, 0, X(value)}}; }
 Arg Real(const N& name, Extended value) { return {&name, {TNumberKind::Extended, 0, value}}; }
 
+// The integer as a number of the explanation: IntegerNumber(23) is {Integer, 23}.
 TExplainedNumber IntegerNumber(int64_t value) { return {TNumberKind::Integer, value, {}}; }
 
-// An extended operation's result, recorded.
+// An extended operation's result, recorded as the step `name` of the
+// current values and returned: RealStep(s, n, Add, a, b, x) is x.
 template <typename Steps>
 [[gnu::always_inline]] inline Extended RealStep(Steps& steps, const N& name,
                                                 TStepOperation operation, const Arg& a,
@@ -201,7 +206,8 @@ template <typename Steps>
   return result;
 }
 
-// a + b in extended; Add(s, name, FromInt(n, 17), Real(m, x)) is 17 + x.
+// a + b, a - b, a x b and a / b in extended, each recorded:
+// Add(s, name, FromInt(n, 17), Real(m, x)) is 17 + x.
 template <typename Steps>
 [[gnu::always_inline]] inline Extended Add(Steps& steps, const N& name, const Arg& a,
                                            const Arg& b) {
@@ -240,10 +246,12 @@ template <typename Steps>
   return result;
 }
 
+// An integer operand as the 32-bit value it holds: Low(Int(n, -5)) is -5.
 int32_t Low(const Arg& a) { return static_cast<int32_t>(a.number.integer); }
 
-// a + b wrapping at 32 bits: Add32(s, n, Int(a, 2147483647), Int(b, 1)) is
-// -2147483648, recorded as wrapped.
+// a + b, a - b and a x b wrapping at 32 bits, each recorded:
+// Add32(s, n, Int(a, 2147483647), Int(b, 1)) is -2147483648, recorded as
+// wrapped.
 template <typename Steps>
 [[gnu::always_inline]] inline int32_t Add32(Steps& steps, const N& name, const Arg& a,
                                             const Arg& b) {
@@ -266,14 +274,15 @@ template <typename Steps>
 }
 
 // The conversions: begun before the conversion, which may fault, and
-// finished after it.
+// finished after it, so that a fault leaves the step unfinished.
 template <typename Steps>
 [[gnu::always_inline]] inline void StartConversion(Steps& steps, const N& name,
                                                    TStepOperation operation, const Arg& a) {
   if constexpr (Steps::kRecords) steps.Start(name, operation, a);
 }
 
-// a held as a double (StoreAsDouble, which faults on overflow).
+// a held as a double (StoreAsDouble, which faults on overflow): the armour
+// sum 2.22000000000000000003 at level 6 is held as 2.22000000000000019540.
 template <typename Steps>
 [[gnu::always_inline]] inline double ToDouble(Steps& steps, const N& name, const Arg& a) {
   StartConversion(steps, name, TStepOperation::RoundToDouble, a);
@@ -285,7 +294,8 @@ template <typename Steps>
   return stored;
 }
 
-// a truncated to a 64-bit integer (TruncToInt, which faults beyond it).
+// a truncated to a 64-bit integer (TruncToInt, which faults beyond it):
+// 23.9999999999999995559 gives 23.
 template <typename Steps>
 [[gnu::always_inline]] inline int64_t Truncate(Steps& steps, const N& name, const Arg& a) {
   StartConversion(steps, name, TStepOperation::TruncateToInteger, a);
@@ -298,7 +308,7 @@ template <typename Steps>
 }
 
 // a rounded to a 64-bit integer, ties to even (RoundToInt, which faults
-// beyond it).
+// beyond it): 324.5 gives 324.
 template <typename Steps>
 [[gnu::always_inline]] inline int64_t RoundEven(Steps& steps, const N& name, const Arg& a) {
   StartConversion(steps, name, TStepOperation::RoundToNearestEven, a);
@@ -309,7 +319,7 @@ template <typename Steps>
   return rounded;
 }
 
-// The low 32 bits of a 64-bit integer.
+// The low 32 bits of a 64-bit integer: 10000000015 gives 1410065423.
 template <typename Steps>
 [[gnu::always_inline]] inline int32_t Low32(Steps& steps, const N& name, const Arg& a) {
   const int32_t low = LowWord(a.number.integer);
@@ -320,7 +330,8 @@ template <typename Steps>
   return low;
 }
 
-// A percentage as a fraction: the integer divided by 100 in extended.
+// A percentage as a fraction: the integer divided by 100 in extended;
+// 10 gives 0.100000000000000000001.
 template <typename Steps>
 [[gnu::always_inline]] inline Extended Percent(Steps& steps, const N& name, const N& pctName,
                                                int32_t pct) {
@@ -341,7 +352,7 @@ constexpr AttributeNames kAgiNames{kInitialAgi, kAgiGrowth};
 constexpr AttributeNames kIntNames{kInitialInt, kIntGrowth};
 
 // Initial value plus growth per level above 1, truncated; the low 32 bits
-// of the wide result are kept.
+// of the wide result are kept. Agility 17 + 1.4 at level 6 is 23.
 template <typename Steps>
 int32_t AttributeAtLevel(Steps& steps, const AttributeNames& names, int32_t initial, double growth,
                          int32_t level) {
@@ -355,7 +366,8 @@ int32_t AttributeAtLevel(Steps& steps, const AttributeNames& names, int32_t init
 }
 
 // The primary attribute at the level, its initial value and its bonus,
-// with their names.
+// with their names: for intelligence at level 6 of the default hero
+// {35, 22, 0, int, initial_int, bonus_int}.
 struct PrimaryPair {
   int32_t atLevel;
   int32_t initial;
@@ -380,6 +392,8 @@ PrimaryPair PrimaryValues(const THeroInputs& in, const THeroStats& st) {
           &kInitialInt,  &ValueName(V::BonusInt)};
 }
 
+// The initial defence less 1 plus 0.14 per point of agility, held as a
+// double: 2.22000000000000019540 at level 6 of the default hero.
 template <typename Steps>
 double ArmorBase(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   const Extended defense =
@@ -393,7 +407,8 @@ double ArmorBase(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   return ToDouble(steps, kArmorAsDouble, Real(kArmorSum, sum));
 }
 
-// The fraction of magic damage resisted, held as a double.
+// The fraction of magic damage resisted, held as a double: 0.25 without
+// items or skills (1 - 0.75).
 template <typename Steps>
 double MagicResistFraction(Steps& steps, const THeroInputs& in) {
   Extended item = Percent(steps, kItemResistFraction, kItemMagicResistPct, in.ItemMagicResistPct);
@@ -410,6 +425,9 @@ double MagicResistFraction(Steps& steps, const THeroInputs& in) {
   return ToDouble(steps, kResistedAsDouble, Real(kResisted, resisted));
 }
 
+// The bonus damage: the range's mean plus the primary bonus, scaled by the
+// base damage percentage, plus the bonus damage and the primary bonus once
+// more, rounded ties to even; 0 for the default hero.
 template <typename Steps>
 int64_t DamageBonus(Steps& steps, const THeroInputs& in, const THeroStats& st,
                     const PrimaryPair& primary) {
@@ -429,6 +447,8 @@ int64_t DamageBonus(Steps& steps, const THeroInputs& in, const THeroStats& st,
   return RoundEven(steps, kRounded, Real(kWithPrimaryBonusAgain, value));
 }
 
+// 19 per point of strength and of bonus strength, plus the base and the
+// bonus hit points, wrapping at 32 bits: 435 at level 1 of the default hero.
 template <typename Steps>
 int32_t HitPoints(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   int32_t hp = Mul32(steps, kHpFromStr, Int(kHpPerStrengthName, kHpPerStrength),
@@ -440,6 +460,8 @@ int32_t HitPoints(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   return Add32(steps, kWithBonusHp, Int(kWithBonusStrHp, hp), Int(kBonusHp, in.BonusHp));
 }
 
+// 13 per point of intelligence and of bonus intelligence, plus the bonus
+// mana, wrapping at 32 bits: 286 at level 1 of the default hero.
 template <typename Steps>
 int32_t Mana(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   int32_t mp = Mul32(steps, kMpFromInt, Int(kMpPerIntelligenceName, kMpPerIntelligence),
@@ -451,6 +473,7 @@ int32_t Mana(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   return Add32(steps, kWithBonusMp, Int(kWithBonusIntMp, mp), Int(kBonusMp, in.BonusMp));
 }
 
+// 0.14 per point of bonus agility plus the bonus armour: 4.9 for 10 and 3.5.
 template <typename Steps>
 Extended ArmorBonus(Steps& steps, const THeroInputs& in) {
   const Extended fromAgility =
@@ -461,7 +484,8 @@ Extended ArmorBonus(Steps& steps, const THeroInputs& in) {
 }
 
 // Not the sum of the two numbers shown: the agility part joins the base
-// first, the extra armour last, and the total is held as a double.
+// first, the extra armour last, and the total is held as a double (and
+// faults beyond one). 1.37999999999999989342 at level 1 of the default hero.
 template <typename Steps>
 double ArmorTotal(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   Extended total = Mul(steps, kArmorFromBonusAgi, FromInt(ValueName(V::BonusAgi), in.BonusAgi),
@@ -473,6 +497,9 @@ double ArmorTotal(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   return ToDouble(steps, kTotalArmor, Real(kWithBonusArmor, total));
 }
 
+// 6 x armour / (0.06 x armour + 1), the percentage of physical damage the
+// armour takes off: 7.64684152198005117219 for the armour 1.38 held as a
+// double.
 template <typename Steps>
 Extended ArmorReductionPct(Steps& steps, double armorTotal) {
   const Extended numerator =
@@ -485,6 +512,9 @@ Extended ArmorReductionPct(Steps& steps, double armorTotal) {
              Real(kReductionDivisor, divisor));
 }
 
+// The base interval over 1 + (bonus agility + agility + bonus attack speed)
+// / 100; a divisor of zero faults (0/0 with a zero base). 1.5 / 1.17 at
+// level 1 of the default hero, 1.28205128205128205136.
 template <typename Steps>
 Extended AttackInterval(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   int32_t speed = Add32(steps, kAgiSum, Int(ValueName(V::BonusAgi), in.BonusAgi),
@@ -511,6 +541,8 @@ Extended AttackInterval(Steps& steps, const THeroInputs& in, const THeroStats& s
   return interval;
 }
 
+// (1 + bonus percentage / 100) x (initial + bonus move speed), rounded ties
+// to even: 1.1 x 295 = 324.5 gives 324.
 template <typename Steps>
 int64_t MoveSpeed(Steps& steps, const THeroInputs& in) {
   Extended factor = Percent(steps, kMoveSpeedFraction, kBonusMoveSpeedPct, in.BonusMoveSpeedPct);
@@ -522,6 +554,8 @@ int64_t MoveSpeed(Steps& steps, const THeroInputs& in) {
   return RoundEven(steps, kRounded, Real(kMoveSpeedProduct, speed));
 }
 
+// 0.03 per point of strength with its bonus, plus 0.25, plus the bonus
+// regeneration: 0.699999999999999999989 at level 1 of the default hero.
 template <typename Steps>
 Extended HpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   const int32_t strength = Add32(steps, kStrSum, Int(ValueName(V::BonusStr), in.BonusStr),
@@ -534,6 +568,9 @@ Extended HpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
              FromInt(kBonusHpRegen, in.BonusHpRegen));
 }
 
+// (1 + bonus percentage / 100) x (intelligence + bonus) x 0.04 + 0.01, plus
+// the bonus regeneration: 0.889999999999999999987 at level 1 of the default
+// hero.
 template <typename Steps>
 Extended MpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
   Extended regen = Percent(steps, kMpRegenFraction, kBonusMpRegenPct, in.BonusMpRegenPct);
@@ -583,7 +620,8 @@ LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed,
   return std::string::npos;
 }
 
-// The name of the text step of a line value's form.
+// The name of the text step of a line value's form: kFixed1Text for the
+// armour reduction, written with one decimal.
 const N& TextStepName(const LineValue& value) {
   switch (value.form) {
     case LineValue::Form::Integer:
@@ -597,9 +635,11 @@ const N& TextStepName(const LineValue& value) {
 }
 
 // The one value whose line shows a real held as a double: the armour base.
+// ShownFromDouble(ReportValue::ArmorBase) is true.
 bool ShownFromDouble(ReportValue value) { return value == ReportValue::ArmorBase; }
 
-// The number a line value writes, as the operand of its text step.
+// The number a line value writes, as the operand of its text step, named
+// after the value: {agi: 23} for agility at level 6.
 TExplainedOperand TextOperand(ReportValue value, const LineValue& text) {
   const N* name = &ValueName(value);
   if (text.form == LineValue::Form::Integer) return {name, IntegerNumber(text.integer)};
@@ -705,7 +745,8 @@ class TReportWriter {
   LineBuffer line_;
 };
 
-// Tells the recorder which values the next steps belong to.
+// Tells the recorder which values the next steps belong to; nothing
+// without one.
 template <typename Steps>
 void StepsFor(Steps& steps, ReportValue value) {
   if constexpr (Steps::kRecords) steps.For(value);

@@ -10,6 +10,8 @@
 namespace dotacalc {
 namespace {
 
+// The explanation's kind of a fault of the arithmetic: DivisionByZero for
+// FloatingPointFault::Kind::DivisionByZero.
 TFaultKind KindOf(FloatingPointFault::Kind kind) {
   switch (kind) {
     case FloatingPointFault::Kind::InvalidOperation:
@@ -22,7 +24,9 @@ TFaultKind KindOf(FloatingPointFault::Kind kind) {
   return TFaultKind::Other;
 }
 
-// The kind and the message of a caught exception.
+// The kind and the message of a caught exception: a FloatingPointFault of
+// division by zero gives DivisionByZero, "division by zero"; anything else
+// is Other, with its what() when it has one.
 void Describe(std::exception_ptr fault, TExplainedFault& out) {
   try {
     std::rethrow_exception(fault);

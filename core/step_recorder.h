@@ -40,7 +40,9 @@ class StepRecorder {
   }
 
   // A whole step of two operands, its result known: a + b = result, an
-  // extended or a (32-bit) integer result.
+  // extended or a (32-bit) integer result, appended to the current values.
+  // Record(kGrowthGained, Multiply, {levels_gained: 5}, {agi_growth: 1.4},
+  // 6.99999999999999955591) is step 2 of agility at level 6.
   void Record(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
               const TExplainedOperand& b, Extended result) {
     SetReal(NewStep(first_, name, operation, a, &b), TNumberKind::Extended, result, TRounding::None,
@@ -55,7 +57,8 @@ class StepRecorder {
 
   // Begins a step that may fault (a conversion, or a division tested
   // first); it has no result until it finishes. A step begun and never
-  // finished is the one a fault stopped.
+  // finished is the one a fault stopped: Start(kTruncated,
+  // TruncateToInteger, {with_initial: 1e19 + 15}) and no FinishInteger.
   void Start(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
              const TExplainedOperand* b = nullptr) {
     NewStep(first_, name, operation, a, b);
@@ -76,7 +79,8 @@ class StepRecorder {
   }
 
   // The last step of `value`: `a` written as `text`, the value's text in its
-  // line, in the form `name` names.
+  // line, in the form `name` names: Text(AgiAtLevel, kIntegerText, {agi: 23},
+  // "23").
   void Text(ReportValue value, const TExplainedName& name, const TExplainedOperand& a,
             std::string_view text) {
     const auto index = static_cast<int>(value);
@@ -96,10 +100,12 @@ class StepRecorder {
   void Keep(int written);
 
  private:
+  // The steps of value number `value` (its ReportValue).
   std::vector<TExplainedStep>& Steps(int value) {
     return explanation_.values[static_cast<size_t>(value)];
   }
-  // A new step of `value` with its operands, built in place.
+  // A new step of `value` with its operands, built in place, its result
+  // still to be set.
   TExplainedStep& NewStep(int value, const TExplainedName& name, TStepOperation operation,
                           const TExplainedOperand& a, const TExplainedOperand* b) {
     // Copied from a blank step rather than value-initialized, which the
@@ -113,11 +119,13 @@ class StepRecorder {
     step.operandCount = b != nullptr ? 2 : 1;
     return step;
   }
-  // The second current value, if any, gets a copy of the step just begun.
+  // The second current value, if any, gets a copy of the step just begun
+  // (the damage range's maximum, of the primary attribute's gain).
   void ShareStep() {
     if (second_ >= 0) Steps(second_).push_back(Steps(first_).back());
   }
-  // The result written in place: a real goes straight from the register.
+  // The result written in place, with the rounding the step applies and
+  // whether it changed the value; a real goes straight from the register.
   static void SetReal(TExplainedStep& step, TNumberKind kind, Extended result, TRounding rounding,
                       bool changed) {
     step.result.kind = kind;
