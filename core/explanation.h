@@ -38,7 +38,10 @@ enum class TNumberKind : uint8_t {
   Text,      // the text of a report line (TExplanation::Text)
 };
 
-// One number: `integer` for an Integer, `real` for a Double or an Extended.
+// One number: `integer` for an Integer, `real` for a Double or an Extended
+// (an Integer that enters an extended operation has its exact widening in
+// `real` too; read `integer`). {Double, 0, 1.39999999999999991118} is the
+// agility growth box's 1.4 as the calculation holds it.
 struct TExplainedNumber {
   TNumberKind kind = TNumberKind::None;
   int64_t integer = 0;
