@@ -19,18 +19,20 @@ namespace {
 // numbers the scaling makes, with room to spare.
 constexpr size_t kMaxLimbs = 540;
 
-using Wide = unsigned __int128;
-
-// 10^n for 0 <= n <= 38: PowerOfTen(3) is 1000.
-constexpr Wide PowerOfTen(int n) {
-  Wide p = 1;
+// 10^n for 0 <= n <= 9: PowerOfTen(3) is 1000.
+constexpr uint32_t PowerOfTen(int n) {
+  uint32_t p = 1;
   for (int i = 0; i < n; ++i) p *= 10;
   return p;
 }
 
-constexpr Wide kLowestDigits = PowerOfTen(kExactDecimalDigits - 1);  // 10^20
-constexpr Wide kBeyondDigits = PowerOfTen(kExactDecimalDigits);      // 10^21
+// The 21 digits are held as three groups, of 3, 9 and 9 digits, most
+// significant first, so that no integer wider than 64 bits is needed:
+// 10^20 is {100, 0, 0}.
+using DigitGroups = std::array<uint32_t, 3>;
 constexpr uint32_t kNineDigits = 1000000000;
+constexpr uint32_t kLowestLead = 100;   // the leading group of 10^20
+constexpr uint32_t kBeyondLead = 1000;  // the leading group of 10^21
 
 // A natural number in limbs of 32 bits, least significant first.
 class Natural {
@@ -83,7 +85,7 @@ class Natural {
   // Multiplies by 10^n. Natural(5).MultiplyByPowerOfTen(3) is 5000.
   void MultiplyByPowerOfTen(int n) {
     for (; n >= 9; n -= 9) MultiplySmall(kNineDigits);
-    if (n > 0) MultiplySmall(static_cast<uint32_t>(PowerOfTen(n)));
+    if (n > 0) MultiplySmall(PowerOfTen(n));
   }
 
   // Divides by 10^n, dropping the remainder; sets `sticky` when the
@@ -91,15 +93,17 @@ class Natural {
   void DivideByPowerOfTen(int n, bool& sticky) {
     sticky = false;
     for (; n >= 9; n -= 9) sticky |= DivideSmall(kNineDigits) != 0;
-    if (n > 0) sticky |= DivideSmall(static_cast<uint32_t>(PowerOfTen(n))) != 0;
+    if (n > 0) sticky |= DivideSmall(PowerOfTen(n)) != 0;
   }
 
-  // False when the number has more than 128 bits; else true with the value
-  // in `value`: Natural(5).ToWide(w) sets w to 5.
-  bool ToWide(Wide& value) const {
-    if (size_ > 4) return false;
-    value = 0;
-    for (size_t i = size_; i-- > 0;) value = (value << 32) | limbs_[i];
+  // The number's digits as three groups of nine, most significant first,
+  // when it is below 10^27; false when it is not. The number is used up.
+  // Natural(1234567890123).TakeDigitGroups(g) gives {0, 1234, 567890123}.
+  bool TakeDigitGroups(DigitGroups& groups) {
+    groups[2] = DivideSmall(kNineDigits);
+    groups[1] = DivideSmall(kNineDigits);
+    if (size_ > 1 || limbs_[0] >= kNineDigits) return false;
+    groups[0] = limbs_[0];
     return true;
   }
 
@@ -167,7 +171,7 @@ class Natural {
 // The 21 digits of a rounded value and its decimal exponent E:
 // |x| rounds to digits x 10^(E - 20), 10^20 <= digits < 10^21.
 struct ExactDigits {
-  Wide digits;
+  DigitGroups digits;
   int exponent;
 };
 
@@ -179,8 +183,8 @@ int EstimateDecimalExponent(int binaryExponent) { return (binaryExponent * 78913
 // information of what was dropped; false when that floor lies outside
 // 10^20..10^21 - 1, and `tooLarge` says on which side. For 3 x 2^-1 and
 // exponent 0: floor 15 x 10^19, nothing dropped, true.
-bool ScaledDigits(uint64_t significand, int binaryScale, int exponent, Wide& floor, bool& half,
-                  bool& sticky, bool& tooLarge) {
+bool ScaledDigits(uint64_t significand, int binaryScale, int exponent, DigitGroups& floor,
+                  bool& half, bool& sticky, bool& tooLarge) {
   const int decimalScale = kExactDecimalDigits - 1 - exponent;
   Natural n(significand);
   half = false;
@@ -201,29 +205,38 @@ bool ScaledDigits(uint64_t significand, int binaryScale, int exponent, Wide& flo
     n.ShiftRight(1, lowBit, unused);
     half = lowBit;
   }
-  if (!n.ToWide(floor) || floor >= kBeyondDigits) {
+  if (!n.TakeDigitGroups(floor) || floor[0] >= kBeyondLead) {
     tooLarge = true;
     return false;
   }
   tooLarge = false;
-  return floor >= kLowestDigits;
+  return floor[0] >= kLowestLead;
+}
+
+// Adds one to the digits: {99, 999999999, 999999999} becomes {100, 0, 0}.
+void Increment(DigitGroups& groups) {
+  for (size_t i = groups.size(); i-- > 1;) {
+    if (++groups[i] < kNineDigits) return;
+    groups[i] = 0;
+  }
+  ++groups[0];
 }
 
 // The digits of significand x 2^binaryScale, significand not zero, rounded
-// to nearest with ties to even: for 3 and -1, {15 x 10^19, 0} (1.5).
+// to nearest with ties to even: for 3 and -1, {{150, 0, 0}, 0} (1.5).
 ExactDigits DigitsOf(uint64_t significand, int binaryScale) {
   const int binaryExponent = binaryScale + 63 - std::countl_zero(significand);
   int exponent = EstimateDecimalExponent(binaryExponent);
-  Wide floor = 0;
+  DigitGroups floor{};
   bool half = false;
   bool sticky = false;
   bool tooLarge = false;
   while (!ScaledDigits(significand, binaryScale, exponent, floor, half, sticky, tooLarge)) {
     exponent += tooLarge ? 1 : -1;
   }
-  if (half && (sticky || (floor & 1) != 0)) ++floor;
-  if (floor == kBeyondDigits) {
-    floor = kLowestDigits;
+  if (half && (sticky || (floor[2] & 1) != 0)) Increment(floor);
+  if (floor[0] == kBeyondLead) {
+    floor = {kLowestLead, 0, 0};
     ++exponent;
   }
   return {floor, exponent};
@@ -231,11 +244,16 @@ ExactDigits DigitsOf(uint64_t significand, int binaryScale) {
 
 // The 21 digits as text, most significant first: 10^20 gives "1" and
 // twenty "0".
-std::array<char, kExactDecimalDigits> DigitChars(Wide digits) {
+std::array<char, kExactDecimalDigits> DigitChars(const DigitGroups& digits) {
   std::array<char, kExactDecimalDigits> chars;
-  for (size_t i = chars.size(); i-- > 0;) {
-    chars[i] = static_cast<char>('0' + static_cast<int>(digits % 10));
-    digits /= 10;
+  size_t end = chars.size();
+  for (size_t group = digits.size(); group-- > 0;) {
+    uint32_t value = digits[group];
+    const size_t width = group == 0 ? 3 : 9;
+    for (size_t i = 0; i < width; ++i) {
+      chars[--end] = static_cast<char>('0' + value % 10);
+      value /= 10;
+    }
   }
   return chars;
 }
