@@ -26,4 +26,4 @@ if [[ ${#debs[@]} -ne 1 || ! -f ${debs[0]} ]]; then
   echo "package.sh: cpack made no single dotacalc_*.deb" >&2
   exit 1
 fi
-echo "$(realpath "${debs[0]}")"
+realpath "${debs[0]}"

@@ -11,6 +11,7 @@
 # after the last run; the stage waits for it to end with
 # `timeout 60 "$wineserver" -w`, and an EXIT trap ends it when the stage
 # fails (the stage removes the trap when it has waited).
+# shellcheck shell=bash
 
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
