@@ -18,6 +18,8 @@ clone=$check_dir/clone
 echo "== release_check.sh: the release built in a clean clone ($clone/)"
 rm -rf "$clone"
 git clone --quiet "$PWD" "$clone"
+# The checkout's own commit, also when its HEAD is detached.
+git -C "$clone" checkout --quiet --detach "$(git rev-parse HEAD)"
 bash "$clone/scripts/release.sh"
 dist=$clone/dist
 # The release's native tool, from the package's build.
