@@ -13,7 +13,7 @@ worker's cache. "Cold" stops the worker before each opening, as when the
 app is started after a while; "warm" finds it running, as a reload does.
 The same index.html opened from disk, with no worker, is measured beside
 them: what the page itself takes on this machine at this moment. Each
-figure is the median of several rounds, the three taken in turn. The goal is printed with a
+figure is the median of several rounds. The goal is printed with a
 verdict; nothing here fails on a slow machine.
 """
 import statistics
@@ -54,10 +54,9 @@ def main():
             "the same index.html from disk, no worker": lambda: interactive_ms(
                 driver, (site / "index.html").as_uri()),
         }
-        times = {label: [] for label in openings}
-        for _ in range(ROUNDS):
-            for label, opening in openings.items():
-                times[label].append(opening())
+        # Each kind's rounds in a row: a switch between the served site and
+        # a file would give each opening a fresh renderer process.
+        times = {label: [opening() for _ in range(ROUNDS)] for label, opening in openings.items()}
     print("| in headless Chromium, offline | web app | goal |")
     print("|---|---|---|")
     for label, rounds in times.items():
