@@ -17,12 +17,12 @@ constexpr unsigned kSeed = 20240611;
 
 // Values a hero sheet holds: growths, bonuses, intervals, percentages.
 const char* const kHeroRealTexts[] = {
-    "2.5", "1.4", "2.6", "1.50", "0", "3.5", "0.6", "-16.666666666666668",
-    "1.7", "2.25", "0.15", "1.005", "12", "-5", "100", "0.75",
+    "2.5", "1.4",  "2.6",  "1.50",  "0",  "3.5", "0.6", "-16.666666666666668",
+    "1.7", "2.25", "0.15", "1.005", "12", "-5",  "100", "0.75",
 };
 const char* const kHeroIntegerTexts[] = {
-    "15", "17", "22", "150", "44", "56", "295", "0",
-    "6", "10", "100", "50", "20", "12", "45", "-117",
+    "15", "17", "22",  "150", "44", "56", "295", "0",
+    "6",  "10", "100", "50",  "20", "12", "45",  "-117",
 };
 // Statistics as a report shows them: armour, reductions, intervals, regeneration.
 const long double kHeroValues[] = {
@@ -64,8 +64,8 @@ std::vector<T> Draw(unsigned seed, Next next) {
 const std::vector<std::string>& RealTexts(Mix mix) {
   static const std::vector<std::string> hero = Draw<std::string>(
       kSeed, [](std::mt19937_64& r) { return std::string(Pick(kHeroRealTexts, r)); });
-  static const std::vector<std::string> wide = Draw<std::string>(
-      kSeed + 1, [](std::mt19937_64& r) { return RealText(WideRangeReal(r)); });
+  static const std::vector<std::string> wide =
+      Draw<std::string>(kSeed + 1, [](std::mt19937_64& r) { return RealText(WideRangeReal(r)); });
   return mix == Mix::Hero ? hero : wide;
 }
 
@@ -94,7 +94,8 @@ std::vector<Extended> SameBits(const std::vector<long double>& values) {
   for (const long double value : values) {
     soft::Float80 bits;
     std::memcpy(&bits.significand, &value, sizeof bits.significand);
-    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&value) + 8, sizeof bits.signExponent);
+    std::memcpy(&bits.signExponent, reinterpret_cast<const char*>(&value) + 8,
+                sizeof bits.signExponent);
     same.push_back(Extended::FromBits(bits));
   }
   return same;

@@ -25,8 +25,9 @@ namespace {
 const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 
 void PrintRatios(const TimeCollector& times) {
-  std::printf("\nOurs / C library (CPU time per call, median of repetitions; goal: at most %.0fx)\n",
-              kConversionRatioGoal);
+  std::printf(
+      "\nOurs / C library (CPU time per call, median of repetitions; goal: at most %.0fx)\n",
+      kConversionRatioGoal);
   for (const Comparison& c : kComparisons) {
     for (std::string_view mix : kMixNames) {
       const std::string oursName = BenchmarkName(c.ours, mix);
@@ -50,8 +51,8 @@ struct ReportPair {
 
 std::array<ReportPair, 2> PairsOfCases(const ReportBenchmarkNames& measured,
                                        const ReportBenchmarkNames& yardstick) {
-  return {{{measured.defaults, yardstick.defaults},
-           {measured.fourthExample, yardstick.fourthExample}}};
+  return {
+      {{measured.defaults, yardstick.defaults}, {measured.fourthExample, yardstick.fourthExample}}};
 }
 
 // measured / yardstick for each case that ran, with its verdict against
@@ -65,8 +66,7 @@ void PrintReportRatios(const TimeCollector& times, const ReportBenchmarkNames& m
     const double ratio = *ours / *theirs;
     std::printf("  %-38s %8.2f us  vs  %-30s %8.2f us   ratio %5.2f   %s\n",
                 std::string(pair.measured).c_str(), *ours / 1000,
-                std::string(pair.yardstick).c_str(), *theirs / 1000, ratio,
-                Verdict(ratio <= goal));
+                std::string(pair.yardstick).c_str(), *theirs / 1000, ratio, Verdict(ratio <= goal));
   }
 }
 
@@ -84,7 +84,8 @@ void PrintRatiosWithoutGoal(const TimeCollector& times, const ReportBenchmarkNam
 }
 
 void PrintReportTimes(const TimeCollector& times) {
-  std::printf("\nOne report of fifteen lines (goal: under %.0f us)\n", kReportGoalNanoseconds / 1000);
+  std::printf("\nOne report of fifteen lines (goal: under %.0f us)\n",
+              kReportGoalNanoseconds / 1000);
   for (std::string_view name : {kReport.defaults, kReport.fourthExample}) {
     const auto ns = times.NanosecondsPerIteration(std::string(name));
     if (!ns) continue;

@@ -74,22 +74,23 @@ void LibraryReport(const Calculation& c, TReportSink& sink) {
   const bool agility = c.primary == PrimaryAttribute::Agility;
   const bool strength = c.primary == PrimaryAttribute::Strength;
   const int32_t primaryBonus = strength ? in.BonusStr : agility ? in.BonusAgi : in.BonusInt;
-  const int32_t gained = strength ? str - in.InitialStr : agility ? agi - in.InitialAgi
-                                                                   : intel - in.InitialInt;
+  const int32_t gained = strength  ? str - in.InitialStr
+                         : agility ? agi - in.InitialAgi
+                                   : intel - in.InitialInt;
   const int32_t min = in.InitialDamageMin + gained;
   const int32_t max = in.InitialDamageMax + gained;
   const double armorBase = static_cast<double>(in.InitialDefense - 1.0L + agi * 0.14L);
   const long double armorBonus = in.BonusAgi * 0.14L + in.BonusArmor;
   const double armorTotal = static_cast<double>(in.BonusAgi * 0.14L + armorBase + in.BonusArmor);
-  const double magicResist = static_cast<double>(
-      1 - (1 - in.ItemMagicResistPct / 100.0L) * 0.75L * (1 - in.SkillMagicResistPct / 100.0L));
-  const long long bonus = std::llrint(((min + max) * 0.5L + primaryBonus) *
-                                          (in.BonusBaseDamagePct / 100.0L) +
-                                      in.BonusDamage + primaryBonus);
+  const double magicResist = static_cast<double>(1 - (1 - in.ItemMagicResistPct / 100.0L) * 0.75L *
+                                                         (1 - in.SkillMagicResistPct / 100.0L));
+  const long long bonus =
+      std::llrint(((min + max) * 0.5L + primaryBonus) * (in.BonusBaseDamagePct / 100.0L) +
+                  in.BonusDamage + primaryBonus);
   const long double interval =
       in.BaseAttackInterval / ((in.BonusAgi + agi + in.BonusAttackSpeedPct) / 100.0L + 1);
-  const long long moveSpeed = std::llrint((in.BonusMoveSpeedPct / 100.0L + 1) *
-                                          (in.InitialMoveSpeed + in.BonusMoveSpeed));
+  const long long moveSpeed =
+      std::llrint((in.BonusMoveSpeedPct / 100.0L + 1) * (in.InitialMoveSpeed + in.BonusMoveSpeed));
 
   out.Line("%s", kSeparator);
   out.Line("%d等级时英雄", c.level);
@@ -104,8 +105,9 @@ void LibraryReport(const Calculation& c, TReportSink& sink) {
   out.Line("攻击速度:%.2Lf", interval);
   out.Line("移动速度:%lld", moveSpeed);
   out.Line("生命回复速度:%.15Lg", (in.BonusStr + str) * 0.03L + 0.25L + in.BonusHpRegen);
-  out.Line("魔法回复速度:%.15Lg", (in.BonusMpRegenPct / 100.0L + 1) * (intel + in.BonusInt) * 0.04L +
-                                       0.01L + in.BonusMpRegen);
+  out.Line(
+      "魔法回复速度:%.15Lg",
+      (in.BonusMpRegenPct / 100.0L + 1) * (intel + in.BonusInt) * 0.04L + 0.01L + in.BonusMpRegen);
   out.Line("魔法抗性:%.1Lf%%", magicResist * 100.0L);
 }
 

@@ -60,9 +60,21 @@ const char* Verdict(bool met) { return met ? "met" : "MISSED"; }
 // text block a report, its lines split by line separators.
 QString FilledPaneText(int lines) {
   static const char* const kReport[kReportLines] = {
-      "-------------------------------", "1等级时英雄", "力量:15+0", "敏捷:17+0", "智力:22+0",
-      "攻击力:44～56+0", "Hp:435", "Mp:286", "护甲:1.38+0", "护甲减少伤害:7.6%",
-      "攻击速度:1.28", "移动速度:295", "生命回复速度:0.7", "魔法回复速度:0.89", "魔法抗性:25.0%",
+      "-------------------------------",
+      "1等级时英雄",
+      "力量:15+0",
+      "敏捷:17+0",
+      "智力:22+0",
+      "攻击力:44～56+0",
+      "Hp:435",
+      "Mp:286",
+      "护甲:1.38+0",
+      "护甲减少伤害:7.6%",
+      "攻击速度:1.28",
+      "移动速度:295",
+      "生命回复速度:0.7",
+      "魔法回复速度:0.89",
+      "魔法抗性:25.0%",
   };
   QString text;
   for (int i = 0; i < lines; ++i) {
@@ -75,9 +87,7 @@ QString FilledPaneText(int lines) {
 
 // The text blocks of a pane filled with FilledPaneText(lines): one a report,
 // the last one possibly short, and the empty block after the last break.
-int FilledPaneBlocks(int lines) {
-  return (lines + kReportLines - 1) / kReportLines + 1;
-}
+int FilledPaneBlocks(int lines) { return (lines + kReportLines - 1) / kReportLines + 1; }
 
 // The window the benchmarks press the button of; main() owns it, so it goes
 // before the application object does.
@@ -85,13 +95,9 @@ TForm1* gWindow = nullptr;
 
 TForm1& Window() { return *gWindow; }
 
-QPlainTextEdit& Memo1() {
-  return *Window().findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-}
+QPlainTextEdit& Memo1() { return *Window().findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
 
-void PressStart() {
-  QMetaObject::invokeMethod(&Window(), "Button1Click", Qt::DirectConnection);
-}
+void PressStart() { QMetaObject::invokeMethod(&Window(), "Button1Click", Qt::DirectConnection); }
 
 // Whether the repaint that follows a press is timed with it.
 enum class Repaint { Untimed, Timed };
@@ -178,9 +184,11 @@ void PrintFlatness(const dotacalc::bench::TimeCollector& times, const char* kind
     std::printf(" %.2f", ratios.back());
   }
   std::sort(ratios.begin(), ratios.end());
-  const double median = runs % 2 == 1 ? ratios[runs / 2] : (ratios[runs / 2 - 1] + ratios[runs / 2]) / 2;
-  std::printf("\n      median ratio %.2f   %s\n", median,
-              judged ? Verdict(median <= kFlatnessGoal) : "(the first scroll included; not judged)");
+  const double median =
+      runs % 2 == 1 ? ratios[runs / 2] : (ratios[runs / 2 - 1] + ratios[runs / 2]) / 2;
+  std::printf(
+      "\n      median ratio %.2f   %s\n", median,
+      judged ? Verdict(median <= kFlatnessGoal) : "(the first scroll included; not judged)");
 }
 
 // Flatness against the pane that scrolls as well (the verdict), then
@@ -192,9 +200,10 @@ void PrintFlatness(const dotacalc::bench::TimeCollector& times, const char* kind
 
 void PrintSummary(const dotacalc::bench::TimeCollector& times,
                   const std::vector<std::pair<int, double>>& bytesPerLine) {
-  std::printf("\nOne report appended to Memo1, CPU time per report (goals: at most %.1f ms with "
-              "%d lines, and at most %.1fx the time with %d lines, where the pane scrolls too)\n",
-              kFullestPaneGoalNanoseconds / 1e6, kFullestPane, kFlatnessGoal, kScrollingPane);
+  std::printf(
+      "\nOne report appended to Memo1, CPU time per report (goals: at most %.1f ms with "
+      "%d lines, and at most %.1fx the time with %d lines, where the pane scrolls too)\n",
+      kFullestPaneGoalNanoseconds / 1e6, kFullestPane, kFlatnessGoal, kScrollingPane);
   PrintTimes(times, kHandlerOnly);
   const auto fullest = times.NanosecondsPerIteration(BenchmarkName(kHandlerOnly, kFullestPane));
   if (fullest) {

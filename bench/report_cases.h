@@ -50,7 +50,7 @@ inline Calculation Defaults() {
 inline Calculation FourthExample() {
   Calculation c{InitialHeroInputTexts(), 10, PrimaryAttribute::Agility, "攻击力:56～68+36"};
   const std::pair<int, const char*> bonuses[] = {
-      {14, "6"},  {15, "10"}, {16, "6"},  {17, "100"}, {18, "50"}, {19, "20"},
+      {14, "6"},  {15, "10"},  {16, "6"},  {17, "100"}, {18, "50"}, {19, "20"},
       {20, "12"}, {21, "3.5"}, {22, "10"}, {23, "45"},  {24, "30"}, {25, "2"},
       {26, "50"}, {27, "0.6"}, {9, "15"},  {28, "20"},
   };

@@ -108,9 +108,7 @@ struct RunTimes {
   double cpuMilliseconds;  // the child's user and system time
 };
 
-double Milliseconds(const timeval& time) {
-  return time.tv_sec * 1e3 + time.tv_usec / 1e3;
-}
+double Milliseconds(const timeval& time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; }
 
 // Waits up to `milliseconds` for the child to end and gives its resource
 // use; kills it (by its own pid) when it does not end in time.
@@ -153,7 +151,8 @@ std::optional<RunTimes> TimeOneStart(const char* self) {
   }
   pollfd painted{fds[0], POLLIN, 0};
   char byte = 0;
-  const bool reported = poll(&painted, 1, kPaintTimeoutMilliseconds) == 1 && read(fds[0], &byte, 1) == 1;
+  const bool reported =
+      poll(&painted, 1, kPaintTimeoutMilliseconds) == 1 && read(fds[0], &byte, 1) == 1;
   const auto end = std::chrono::steady_clock::now();
   close(fds[0]);
   const std::optional<rusage> usage = Reap(child, reported ? kExitTimeoutMilliseconds : 0);
@@ -217,8 +216,10 @@ int RunsFromArguments(int argc, char** argv) {
     if (std::strncmp(argv[i], "--runs=", 7) == 0 && std::atoi(argv[i] + 7) > 0) {
       runs = std::atoi(argv[i] + 7);
     } else {
-      std::fprintf(stderr, "usage: %s [--runs=N]\n  times dotacalc's start-up, exec to the first "
-                           "painted window, N times (default %d)\n", argv[0], kDefaultRuns);
+      std::fprintf(stderr,
+                   "usage: %s [--runs=N]\n  times dotacalc's start-up, exec to the first "
+                   "painted window, N times (default %d)\n",
+                   argv[0], kDefaultRuns);
       return 0;
     }
   }
@@ -250,12 +251,14 @@ int main(int argc, char** argv) {
   for (int run = 1; run <= runs; ++run) {
     const std::optional<RunTimes> times = TimeOneStart("/proc/self/exe");
     if (!times) {
-      std::fprintf(stderr, "run %d failed or did not paint within %d ms\n", run, kPaintTimeoutMilliseconds);
+      std::fprintf(stderr, "run %d failed or did not paint within %d ms\n", run,
+                   kPaintTimeoutMilliseconds);
       return 1;
     }
     wall.push_back(times->wallMilliseconds);
     cpu.push_back(times->cpuMilliseconds);
-    std::printf("  run %2d   %7.1f ms   (CPU %6.1f ms)\n", run, times->wallMilliseconds, times->cpuMilliseconds);
+    std::printf("  run %2d   %7.1f ms   (CPU %6.1f ms)\n", run, times->wallMilliseconds,
+                times->cpuMilliseconds);
   }
   const double median = Median(wall);
   std::printf("  median of %d   %7.1f ms   (CPU %6.1f ms)   goal under %.0f ms: %s\n", runs, median,

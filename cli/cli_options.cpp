@@ -9,12 +9,12 @@
 #include <variant>
 #include <vector>
 
-#include "core/decimal_separator.h"
-#include "rows/level_and_primary.h"
 #include "cli/game_names.h"
 #include "cli/level_range_text.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
+#include "core/decimal_separator.h"
+#include "rows/level_and_primary.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -51,13 +51,15 @@ CLI::Validator RefusingCheck(bool (*accepts)(const std::string&), std::string ru
 }
 
 CLI::Option* AddLevelOption(CLI::App& app, TCliRequest& request) {
-  return app.add_option_function<std::string>(
-         "--level",
-         [&request](const std::string& text) { request.level = *rows::LevelFromText(text); },
-         "hero level 英雄等级, 1 to 25" + DefaultNote("1"))
+  return app
+      .add_option_function<std::string>(
+          "--level",
+          [&request](const std::string& text) { request.level = *rows::LevelFromText(text); },
+          "hero level 英雄等级, 1 to 25" + DefaultNote("1"))
       ->option_text("N")
-      ->check(RefusingCheck([](const std::string& text) { return rows::LevelFromText(text).has_value(); },
-                            "the level must be a whole number from 1 to 25"));
+      ->check(RefusingCheck(
+          [](const std::string& text) { return rows::LevelFromText(text).has_value(); },
+          "the level must be a whole number from 1 to 25"));
 }
 
 CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
@@ -66,13 +68,14 @@ CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
     const std::string* reason = std::get_if<std::string>(&range);
     return reason != nullptr ? *reason : std::string();
   };
-  return app.add_option_function<std::string>(
-             "--levels",
-             [&request](const std::string& text) {
-               request.levels = std::get<rows::TLevelRange>(ReadLevelRange(text));
-             },
-             "several levels, one calculation each: A-B for the levels A to B, or N"
-             " for N alone, within 1 to 25; not with --level or --all-levels")
+  return app
+      .add_option_function<std::string>(
+          "--levels",
+          [&request](const std::string& text) {
+            request.levels = std::get<rows::TLevelRange>(ReadLevelRange(text));
+          },
+          "several levels, one calculation each: A-B for the levels A to B, or N"
+          " for N alone, within 1 to 25; not with --level or --all-levels")
       ->option_text("A-B|N")
       ->check(CLI::Validator(problem, ""));
 }
@@ -80,8 +83,9 @@ CLI::Option* AddLevelsOption(CLI::App& app, TCliRequest& request) {
 CLI::Option* AddAllLevelsOption(CLI::App& app, TCliRequest& request) {
   // A flag takes no value: "--all-levels=0" would otherwise be read as "not given".
   return app
-      .add_flag_callback("--all-levels", [&request]() { request.levels = rows::kAllLevels; },
-                         "every level from 1 to 25, as --levels=1-25")
+      .add_flag_callback(
+          "--all-levels", [&request]() { request.levels = rows::kAllLevels; },
+          "every level from 1 to 25, as --levels=1-25")
       ->disable_flag_override()
       ->option_text(" ");  // the description says what it excludes
 }
@@ -94,8 +98,9 @@ void AddFormatOption(CLI::App& app, TCliRequest& request) {
          " aligned row per level; csv, json: one record per level, always with \".\""
          " as decimal separator")
       ->option_text("report|table|csv|json")
-      ->check(RefusingCheck([](const std::string& text) { return FormatFromText(text).has_value(); },
-                            "the format must be report, table, csv or json"));
+      ->check(
+          RefusingCheck([](const std::string& text) { return FormatFromText(text).has_value(); },
+                        "the format must be report, table, csv or json"));
 }
 
 // One of --level, --levels and --all-levels at most: each names the levels.
@@ -128,9 +133,9 @@ void AddDecimalSeparatorOption(CLI::App& app, TCliRequest& request) {
       ->option_text("C")
       ->check(RefusingCheck([](const std::string& text) { return IsSingleUtf8Character(text); },
                             "the decimal separator must be exactly one character"))
-      ->check(RefusingCheck(
-          [](const std::string& text) { return IsUsableDecimalSeparator(text); },
-          "the decimal separator must not be white space or a control character"));
+      ->check(
+          RefusingCheck([](const std::string& text) { return IsUsableDecimalSeparator(text); },
+                        "the decimal separator must not be white space or a control character"));
 }
 
 // A check whose failure message is the refusal of a name look-up, such as
@@ -189,10 +194,11 @@ void AddItemOption(CLI::App& app, TCliRequest& request) {
 
 // --explain: request.explain, for the report and JSON formats.
 void AddExplainFlag(CLI::App& app, TCliRequest& request) {
-  app.add_flag_callback("--explain", [&request]() { request.explain = true; },
-                        "after each report, the steps of each of its values: operands,"
-                        " results and roundings, down to the line's text; with"
-                        " --format=json in each level's object; not with table or csv")
+  app.add_flag_callback(
+         "--explain", [&request]() { request.explain = true; },
+         "after each report, the steps of each of its values: operands,"
+         " results and roundings, down to the line's text; with"
+         " --format=json in each level's object; not with table or csv")
       ->disable_flag_override()
       ->option_text(" ");
 }
@@ -251,9 +257,7 @@ void ExcludeFromListings(CLI::App& app, const TListingFlags& flags) {
 
 }  // namespace
 
-std::string BoxOptionName(const HeroInputField& field) {
-  return std::string("--") + field.option;
-}
+std::string BoxOptionName(const HeroInputField& field) { return std::string("--") + field.option; }
 
 void AddCliOptions(CLI::App& app, TCliRequest& request) {
   app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);

@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "rows/level_range.h"
 #include "cli/output_format.h"
 #include "core/hero_inputs.h"
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
+#include "rows/level_range.h"
 
 namespace dotacalc::cli {
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 
 #include "cli/cli_options.h"
-#include "cli/empty_option_values.h"
 #include "cli/closest_name.h"
+#include "cli/empty_option_values.h"
 #include "cli/help_formatter.h"
 #include "cli/link_request.h"
 #include "cli/message_text.h"
@@ -122,10 +122,10 @@ bool Given(const CLI::App& app, const char* name) { return app.get_option(name)-
 // that cannot be used, or of a comparison in a format that takes none.
 std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) {
   if (request.link) {
-    const TGivenOptions given{Given(app, "--hero"), Given(app, "--item"), Given(app, "--primary"),
-                              Given(app, "--level") || Given(app, "--levels") ||
-                                  Given(app, "--all-levels"),
-                              Given(app, "--decimal-separator")};
+    const TGivenOptions given{
+        Given(app, "--hero"), Given(app, "--item"), Given(app, "--primary"),
+        Given(app, "--level") || Given(app, "--levels") || Given(app, "--all-levels"),
+        Given(app, "--decimal-separator")};
     if (const std::string problem = ApplyLink(*request.link, given, request); !problem.empty()) {
       return UsageError("--link: " + problem);
     }
@@ -174,10 +174,11 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
     request.primary = request.hero->primary;
   }
   if (std::optional<TUsageError> error = WithLinks(app, request)) return *error;
-  if (request.explain && (request.format == TOutputFormat::Table ||
-                          request.format == TOutputFormat::Csv)) {
-    return UsageError("--explain: the explanation goes with --format=report or json,"
-                      " not with table or csv");
+  if (request.explain &&
+      (request.format == TOutputFormat::Table || request.format == TOutputFormat::Csv)) {
+    return UsageError(
+        "--explain: the explanation goes with --format=report or json,"
+        " not with table or csv");
   }
   return request;
 }

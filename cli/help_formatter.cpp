@@ -30,7 +30,8 @@ std::string WrappedText(const std::string& text, size_t columns) {
 std::string THelpFormatter::make_help(const CLI::App* app, std::string name,
                                       CLI::AppFormatMode mode) const {
   std::ostringstream out;
-  out << make_usage(app, name) << '\n' << make_description(app) << make_groups(app, mode) << '\n'
+  out << make_usage(app, name) << '\n'
+      << make_description(app) << make_groups(app, mode) << '\n'
       << make_footer(app);
   return out.str();
 }

@@ -41,8 +41,8 @@ std::variant<rows::TLevelRange, std::string> ReadLevelRange(std::string_view tex
     return "the levels must lie from 1 to 25, not " + Quoted(text);
   }
   if (*first > *last) {
-    return "the levels must run upwards, " + std::string(lastText) + "-" +
-           std::string(firstText) + " rather than " + Quoted(text);
+    return "the levels must run upwards, " + std::string(lastText) + "-" + std::string(firstText) +
+           " rather than " + Quoted(text);
   }
   return rows::TLevelRange{static_cast<int32_t>(*first), static_cast<int32_t>(*last)};
 }

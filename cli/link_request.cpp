@@ -31,8 +31,7 @@ std::string ApplyPicks(const rows::TShareLink& link, const TGivenOptions& given,
   return {};
 }
 
-void ApplySettings(const rows::TShareLink& link, const TGivenOptions& given,
-                   TCliRequest& request) {
+void ApplySettings(const rows::TShareLink& link, const TGivenOptions& given, TCliRequest& request) {
   for (const auto& [box, text] : link.texts) {
     if (request.boxGiven[box - 1]) continue;
     request.texts.Edit(box) = text;

@@ -39,8 +39,8 @@ std::span<const LocaleDecimalMark> LocaleDecimalMarks();
 // then language and territory, then the language alone gives the mark; a
 // name no row matches ("C", "POSIX", "en_US", "", "xx_XX") gives ".".
 // "de_DE.UTF-8" gives ",", "de_CH" "." and "ar_EG" "٫".
-std::string_view DecimalMarkOfLocale(std::string_view name,
-                                     std::span<const LocaleDecimalMark> table = LocaleDecimalMarks());
+std::string_view DecimalMarkOfLocale(
+    std::string_view name, std::span<const LocaleDecimalMark> table = LocaleDecimalMarks());
 
 // The separator for the environment: the mark of NumericLocaleName() when
 // it is one visible character (ChooseDecimalSeparator), else ".".

@@ -36,6 +36,6 @@ int main(int argc, char** argv) {
   // A Windows console shows the UTF-8 below as Chinese, not as the bytes'
   // characters in its own code page.
   const dotacalc::cli::Utf8ConsoleOutput console;
-  return ToInt(dotacalc::cli::RunCommandLine(dotacalc::cli::ProgramArguments(argc, argv),
-                                             std::cout, std::cerr));
+  return ToInt(dotacalc::cli::RunCommandLine(dotacalc::cli::ProgramArguments(argc, argv), std::cout,
+                                             std::cerr));
 }

@@ -19,15 +19,24 @@ std::string Hex(const char* format, unsigned value) {
 // The escape of a C0 control or DEL, "\e" or "\x07".
 std::string ControlEscape(unsigned char byte) {
   switch (byte) {
-    case 0x07: return "\\a";
-    case 0x08: return "\\b";
-    case 0x09: return "\\t";
-    case 0x0A: return "\\n";
-    case 0x0B: return "\\v";
-    case 0x0C: return "\\f";
-    case 0x0D: return "\\r";
-    case 0x1B: return "\\e";
-    default: return Hex("\\x%02x", byte);
+    case 0x07:
+      return "\\a";
+    case 0x08:
+      return "\\b";
+    case 0x09:
+      return "\\t";
+    case 0x0A:
+      return "\\n";
+    case 0x0B:
+      return "\\v";
+    case 0x0C:
+      return "\\f";
+    case 0x0D:
+      return "\\r";
+    case 0x1B:
+      return "\\e";
+    default:
+      return Hex("\\x%02x", byte);
   }
 }
 

@@ -5,6 +5,7 @@
 
 #if defined(_WIN32)
 #include <windows.h>
+// shellapi.h needs what windows.h declares.
 #include <shellapi.h>
 
 #include <memory>

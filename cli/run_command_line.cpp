@@ -14,8 +14,7 @@ namespace {
 
 // A request that could not be carried out (the locale the table needs to
 // measure its cells missing) is said on one line, never as a crash.
-ExitStatus RunRequestOrSayWhy(const TCliRequest& request, std::ostream& out,
-                              std::ostream& err) {
+ExitStatus RunRequestOrSayWhy(const TCliRequest& request, std::ostream& out, std::ostream& err) {
   try {
     return RunRequest(request, out, err);
   } catch (const std::exception& error) {

@@ -6,20 +6,20 @@
 
 #include <string>
 
+#include "cli/input_failure_line.h"
+#include "cli/library_listing.h"
+#include "cli/locale_separator.h"
+#include "cli/picked_boxes.h"
+#include "cli/stream_sink.h"
+#include "core/explanation_text.h"
+#include "core/report.h"
 #include "rows/comparison.h"
 #include "rows/comparison_json.h"
 #include "rows/csv_output.h"
-#include "cli/input_failure_line.h"
-#include "cli/library_listing.h"
-#include "cli/picked_boxes.h"
+#include "rows/explanation_json.h"
 #include "rows/json_output.h"
 #include "rows/level_rows.h"
-#include "cli/stream_sink.h"
 #include "rows/table_output.h"
-#include "cli/locale_separator.h"
-#include "core/explanation_text.h"
-#include "core/report.h"
-#include "rows/explanation_json.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -102,9 +102,9 @@ ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& readin
     return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
   }
   const bool table = request.format == TOutputFormat::Table;
-  const std::vector<rows::TLevelRow> rows =
-      rows::CalculateLevelRows(reading, request.Levels(), request.primary, separator,
-                               table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
+  const std::vector<rows::TLevelRow> rows = rows::CalculateLevelRows(
+      reading, request.Levels(), request.primary, separator,
+      table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
   bool anyFailed = false;
   for (const rows::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
   if (table) {
@@ -192,7 +192,8 @@ ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream&
   const THeroInputReading reading = ReadHeroInputs(request.texts, separator);
   if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
   if (request.other) return WriteComparison(request, reading, separator, out, err);
-  if (request.format == TOutputFormat::Report) return WriteReports(request, reading, separator, out);
+  if (request.format == TOutputFormat::Report)
+    return WriteReports(request, reading, separator, out);
   return WriteRows(request, reading, separator, out);
 }
 

@@ -43,7 +43,8 @@ SplitHead SplitDigits(uint64_t n) {
 
 constexpr auto kSplitDigits = []<size_t... dropped>(std::index_sequence<dropped...>) {
   return std::array<SplitHead (*)(uint64_t), sizeof...(dropped)>{&SplitDigits<dropped>...};
-}(std::make_index_sequence<kMaxDecimalDigits + 1>{});
+}
+(std::make_index_sequence<kMaxDecimalDigits + 1>{});
 
 // The first `kept` of the 18 digits of n, rounded half away from zero on
 // the next one. Sets `carriedOut` when the carry ran out of every kept digit
@@ -97,7 +98,8 @@ DecimalDigits ToDecimalDigits(Extended x, int precision, int decimals) {
   // exponent field 0 the value is the significand times 2^-16445, below
   // 2^-16382 exactly when the leading bit is clear.
   const soft::Float80 bits = x.Bits();
-  if ((bits.signExponent & soft::kInfinityExponent) == 0 && (bits.significand & soft::kLeadingBit) == 0) {
+  if ((bits.signExponent & soft::kInfinityExponent) == 0 &&
+      (bits.significand & soft::kLeadingBit) == 0) {
     return result;
   }
   const Extended magnitude = Abs(x);

@@ -26,7 +26,8 @@ bool IsSingleUtf8Character(std::string_view text) {
 }
 
 std::string ChooseDecimalSeparator(std::string_view fromSettings) {
-  return IsUsableDecimalSeparator(fromSettings) ? std::string(fromSettings) : std::string(kFullStop);
+  return IsUsableDecimalSeparator(fromSettings) ? std::string(fromSettings)
+                                                : std::string(kFullStop);
 }
 
 }  // namespace dotacalc

@@ -133,7 +133,9 @@ inline Extended operator-(Extended a, Extended b) {
 inline Extended operator*(Extended a, Extended b) {
   return Extended(soft::Multiply(a.bits_, b.bits_));
 }
-inline Extended operator/(Extended a, Extended b) { return Extended(soft::Divide(a.bits_, b.bits_)); }
+inline Extended operator/(Extended a, Extended b) {
+  return Extended(soft::Divide(a.bits_, b.bits_));
+}
 inline Extended operator-(Extended a) { return Extended(soft::Negate(a.bits_)); }
 inline bool operator==(Extended a, Extended b) {
   return soft::Compare(a.bits_, b.bits_) == soft::Order::Equal;

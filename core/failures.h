@@ -52,8 +52,7 @@ class FloatingPointFault : public std::runtime_error {
  public:
   enum class Kind { InvalidOperation, DivisionByZero, Overflow };
 
-  FloatingPointFault(Kind kind, const std::string& what)
-      : std::runtime_error(what), kind_(kind) {}
+  FloatingPointFault(Kind kind, const std::string& what) : std::runtime_error(what), kind_(kind) {}
 
   Kind kind() const { return kind_; }
 

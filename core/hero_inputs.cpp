@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "extended.h"
 #include "double_store.h"
+#include "extended.h"
 #include "failures.h"
 #include "fp_environment.h"
 #include "parse_float.h"
@@ -21,9 +21,8 @@ constexpr HeroInputField Integer(int edit, const char* name, const char* option,
   return {edit, name, option, caption, initialText, field, nullptr};
 }
 
-constexpr HeroInputField Real(int edit, const char* name, const char* option,
-                              const char* caption, const char* initialText,
-                              double THeroInputs::*field) {
+constexpr HeroInputField Real(int edit, const char* name, const char* option, const char* caption,
+                              const char* initialText, double THeroInputs::*field) {
   return {edit, name, option, caption, initialText, nullptr, field};
 }
 

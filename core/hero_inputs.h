@@ -65,13 +65,13 @@ struct THeroInputs {
 // pointers is set: integer boxes are read with ParseInt, real boxes with
 // ParseFloat and rounded to double.
 struct HeroInputField {
-  int edit;                             // the box, 1 for Edit1 .. 28 for Edit28
-  const char* name;                     // the THeroInputs field, "InitialStr"
-  const char* option;                   // its command-line name, "initial-str"
-  const char* caption;                  // the window's label for the box
-  const char* initialText;              // the box's text when the window opens
-  int32_t THeroInputs::*integerField;   // set for an integer box
-  double THeroInputs::*realField;       // set for a real box
+  int edit;                            // the box, 1 for Edit1 .. 28 for Edit28
+  const char* name;                    // the THeroInputs field, "InitialStr"
+  const char* option;                  // its command-line name, "initial-str"
+  const char* caption;                 // the window's label for the box
+  const char* initialText;             // the box's text when the window opens
+  int32_t THeroInputs::*integerField;  // set for an integer box
+  double THeroInputs::*realField;      // set for a real box
 };
 
 // The 28 boxes in the order ReadHeroInputs converts them.

@@ -66,7 +66,8 @@ int32_t ReadDecimal(std::string_view text, std::string_view digits, bool negativ
     }
   }
   if (tooLarge) FailOutOfRange(text);
-  const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+  const int64_t value =
+      negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
   return static_cast<int32_t>(value);
 }
 

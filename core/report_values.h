@@ -54,9 +54,9 @@ extern const std::array<ReportValueName, kReportValueCount> kReportValueNames;
 // The text of one value exactly as its line shows it, and where the decimal
 // separator stands in it.
 struct TReportValueText {
-  std::string text;                            // "1,38" under the separator ","
-  size_t separatorAt = std::string::npos;      // 1 there; npos for "15" or "1E15"
-  size_t separatorSize = 0;                    // the separator's bytes in `text`
+  std::string text;                        // "1,38" under the separator ","
+  size_t separatorAt = std::string::npos;  // 1 there; npos for "15" or "1E15"
+  size_t separatorSize = 0;                // the separator's bytes in `text`
 
   // The same digits with `separator` in the separator's place; the text
   // unchanged when it has none. {"1,38", 1, 1}.WithSeparator(".") is "1.38",

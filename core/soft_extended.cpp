@@ -241,7 +241,8 @@ Float80 Divide(Float80 a, Float80 b) {
 Float80 FromInt64(int64_t value) {
   if (value == 0) return Zero(false);
   const bool negative = value < 0;
-  const uint64_t magnitude = negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+  const uint64_t magnitude =
+      negative ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
   const int shift = std::countl_zero(magnitude);
   return {magnitude << shift, uint16_t((63 - shift + kExponentBias) | (negative ? kSignBit : 0))};
 }
@@ -268,7 +269,7 @@ double ToDouble(Float80 x) {
   const uint64_t sign = SignBit(x) ? uint64_t{1} << 63 : 0;
   if (IsNaN(x)) {
     return DoubleOfBits(sign | (uint64_t{0x7FF} << 52) | (uint64_t{1} << 51) |
-                                 ((x.significand & ~kLeadingBit) >> 11));
+                        ((x.significand & ~kLeadingBit) >> 11));
   }
   const uint64_t infinity = sign | (uint64_t{0x7FF} << 52);
   if (IsInf(x)) return DoubleOfBits(infinity);
@@ -304,7 +305,7 @@ Float80 RoundToIntegral(Float80 x) {
   if (biased >= kExponentBias + 63) return x;  // no fraction bits (or an infinity)
   const uint16_t sign = x.signExponent & kSignBit;
   if (biased < kExponentBias - 1) return {0, sign};  // below one half
-  if (biased == kExponentBias - 1) {                  // one half up to below 1
+  if (biased == kExponentBias - 1) {                 // one half up to below 1
     return x.significand == kLeadingBit ? Float80{0, sign}
                                         : Float80{kLeadingBit, uint16_t(kExponentBias | sign)};
   }

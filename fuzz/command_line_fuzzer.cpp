@@ -30,7 +30,6 @@
 
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
-#include "rows/json_output.h"
 #include "cli/run_command_line.h"
 #include "core/decimal_separator.h"
 #include "core/fp_environment.h"
@@ -38,6 +37,7 @@
 #include "core/report_values.h"
 #include "core/utf8.h"
 #include "fuzz_checks.h"
+#include "rows/json_output.h"
 
 namespace {
 
@@ -47,10 +47,9 @@ using namespace dotacalc::rows;
 using Lines = std::vector<std::string>;
 
 std::vector<std::string> OptionNames() {
-  std::vector<std::string> names = {"--level",       "--levels",     "--all-levels",
-                                    "--format",      "--primary",    "--decimal-separator",
-                                    "--help",        "--version",    "--hero",
-                                    "--item",        "--list-heroes", "--list-items"};
+  std::vector<std::string> names = {
+      "--level", "--levels",  "--all-levels", "--format", "--primary",     "--decimal-separator",
+      "--help",  "--version", "--hero",       "--item",   "--list-heroes", "--list-items"};
   for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
   return names;
 }
@@ -102,7 +101,8 @@ Lines SplitLines(const std::string& text, std::string_view end, std::string_view
 void CheckMessages(const std::string& err) {
   for (const std::string& line : SplitLines(err, "\n", "standard error")) {
     fuzz::RequireCleanLine(line, "message");
-    if (!line.starts_with("dotacalc-cli: ")) fuzz::Fail("a message without the program's name", line);
+    if (!line.starts_with("dotacalc-cli: "))
+      fuzz::Fail("a message without the program's name", line);
   }
 }
 
@@ -114,7 +114,8 @@ std::vector<bool> ReadReports(const std::string& out) {
   std::vector<bool> failed;
   size_t i = 0;
   while (i < lines.size()) {
-    if (lines[i] != ReportSeparator) fuzz::Fail("a report does not open with the separator", lines[i]);
+    if (lines[i] != ReportSeparator)
+      fuzz::Fail("a report does not open with the separator", lines[i]);
     size_t n = 1;
     bool ended = false;
     if (i + 1 < lines.size() && lines[i + 1] == ReportErrorMessage) {  // failed before line 2
@@ -166,10 +167,12 @@ std::vector<Lines> ReadCsv(const std::string& out) {
   std::vector<Lines> rows;
   for (size_t i = 0; i < records.size(); ++i) {
     Lines fields = CsvFields(records[i]);
-    if (fields.size() != kReportValueCount + 1) fuzz::Fail("a csv record of the wrong width", records[i]);
+    if (fields.size() != kReportValueCount + 1)
+      fuzz::Fail("a csv record of the wrong width", records[i]);
     if (i == 0) {
       for (int c = 0; c < kReportValueCount; ++c) {
-        if (fields[c] != kReportValueNames[c].key) fuzz::Fail("a csv heading out of place", records[i]);
+        if (fields[c] != kReportValueNames[c].key)
+          fuzz::Fail("a csv heading out of place", records[i]);
       }
       continue;
     }
@@ -191,13 +194,14 @@ void CheckJson(const std::string& out, const std::vector<Lines>& csv) {
     std::string wanted = "  {";
     for (int c = 0; c < kReportValueCount; ++c) {
       const std::string& field = csv[r][c];
-      const std::string value = field.empty()        ? "null"
+      const std::string value = field.empty()         ? "null"
                                 : IsJsonNumber(field) ? field
                                                       : "\"" + field + "\"";
       wanted += "\"" + std::string(kReportValueNames[c].key) + "\": " + value + ", ";
     }
     wanted += "\"error\": " + csv[r].back() + "}" + (r + 1 < csv.size() ? "," : "");
-    if (lines[r + 1] != wanted) fuzz::Fail("a json object differs from its csv record", lines[r + 1]);
+    if (lines[r + 1] != wanted)
+      fuzz::Fail("a json object differs from its csv record", lines[r + 1]);
   }
 }
 
@@ -210,17 +214,20 @@ Lines Cells(const std::string& line) {
 
 // The table's rows hold the CSV's values with the separator in force, and
 // every line has the same display width.
-void CheckTable(const std::string& out, const std::vector<Lines>& csv, const std::string& separator) {
+void CheckTable(const std::string& out, const std::vector<Lines>& csv,
+                const std::string& separator) {
   const Lines lines = SplitLines(out, "\n", "table");
   if (lines.size() != csv.size() + 1) fuzz::Fail("table rows do not match the csv records", out);
   for (const std::string& line : lines) {
     fuzz::RequireCleanLine(line, "table line");
-    if (DisplayWidth(line) != DisplayWidth(lines.front())) fuzz::Fail("a table line out of line", out);
+    if (DisplayWidth(line) != DisplayWidth(lines.front()))
+      fuzz::Fail("a table line out of line", out);
   }
   for (size_t r = 0; r < csv.size(); ++r) {
     const Lines cells = Cells(lines[r + 1]);
     const bool failed = csv[r].back() == "true";
-    if (cells.size() != kReportValueCount + (failed ? 1u : 0u)) fuzz::Fail("a table row's cells", lines[r + 1]);
+    if (cells.size() != kReportValueCount + (failed ? 1u : 0u))
+      fuzz::Fail("a table row's cells", lines[r + 1]);
     for (int c = 0; c < kReportValueCount; ++c) {
       std::string wanted = csv[r][c].empty() ? "出错" : csv[r][c];
       if (const size_t at = wanted.find('.'); at != std::string::npos && !csv[r][c].empty()) {
@@ -296,7 +303,8 @@ void CheckRequest(const std::vector<std::string>& args, const TCliRequest& reque
     fuzz::Fail("a request ended in neither 0 nor 1", formats[0].err);
   }
   if (!WithoutNotes(formats[0].err).empty()) {  // a box that does not convert
-    if (formats[0].out != std::string(ReportSeparator) + "\n" + std::string(ReportErrorMessage) + "\n") {
+    if (formats[0].out !=
+        std::string(ReportSeparator) + "\n" + std::string(ReportErrorMessage) + "\n") {
       fuzz::Fail("a bad box's report is not the two error lines", formats[0].out);
     }
     for (int f = 1; f < 4; ++f) fuzz::Require(formats[f].out.empty(), "a bad box gave rows");

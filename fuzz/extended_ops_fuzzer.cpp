@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Float80 a = Operand(data, size, 0), b = Operand(data, size, 10);
   const std::string disagreement = dotacalc::soft::FirstDisagreement(a, b);
-  if (!disagreement.empty()) dotacalc::fuzz::Fail("the software Extended differs from the x87", disagreement);
+  if (!disagreement.empty())
+    dotacalc::fuzz::Fail("the software Extended differs from the x87", disagreement);
   int64_t wide = 0;
   std::memcpy(&wide, &a.significand, sizeof wide);
   double real = 0;

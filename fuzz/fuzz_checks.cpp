@@ -3,8 +3,8 @@
 #include "fuzz_checks.h"
 
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 
 namespace dotacalc::fuzz {
 namespace {
@@ -17,10 +17,14 @@ size_t SequenceLength(std::string_view text, size_t i) {
   size_t length = 0;
   unsigned char low = 0x80, high = 0xBF;  // range of the second byte
   if (lead < 0x80) return 1;
-  if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-  else if (lead >= 0xE0 && lead <= 0xEF) length = 3;
-  else if (lead >= 0xF0 && lead <= 0xF4) length = 4;
-  else return 0;
+  if (lead >= 0xC2 && lead <= 0xDF)
+    length = 2;
+  else if (lead >= 0xE0 && lead <= 0xEF)
+    length = 3;
+  else if (lead >= 0xF0 && lead <= 0xF4)
+    length = 4;
+  else
+    return 0;
   if (lead == 0xE0) low = 0xA0;   // overlong
   if (lead == 0xED) high = 0x9F;  // surrogates
   if (lead == 0xF0) low = 0x90;   // overlong

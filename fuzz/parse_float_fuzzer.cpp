@@ -99,7 +99,8 @@ void CheckMagnitude(std::string_view text, std::string_view separator, Extended 
   }
   if (!s.nonzero || s.scale <= kScaleToZero) return;
   if (s.magnitude < -kSafeMagnitude || s.magnitude > kSafeMagnitude) return;
-  if (value == Extended()) dotacalc::fuzz::Fail("a text of a nonzero magnitude in range read as 0", text);
+  if (value == Extended())
+    dotacalc::fuzz::Fail("a text of a nonzero magnitude in range read as 0", text);
   const auto magnitude = static_cast<int64_t>(std::floor(Log10OfMagnitude(value)));
   if (magnitude < s.magnitude - 1 || magnitude > s.magnitude + 1) {
     dotacalc::fuzz::Fail("ParseFloat gave a value of another magnitude than the text spells", text);

@@ -31,8 +31,9 @@ constexpr size_t kReportLines = 15;
 
 // What each report line starts with, after the separator and the level line.
 constexpr std::array<std::string_view, 13> kLabels = {
-    "力量:", "敏捷:", "智力:", "攻击力:", "Hp:", "Mp:", "护甲:", "护甲减少伤害:",
-    "攻击速度:", "移动速度:", "生命回复速度:", "魔法回复速度:", "魔法抗性:",
+    "力量:",         "敏捷:",         "智力:",         "攻击力:",   "Hp:",
+    "Mp:",           "护甲:",         "护甲减少伤害:", "攻击速度:", "移动速度:",
+    "生命回复速度:", "魔法回复速度:", "魔法抗性:",
 };
 
 // Prefix lengths the report can stop at: a failed reading or attribute (0),
@@ -59,7 +60,8 @@ Calculation Cut(const uint8_t* data, size_t size) {
   // data[1] / 3 below 64 keeps the corpus's "." and ","; above, the others.
   const int separatorChoice = data[1] / 3;
   c.separator = fuzz::SeparatorOfByte(
-      static_cast<unsigned char>(separatorChoice < 64 ? separatorChoice : 0x80 + separatorChoice - 64),
+      static_cast<unsigned char>(separatorChoice < 64 ? separatorChoice
+                                                      : 0x80 + separatorChoice - 64),
       true);
   const std::string_view rest(reinterpret_cast<const char*>(data) + 2, size - 2);
   size_t start = 0;
@@ -89,7 +91,8 @@ void CheckLines(const std::vector<std::string>& lines, int32_t level) {
   if (!failed) {
     fuzz::Require(lines.size() == kReportLines, "neither fifteen lines nor an error report");
   } else {
-    fuzz::Require(lines[lines.size() - 2] == ReportSeparator, "the error message lacks its separator");
+    fuzz::Require(lines[lines.size() - 2] == ReportSeparator,
+                  "the error message lacks its separator");
   }
   const size_t reportLines = failed ? lines.size() - 2 : lines.size();
   if (failed) {
@@ -117,7 +120,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Require(FloatingPointEnvironmentIsSet(), "the floating-point settings were left changed");
     // The second time from a reading of its own, as the rows compute levels.
     const THeroInputReading reading = ReadHeroInputs(c.texts, c.separator);
-    fuzz::Require(FloatingPointEnvironmentIsSet(), "reading left the floating-point settings changed");
+    fuzz::Require(FloatingPointEnvironmentIsSet(),
+                  "reading left the floating-point settings changed");
     RunCalculation(reading, c.level, c.primary, c.separator, second, values);
   } catch (...) {
     fuzz::Require(false, "a failure left RunCalculation");
@@ -129,8 +133,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < kReportValueCount; ++i) {
     const TReportValueText& value = values.values[i];
     fuzz::Require(value.text.empty() == (i >= values.written), "a value written beyond the count");
-    if (i < values.written && first.lines[kReportValueNames[i].line - 1].find(value.text) ==
-                                  std::string::npos) {
+    if (i < values.written &&
+        first.lines[kReportValueNames[i].line - 1].find(value.text) == std::string::npos) {
       fuzz::Fail("a value's text is not in its line", value.text);
     }
   }

@@ -109,10 +109,16 @@ std::vector<Hero> ReadHeroes(const TextTable& table) {
                source = table.ColumnOf("source"), namesSource = table.ColumnOf("names_source");
   std::vector<Hero> heroes;
   for (size_t row = 0; row < table.RowCount(); ++row) {
-    Hero hero{table.Cell(row, key), table.Cell(row, nameEn), table.Cell(row, nameZh),
-              table.Cell(row, classic), Split(table.Cell(row, aliases), ';'),
-              AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)), {},
-              table.Cell(row, notesEn), table.Cell(row, notesZh), table.Cell(row, source),
+    Hero hero{table.Cell(row, key),
+              table.Cell(row, nameEn),
+              table.Cell(row, nameZh),
+              table.Cell(row, classic),
+              Split(table.Cell(row, aliases), ';'),
+              AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)),
+              {},
+              table.Cell(row, notesEn),
+              table.Cell(row, notesZh),
+              table.Cell(row, source),
               table.Cell(row, namesSource)};
     for (int edit : kHeroBoxEdits) {
       hero.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
@@ -133,10 +139,16 @@ std::vector<Item> ReadItems(const TextTable& table) {
                source = table.ColumnOf("source");
   std::vector<Item> items;
   for (size_t row = 0; row < table.RowCount(); ++row) {
-    Item item{table.Cell(row, key), table.Cell(row, nameEn), table.Cell(row, nameZh),
+    Item item{table.Cell(row, key),
+              table.Cell(row, nameEn),
+              table.Cell(row, nameZh),
               WholeNumber("items.tsv", table.Cell(row, key), table.Cell(row, cost)),
-              table.Cell(row, chosen), {}, {}, table.Cell(row, notesEn),
-              table.Cell(row, notesZh), table.Cell(row, source)};
+              table.Cell(row, chosen),
+              {},
+              {},
+              table.Cell(row, notesEn),
+              table.Cell(row, notesZh),
+              table.Cell(row, source)};
     if (item.TakesAttribute()) WholeNumber("items.tsv", item.key, item.chosenAttributeBonus);
     for (int edit : kItemBoxEdits) {
       item.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));

@@ -48,8 +48,11 @@ std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
   const size_t levels = std::min(thisRows.size(), otherRows.size());
   for (size_t i = 0; i < levels; ++i) {
     for (size_t column = 0; column < kReportValueCount; ++column) {
-      TComparedValue value{thisRows[i].values.front(), kReportValueNames[column].key,
-                           ValueText(thisRows[i], column), ValueText(otherRows[i], column), {}};
+      TComparedValue value{thisRows[i].values.front(),
+                           kReportValueNames[column].key,
+                           ValueText(thisRows[i], column),
+                           ValueText(otherRows[i], column),
+                           {}};
       if (!value.thisText.empty() && !value.otherText.empty()) {
         value.difference = DecimalDifference(value.thisText, value.otherText);
       }
@@ -68,13 +71,13 @@ std::string ComparisonCsv(const std::vector<TComparedValue>& values) {
   return text;
 }
 
-std::string ComparisonTable(const std::vector<TComparedValue>& values,
-                            std::string_view separator) {
+std::string ComparisonTable(const std::vector<TComparedValue>& values, std::string_view separator) {
   std::vector<TCells> lines = {{"等级", "值", "本方案", "对比方案", "差值"}};
   for (const TComparedValue& value : values) lines.push_back(TableRow(value, separator));
   std::vector<size_t> widths(lines.front().size(), 0);
   for (const TCells& cells : lines) {
-    for (size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+    for (size_t i = 0; i < cells.size(); ++i)
+      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
   }
   std::string text;
   for (const TCells& cells : lines) {

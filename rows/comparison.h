@@ -40,7 +40,6 @@ std::string ComparisonCsv(const std::vector<TComparedValue>& values);
 // report heading and key ("移动速度 move_speed"), "." in the numbers
 // written as `separator`; kMissingValueMarker for a failed value, nothing
 // for its difference.
-std::string ComparisonTable(const std::vector<TComparedValue>& values,
-                            std::string_view separator);
+std::string ComparisonTable(const std::vector<TComparedValue>& values, std::string_view separator);
 
 }  // namespace dotacalc::rows

@@ -140,15 +140,16 @@ std::string ExponentText(std::string digits, int64_t exponent) {
   exponent += static_cast<int64_t>(digits.size() - kept);
   digits.resize(kept);
   const int64_t leading = exponent + static_cast<int64_t>(digits.size()) - 1;
-  const std::string mantissa = digits.size() == 1 ? digits : digits.substr(0, 1) + "." +
-                                                                 digits.substr(1);
+  const std::string mantissa =
+      digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
   return mantissa + "E" + std::to_string(leading);
 }
 
 std::string SignedText(const TDecimal& number) {
   if (number.digits.empty()) return "0";
   const int64_t digits = static_cast<int64_t>(number.digits.size());
-  const int64_t plainDigits = std::max(digits, -number.exponent) + std::max<int64_t>(number.exponent, 0);
+  const int64_t plainDigits =
+      std::max(digits, -number.exponent) + std::max<int64_t>(number.exponent, 0);
   const std::string text = plainDigits <= kMostPlainDigits
                                ? PlainText(number.digits, number.exponent)
                                : ExponentText(number.digits, number.exponent);

@@ -19,7 +19,6 @@ namespace dotacalc::rows {
 // number ("", "INF"). ("1.00", "0.16") gives "+0.84"; ("285", "322")
 // "-37"; ("1.38", "1.38") "0"; ("1E300", "1") "+9.99...9E299" with 300
 // nines.
-std::optional<std::string> DecimalDifference(std::string_view minuend,
-                                             std::string_view subtrahend);
+std::optional<std::string> DecimalDifference(std::string_view minuend, std::string_view subtrahend);
 
 }  // namespace dotacalc::rows

@@ -14,7 +14,8 @@ using nlohmann::json;
 // carries `text`, the value's text.
 json NumberJson(const TExplainedNumber& number, const std::string& text) {
   const bool isText = number.kind == TNumberKind::Text;
-  return {{"kind", std::string(NumberKindKey(number.kind))}, {"number", isText ? text : NumberText(number)}};
+  return {{"kind", std::string(NumberKindKey(number.kind))},
+          {"number", isText ? text : NumberText(number)}};
 }
 
 json NameKey(const TExplainedName* name) {
@@ -51,8 +52,9 @@ json FaultJson(const TExplainedFault& fault) {
   return {{"kind", std::string(FaultKindKey(fault.kind))},
           {"message", fault.message},
           {"box", fault.field != nullptr ? json(fault.field->option) : json(nullptr)},
-          {"value", hasValue ? json(std::string(kExplainedValueNames[static_cast<size_t>(*fault.value)].key))
-                             : json(nullptr)},
+          {"value",
+           hasValue ? json(std::string(kExplainedValueNames[static_cast<size_t>(*fault.value)].key))
+                    : json(nullptr)},
           {"steps", StepsJson(fault.steps, noText)}};
 }
 

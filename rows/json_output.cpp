@@ -27,8 +27,8 @@ bool SkipDigits(std::string_view text, size_t& at) {
 // A text as a JSON string; a byte that is not UTF-8 becomes U+FFFD rather
 // than an exception.
 std::string JsonString(std::string_view text) {
-  return nlohmann::json(std::string(text)).dump(-1, ' ', false,
-                                                nlohmann::json::error_handler_t::replace);
+  return nlohmann::json(std::string(text))
+      .dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 // Each object's keys with their colons, "\"level\": " to "\"error\": ",
@@ -36,7 +36,8 @@ std::string JsonString(std::string_view text) {
 const std::vector<std::string>& KeyPrefixes() {
   static const std::vector<std::string> prefixes = [] {
     std::vector<std::string> all;
-    for (const ReportValueName& name : kReportValueNames) all.push_back(JsonString(name.key) + ": ");
+    for (const ReportValueName& name : kReportValueNames)
+      all.push_back(JsonString(name.key) + ": ");
     all.push_back(JsonString("error") + ": ");
     return all;
   }();

@@ -33,8 +33,8 @@ TLevelRow RowOfValues(const TLevelValues& level, TRowSeparator separator) {
 
 }  // namespace
 
-std::vector<TLevelValues> CalculateLevelValues(const THeroInputReading& reading,
-                                               TLevelRange levels, PrimaryAttribute primary,
+std::vector<TLevelValues> CalculateLevelValues(const THeroInputReading& reading, TLevelRange levels,
+                                               PrimaryAttribute primary,
                                                std::string_view separator) {
   std::vector<TLevelValues> records(static_cast<size_t>(levels.last - levels.first + 1));
   TDiscardingSink sink;

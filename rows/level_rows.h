@@ -36,8 +36,8 @@ enum class TRowSeparator { AsReported, FullStop };
 // with the same primary attribute and `separator`, and returns each level's
 // values record in level order. For the default texts, levels 1-3 and
 // intelligence: three records of 20 values, the first Level "1".
-std::vector<TLevelValues> CalculateLevelValues(const THeroInputReading& reading,
-                                               TLevelRange levels, PrimaryAttribute primary,
+std::vector<TLevelValues> CalculateLevelValues(const THeroInputReading& reading, TLevelRange levels,
+                                               PrimaryAttribute primary,
                                                std::string_view separator);
 
 // The rows of those records, the texts as the reports show them or with "."

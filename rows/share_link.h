@@ -28,7 +28,7 @@ struct TShareLink {
   std::optional<PrimaryAttribute> primary;
   std::optional<std::string> separator;
   std::optional<std::string> hero;
-  std::vector<std::string> items;                // in link order
+  std::vector<std::string> items;                  // in link order
   std::vector<std::pair<int, std::string>> texts;  // {box number, text}, in link order
   std::vector<TIgnoredLinkPart> ignored;
 };

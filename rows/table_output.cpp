@@ -35,7 +35,8 @@ TCells RowCells(const TLevelRow& row, bool withErrorColumn) {
 std::vector<size_t> ColumnWidths(const std::vector<TCells>& lines) {
   std::vector<size_t> widths(lines.front().size(), 0);
   for (const TCells& cells : lines) {
-    for (size_t i = 0; i < cells.size(); ++i) widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
+    for (size_t i = 0; i < cells.size(); ++i)
+      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
   }
   return widths;
 }

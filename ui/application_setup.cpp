@@ -19,9 +19,7 @@ static const char kVersionRecordFileVersion[] = "1.2.0.0";
 
 // The icon lives in a resource of the window library; a static library's
 // resources register only when asked to.
-static void RegisterWindowResources() {
-  Q_INIT_RESOURCE(dotacalc);
-}
+static void RegisterWindowResources() { Q_INIT_RESOURCE(dotacalc); }
 
 void PrepareApplication(QApplication& application) {
   RegisterWindowResources();

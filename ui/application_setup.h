@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the program sets on Qt's application object before it builds the
 // window: the style, the window's font for every widget (context menus and
-// message boxes too), Qt's own texts in Chinese, the decimal separator of the user's locale (followed
-// when it changes), the maker, the version, the icon and the name of the
-// desktop entry.
+// message boxes too), Qt's own texts in Chinese, the decimal separator of the user's locale
+// (followed when it changes), the maker, the version, the icon and the name of the desktop entry.
 #pragma once
 
 class QApplication;

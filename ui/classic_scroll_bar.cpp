@@ -49,7 +49,8 @@ void ClassicScrollBar::paintEvent(QPaintEvent* event) {
   initStyleOption(&slider);
   QStyleOptionFocusRect focus;
   focus.initFrom(this);
-  focus.rect = style()->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
+  focus.rect = style()
+                   ->subControlRect(QStyle::CC_ScrollBar, &slider, QStyle::SC_ScrollBarSlider, this)
                    .adjusted(2, 2, -2, -2);
   QPainter painter(this);
   style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);

@@ -66,8 +66,8 @@ void ExclusiveRadioButton::makeCheckedSiblingTheTabStop() {
     applyTabStop();
     return;
   }
-  for (auto* sibling : parentWidget()->findChildren<ExclusiveRadioButton*>(
-           QString(), Qt::FindDirectChildrenOnly)) {
+  for (auto* sibling :
+       parentWidget()->findChildren<ExclusiveRadioButton*>(QString(), Qt::FindDirectChildrenOnly)) {
     sibling->applyTabStop();
   }
 }

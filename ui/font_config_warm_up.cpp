@@ -8,9 +8,7 @@
 // does nothing on later calls, such as Qt's own.
 FontConfigWarmUp::FontConfigWarmUp() : loader_([] { FcInit(); }) {}
 
-FontConfigWarmUp::~FontConfigWarmUp() {
-  Wait();
-}
+FontConfigWarmUp::~FontConfigWarmUp() { Wait(); }
 
 void FontConfigWarmUp::Wait() {
   if (loader_.joinable()) loader_.join();

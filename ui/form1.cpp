@@ -77,9 +77,7 @@ void TForm1::RadioButton3Click() {
   }
 }
 
-void TForm1::Button2Click() {
-  Memo1->clear();
-}
+void TForm1::Button2Click() { Memo1->clear(); }
 
 void TForm1::Button3Click() {
   PaneAppender appender(*Memo1);

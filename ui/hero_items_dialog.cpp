@@ -37,9 +37,7 @@ QString HeroRowTip(const heroes::Hero& hero) {
 }
 
 // The index of `hero` in Heroes(): 0 for Anti-Mage.
-size_t IndexOf(const heroes::Hero& hero) {
-  return size_t(&hero - heroes::Heroes().data());
-}
+size_t IndexOf(const heroes::Hero& hero) { return size_t(&hero - heroes::Heroes().data()); }
 
 }  // namespace
 
@@ -121,8 +119,8 @@ void HeroItemsDialog::ShowHeroesFound() {
   const QString typed = HeroSearch->text().trimmed();
   const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(typed.toStdString());
   for (size_t i = 0; i < heroRows_.size(); ++i) {
-    const bool shown =
-        typed.isEmpty() || std::find(found.begin(), found.end(), &heroes::Heroes()[i]) != found.end();
+    const bool shown = typed.isEmpty() ||
+                       std::find(found.begin(), found.end(), &heroes::Heroes()[i]) != found.end();
     heroRows_[i]->setHidden(!shown);
   }
   for (int g = 0; g < HeroList->topLevelItemCount(); ++g) {

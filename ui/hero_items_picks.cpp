@@ -34,7 +34,8 @@ std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
 // when no name is close: DidYouMean("yasa") is "，您是不是要找：yasha？".
 QString DidYouMean(const std::string& typed) {
   QStringList names;
-  for (const std::string& name : heroes::ClosestItemNames(typed)) names << QString::fromStdString(name);
+  for (const std::string& name : heroes::ClosestItemNames(typed))
+    names << QString::fromStdString(name);
   if (names.isEmpty()) return QString();
   return QStringLiteral("，您是不是要找：") + names.join(QStringLiteral("、")) + u'？';
 }
@@ -69,16 +70,15 @@ QString HeroChineseCaption(const heroes::Hero& hero) {
   return caption;
 }
 
-QString HeroEnglishCaption(const heroes::Hero& hero) {
-  return FromUtf8(hero.nameEn);
-}
+QString HeroEnglishCaption(const heroes::Hero& hero) { return FromUtf8(hero.nameEn); }
 
 QString ItemSlotText(const heroes::ItemChoice& choice) {
   QString text = FromUtf8(choice.item->nameZh) + u' ' + FromUtf8(choice.item->nameEn);
   if (choice.item->TakesAttribute()) {
-    text += u'（' +
-            (choice.attribute ? AttributeCaption(*choice.attribute) : QStringLiteral("英雄主属性")) +
-            u'）';
+    text +=
+        u'（' +
+        (choice.attribute ? AttributeCaption(*choice.attribute) : QStringLiteral("英雄主属性")) +
+        u'）';
   }
   return text;
 }

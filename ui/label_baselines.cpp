@@ -10,8 +10,8 @@ namespace {
 
 // The edit box beside `label`: same parent, same top.
 const QLineEdit* BoxBeside(const QLabel& label) {
-  for (const QLineEdit* box : label.parentWidget()->findChildren<QLineEdit*>(
-           QString(), Qt::FindDirectChildrenOnly)) {
+  for (const QLineEdit* box :
+       label.parentWidget()->findChildren<QLineEdit*>(QString(), Qt::FindDirectChildrenOnly)) {
     if (box->y() == label.y()) return box;
   }
   return nullptr;

@@ -82,8 +82,8 @@ constexpr MenuEntry kCopyEntry{QT_TRANSLATE_NOOP("QLineEdit", "&Copy"), QKeySequ
                                "edit-copy"};
 constexpr MenuEntry kPasteEntry{QT_TRANSLATE_NOOP("QLineEdit", "&Paste"), QKeySequence::Paste,
                                 "edit-paste"};
-constexpr MenuEntry kDeleteEntry{QT_TRANSLATE_NOOP("QLineEdit", "Delete"),
-                                 QKeySequence::UnknownKey, "edit-delete"};
+constexpr MenuEntry kDeleteEntry{QT_TRANSLATE_NOOP("QLineEdit", "Delete"), QKeySequence::UnknownKey,
+                                 "edit-delete"};
 constexpr MenuEntry kSelectAllEntry{QT_TRANSLATE_NOOP("QLineEdit", "Select All"),
                                     QKeySequence::SelectAll, "edit-select-all"};
 
@@ -135,9 +135,7 @@ void LongTextLineEdit::updateUtf8(std::string& utf8) const {
   }
 }
 
-void LongTextLineEdit::selectWholeText() {
-  Show(whole_.size(), 0);
-}
+void LongTextLineEdit::selectWholeText() { Show(whole_.size(), 0); }
 
 // Every event may have edited the shown text or moved the caret; merging
 // after it keeps the whole text and the window right at all times. Paints
@@ -259,8 +257,8 @@ QMenu* LongTextLineEdit::CreateContextMenu() {
         &LongTextLineEdit::DeleteSelection);
   }
   menu->addSeparator();
-  const bool allSelected = std::min(Anchor(), Caret()) == 0 &&
-                           std::max(Anchor(), Caret()) == whole_.size();
+  const bool allSelected =
+      std::min(Anchor(), Caret()) == 0 && std::max(Anchor(), Caret()) == whole_.size();
   add(kSelectAllEntry, !whole_.isEmpty() && !allSelected, &QLineEdit::selectAll,
       &LongTextLineEdit::selectWholeText);
   return menu;
@@ -337,7 +335,8 @@ void LongTextLineEdit::RecentreIfCaretNearEdge() {
   }
   const qsizetype local = cursorPosition();
   const bool nearStart = start_ > 0 && local < kWindowMargin;
-  const bool nearEnd = start_ + shownLength_ < whole_.size() && shownLength_ - local < kWindowMargin;
+  const bool nearEnd =
+      start_ + shownLength_ < whole_.size() && shownLength_ - local < kWindowMargin;
   if (nearStart || nearEnd || shownLength_ > kWholeShownLength) Show(Caret(), Anchor());
 }
 
@@ -381,10 +380,10 @@ bool LongTextLineEdit::MovesCaretToEnd(const QKeyEvent& event, qsizetype& caret,
                        event.matches(QKeySequence::MoveToStartOfBlock);
   const bool selectToStart = event.matches(QKeySequence::SelectStartOfLine) ||
                              event.matches(QKeySequence::SelectStartOfBlock);
-  const bool toEnd = event.matches(QKeySequence::MoveToEndOfLine) ||
-                     event.matches(QKeySequence::MoveToEndOfBlock);
-  const bool selectToEnd = event.matches(QKeySequence::SelectEndOfLine) ||
-                           event.matches(QKeySequence::SelectEndOfBlock);
+  const bool toEnd =
+      event.matches(QKeySequence::MoveToEndOfLine) || event.matches(QKeySequence::MoveToEndOfBlock);
+  const bool selectToEnd =
+      event.matches(QKeySequence::SelectEndOfLine) || event.matches(QKeySequence::SelectEndOfBlock);
   if (!(toStart || selectToStart || toEnd || selectToEnd)) return false;
   caret = (toStart || selectToStart) ? 0 : whole_.size();
   select = selectToStart || selectToEnd;
@@ -408,9 +407,7 @@ void LongTextLineEdit::CutSelection() {
   DeleteSelection();
 }
 
-void LongTextLineEdit::DeleteSelection() {
-  ReplaceSelection(QString());
-}
+void LongTextLineEdit::DeleteSelection() { ReplaceSelection(QString()); }
 
 // Whether inserting `inserted` is this box's job rather than QLineEdit's.
 bool LongTextLineEdit::TooLongForQLineEdit(const QString& inserted) const {

@@ -86,8 +86,7 @@ class LongTextLineEdit : public QLineEdit {
   // Runs a chosen entry's edit: `shownEdit`, QLineEdit's own, while QLineEdit
   // holds the whole text, `wholeEdit` while it shows a window of it.
   // Example: Copy with a window shown copies the whole selection.
-  void RunMenuEdit(const std::function<void()>& shownEdit,
-                   const std::function<void()>& wholeEdit);
+  void RunMenuEdit(const std::function<void()>& shownEdit, const std::function<void()>& wholeEdit);
 
   bool MovesCaretToEnd(const QKeyEvent& event, qsizetype& caret, bool& select) const;
   void ReplaceSelection(const QString& text);

@@ -2,6 +2,4 @@
 // dotacalc: the hero calculator's window.
 #include "window_program.h"
 
-int main(int argc, char* argv[]) {
-  return RunWindowProgram(argc, argv);
-}
+int main(int argc, char* argv[]) { return RunWindowProgram(argc, argv); }

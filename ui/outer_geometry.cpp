@@ -19,7 +19,8 @@ namespace {
 // framed it by then; at the first activation otherwise. Then it goes away.
 class FrameFitter final : public QObject {
  public:
-  FrameFitter(QWidget& window, const QRect& outer) : QObject(&window), window_(window), outer_(outer) {}
+  FrameFitter(QWidget& window, const QRect& outer)
+      : QObject(&window), window_(window), outer_(outer) {}
 
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle() != nullptr) {

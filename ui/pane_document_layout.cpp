@@ -58,7 +58,8 @@ void PaneDocumentLayout::documentChanged(int from, int charsRemoved, int charsAd
   if (breakAfterLongBlock) {
     QPlainTextDocumentLayout::documentChanged(from + 1, 0, std::max(charsAdded - 1, 1));
   } else if (IsLong(first)) {
-    WrappingAnywhere([&] { QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded); });
+    WrappingAnywhere(
+        [&] { QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded); });
   } else {
     QPlainTextDocumentLayout::documentChanged(from, charsRemoved, charsAdded);
   }

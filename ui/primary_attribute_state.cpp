@@ -7,9 +7,7 @@ namespace {
 dotacalc::PrimaryAttribute currentPrimaryAttribute = dotacalc::PrimaryAttribute::Intelligence;
 }  // namespace
 
-dotacalc::PrimaryAttribute CurrentPrimaryAttribute() {
-  return currentPrimaryAttribute;
-}
+dotacalc::PrimaryAttribute CurrentPrimaryAttribute() { return currentPrimaryAttribute; }
 
 void SetCurrentPrimaryAttribute(dotacalc::PrimaryAttribute attribute) {
   currentPrimaryAttribute = attribute;

@@ -65,9 +65,7 @@ std::string WindowHelpText() {
          "open it on, 2 for an argument it does not take.\n";
 }
 
-std::string WindowVersionText() {
-  return std::string("dotacalc ") + DOTACALC_VERSION + "\n";
-}
+std::string WindowVersionText() { return std::string("dotacalc ") + DOTACALC_VERSION + "\n"; }
 
 std::string WindowUsageErrorText(const std::string& unexpected) {
   return "dotacalc: unexpected argument '" + Shown(unexpected) +

@@ -9,10 +9,10 @@
 
 // What a command line asks for.
 enum class WindowCommand {
-  OpenWindow,  // no argument: open the window
-  PrintHelp,   // --help (or -h): the usage text on standard output, exit 0
+  OpenWindow,    // no argument: open the window
+  PrintHelp,     // --help (or -h): the usage text on standard output, exit 0
   PrintVersion,  // --version: one line on standard output, exit 0
-  UsageError,  // anything else: one line on standard error, exit 2
+  UsageError,    // anything else: one line on standard error, exit 2
 };
 
 struct WindowCommandLine {

@@ -24,8 +24,9 @@ QFont WindowFont() {
 }
 
 QFont PaneFont() {
-  QFont font = PixelFont({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC")},
-                         16, QFont::Monospace);
+  QFont font =
+      PixelFont({QStringLiteral("AR PL UMing CN"), QStringLiteral("Noto Sans Mono CJK SC")}, 16,
+                QFont::Monospace);
   font.setFixedPitch(true);
   return font;
 }

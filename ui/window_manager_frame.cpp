@@ -114,8 +114,6 @@ std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window) {
 
 #else
 
-std::optional<QMargins> AskFrameBeforeMapping(const QWindow&) {
-  return std::nullopt;
-}
+std::optional<QMargins> AskFrameBeforeMapping(const QWindow&) { return std::nullopt; }
 
 #endif

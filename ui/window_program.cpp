@@ -29,10 +29,14 @@ int Say(const std::string& text, std::FILE* stream, int status) {
 int RunWindowProgram(int argc, char* argv[]) {
   const WindowCommandLine commandLine = ReadWindowCommandLine(argc, argv);
   switch (commandLine.command) {
-    case WindowCommand::PrintHelp: return Say(WindowHelpText(), stdout, 0);
-    case WindowCommand::PrintVersion: return Say(WindowVersionText(), stdout, 0);
-    case WindowCommand::UsageError: return Say(WindowUsageErrorText(commandLine.unexpected), stderr, 2);
-    case WindowCommand::OpenWindow: break;
+    case WindowCommand::PrintHelp:
+      return Say(WindowHelpText(), stdout, 0);
+    case WindowCommand::PrintVersion:
+      return Say(WindowVersionText(), stdout, 0);
+    case WindowCommand::UsageError:
+      return Say(WindowUsageErrorText(commandLine.unexpected), stderr, 2);
+    case WindowCommand::OpenWindow:
+      break;
   }
   dotacalc::InitFloatingPointEnvironment();
   if (!dotacalc::ExtendedArithmeticIsExact()) {

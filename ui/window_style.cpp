@@ -2,15 +2,15 @@
 // The program's widget style.
 #include "window_style.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
-#include <QGroupBox>
 #include <QEvent>
+#include <QGroupBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
-#include <qdrawutil.h>
 
 #include "png_resource.h"
 

@@ -11,10 +11,6 @@
 #include <string_view>
 #include <vector>
 
-#include "rows/csv_output.h"
-#include "rows/level_and_primary.h"
-#include "rows/level_rows.h"
-#include "rows/table_output.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/double_store.h"
@@ -26,6 +22,10 @@
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
 #include "heroes/name_search.h"
+#include "rows/csv_output.h"
+#include "rows/level_and_primary.h"
+#include "rows/level_rows.h"
+#include "rows/table_output.h"
 
 namespace dotacalc::web {
 namespace {
@@ -353,8 +353,8 @@ val ReadItemName(const std::string& text) {
              lookup.matches.size() == 1 ? ChoiceText(lookup.matches.front()) : std::string());
   result.set("attributeNotTaken", lookup.attributeNotTaken);
   const bool unknown = lookup.matches.empty() && !lookup.attributeNotTaken;
-  result.set("closest", StringArray(unknown ? heroes::ClosestItemNames(text)
-                                            : std::vector<std::string>()));
+  result.set("closest",
+             StringArray(unknown ? heroes::ClosestItemNames(text) : std::vector<std::string>()));
   return result;
 }
 

@@ -32,8 +32,8 @@ class TableBuilder {
   std::set<MarkRow> Rows() const {
     std::set<MarkRow> rows;
     for (const LocaleDecimalMark& row : rows_) {
-      rows.insert({std::string(row.language), std::string(row.script),
-                   std::string(row.territory), std::string(row.mark)});
+      rows.insert({std::string(row.language), std::string(row.script), std::string(row.territory),
+                   std::string(row.mark)});
     }
     return rows;
   }

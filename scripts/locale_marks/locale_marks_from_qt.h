@@ -17,9 +17,9 @@ namespace dotacalc::locale_marks {
 // ("sr", "Latn"), ("sr", "Latn", "RS"). The C locale is not among them.
 struct QtLocaleNames {
   std::set<QString> languages;
-  std::set<std::pair<QString, QString>> withTerritory;        // language, territory
-  std::set<std::pair<QString, QString>> withScript;           // language, script
-  std::set<std::tuple<QString, QString, QString>> withBoth;   // language, script, territory
+  std::set<std::pair<QString, QString>> withTerritory;       // language, territory
+  std::set<std::pair<QString, QString>> withScript;          // language, script
+  std::set<std::tuple<QString, QString, QString>> withBoth;  // language, script, territory
 };
 
 // Every locale Qt's data has, by language, script and territory.

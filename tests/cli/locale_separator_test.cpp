@@ -13,11 +13,12 @@ namespace {
 
 TEST(DecimalMarkOfLocale, ReadsTheNameWhateverItsDecorations) {
   const std::pair<const char*, const char*> cases[] = {
-      {"de_DE.UTF-8", ","}, {"de_DE", ","},     {"de", ","},         {"DE-de", ","},
-      {"de@euro", ","},     {"de_CH.UTF-8", "."}, {"sr_Latn_RS", ","}, {"ar_EG", "٫"},
-      {"en_US.UTF-8", "."}, {"en_DK", ","},     {"C", "."},          {"C.UTF-8", "."},
-      {"POSIX", "."},       {"", "."},          {"_DE", "."},        {"xx_DE", "."},
-      {".UTF-8", "."},      {"de_XX", ","},
+      {"de_DE.UTF-8", ","}, {"de_DE", ","},   {"de", ","},
+      {"DE-de", ","},       {"de@euro", ","}, {"de_CH.UTF-8", "."},
+      {"sr_Latn_RS", ","},  {"ar_EG", "٫"},   {"en_US.UTF-8", "."},
+      {"en_DK", ","},       {"C", "."},       {"C.UTF-8", "."},
+      {"POSIX", "."},       {"", "."},        {"_DE", "."},
+      {"xx_DE", "."},       {".UTF-8", "."},  {"de_XX", ","},
   };
   for (const auto& [name, mark] : cases) EXPECT_EQ(DecimalMarkOfLocale(name), mark) << name;
 }
@@ -30,10 +31,8 @@ TEST(NumericLocaleName, LcAllThenLcNumericThenLangEmptyCountingAsUnset) {
     const char* name;
   };
   const Case cases[] = {
-      {nullptr, nullptr, nullptr, ""},
-      {nullptr, nullptr, "fr_FR", "fr_FR"},
-      {nullptr, "de_DE", "fr_FR", "de_DE"},
-      {"C", "de_DE", "fr_FR", "C"},
+      {nullptr, nullptr, nullptr, ""},      {nullptr, nullptr, "fr_FR", "fr_FR"},
+      {nullptr, "de_DE", "fr_FR", "de_DE"}, {"C", "de_DE", "fr_FR", "C"},
       {"", "", "fr_FR", "fr_FR"},
   };
   for (const Case& c : cases) {

@@ -26,9 +26,12 @@ uint64_t PatternedSignificand(Random& random) {
   const uint64_t bits = random();
   const int run = static_cast<int>(random() % 64);
   switch (random() % 3) {
-    case 0: return run == 0 ? bits : bits >> run << run;
-    case 1: return run == 0 ? bits : bits | ((uint64_t{1} << run) - 1);
-    default: return kLeadingBit | (bits >> 62 << (run % 62));
+    case 0:
+      return run == 0 ? bits : bits >> run << run;
+    case 1:
+      return run == 0 ? bits : bits | ((uint64_t{1} << run) - 1);
+    default:
+      return kLeadingBit | (bits >> 62 << (run % 62));
   }
 }
 
@@ -42,9 +45,15 @@ Float80 EdgeValue(Random& random) {
   const int32_t spread = static_cast<int32_t>(random() % 140) - 70;
   int32_t biased;
   switch (random() % 3) {
-    case 0: biased = kExponentBias + spread; break;
-    case 1: biased = spread < 0 ? 0 : spread; break;
-    default: biased = kInfinityExponent - 1 + (spread > 0 ? 0 : spread); break;
+    case 0:
+      biased = kExponentBias + spread;
+      break;
+    case 1:
+      biased = spread < 0 ? 0 : spread;
+      break;
+    default:
+      biased = kInfinityExponent - 1 + (spread > 0 ? 0 : spread);
+      break;
   }
   return Canonical(random() & 1, static_cast<uint32_t>(biased), PatternedSignificand(random));
 }
@@ -58,10 +67,18 @@ Float80 NearIntegral(Random& random) {
 
 Float80 SpecialValue(Random& random) {
   static const Float80 specials[] = {
-      {0, 0}, {kLeadingBit, kInfinityExponent}, kDefaultNaN,
-      {0xC000000000000001, kInfinityExponent}, {1, 0}, {~kLeadingBit, 0}, {kLeadingBit, 1},
-      {~uint64_t{0}, 0x7FFE}, {kLeadingBit, kExponentBias}, {kLeadingBit, kExponentBias - 1},
-      {0xC000000000000000, kExponentBias}, {kLeadingBit, kExponentBias + 63},
+      {0, 0},
+      {kLeadingBit, kInfinityExponent},
+      kDefaultNaN,
+      {0xC000000000000001, kInfinityExponent},
+      {1, 0},
+      {~kLeadingBit, 0},
+      {kLeadingBit, 1},
+      {~uint64_t{0}, 0x7FFE},
+      {kLeadingBit, kExponentBias},
+      {kLeadingBit, kExponentBias - 1},
+      {0xC000000000000000, kExponentBias},
+      {kLeadingBit, kExponentBias + 63},
       {~uint64_t{0}, kExponentBias + 62},
   };
   const Float80 x = specials[random() % std::size(specials)];
@@ -71,17 +88,22 @@ Float80 SpecialValue(Random& random) {
 // A second operand close to the first: equal in magnitude, a few units of
 // the last place away, or a power of two apart: cancellation, exact results.
 Float80 Neighbour(Float80 a, Random& random) {
-  const uint32_t biased = (a.signExponent & kInfinityExponent) + static_cast<uint32_t>(random() % 5) - 2;
+  const uint32_t biased =
+      (a.signExponent & kInfinityExponent) + static_cast<uint32_t>(random() % 5) - 2;
   const uint64_t significand = a.significand + random() % 7 - 3;
   return Canonical(random() & 1, biased, random() % 4 == 0 ? a.significand : significand);
 }
 
 Float80 AnyKind(Random& random) {
   switch (random() % 4) {
-    case 0: return AnyValue(random);
-    case 1: return EdgeValue(random);
-    case 2: return NearIntegral(random);
-    default: return SpecialValue(random);
+    case 0:
+      return AnyValue(random);
+    case 1:
+      return EdgeValue(random);
+    case 2:
+      return NearIntegral(random);
+    default:
+      return SpecialValue(random);
   }
 }
 
@@ -93,14 +115,23 @@ struct OperandDraw {
 };
 
 const OperandDraw kDraws[] = {
-    {"random bit patterns", [](Random& r) { return std::pair{AnyValue(r), AnyValue(r)}; }},
-    {"edges of the range and ties", [](Random& r) { return std::pair{EdgeValue(r), EdgeValue(r)}; }},
+    {"random bit patterns",
+     [](Random& r) {
+       return std::pair{AnyValue(r), AnyValue(r)};
+     }},
+    {"edges of the range and ties",
+     [](Random& r) {
+       return std::pair{EdgeValue(r), EdgeValue(r)};
+     }},
     {"neighbours",
      [](Random& r) {
        const Float80 a = r() % 2 ? EdgeValue(r) : AnyValue(r);
        return std::pair{a, Neighbour(a, r)};
      }},
-    {"halves and integral values", [](Random& r) { return std::pair{NearIntegral(r), NearIntegral(r)}; }},
+    {"halves and integral values",
+     [](Random& r) {
+       return std::pair{NearIntegral(r), NearIntegral(r)};
+     }},
     {"special values",
      [](Random& r) {
        auto pair = std::pair{AnyKind(r), SpecialValue(r)};

@@ -27,7 +27,9 @@ inline std::ostream& operator<<(std::ostream& out, Extended x) {
 }
 
 namespace soft {
-inline void PrintTo(Float80 bits, std::ostream* out) { dotacalc::PrintTo(Extended::FromBits(bits), out); }
+inline void PrintTo(Float80 bits, std::ostream* out) {
+  dotacalc::PrintTo(Extended::FromBits(bits), out);
+}
 }  // namespace soft
 
 }  // namespace dotacalc

@@ -96,21 +96,31 @@ TEST(ReadHeroInputs, EveryBoxFeedsItsOwnField) {
   // Box n holds n, or n + 0.5 in a real box, so a box read into another
   // field shows up as that field's value.
   const std::pair<int, int32_t THeroInputs::*> integerBoxes[] = {
-      {1, &THeroInputs::InitialStr}, {2, &THeroInputs::InitialAgi},
-      {3, &THeroInputs::InitialInt}, {7, &THeroInputs::BaseHp},
-      {9, &THeroInputs::ItemMagicResistPct}, {10, &THeroInputs::InitialDamageMin},
-      {11, &THeroInputs::InitialDamageMax}, {13, &THeroInputs::InitialMoveSpeed},
-      {14, &THeroInputs::BonusStr}, {15, &THeroInputs::BonusAgi},
-      {16, &THeroInputs::BonusInt}, {17, &THeroInputs::BonusHp},
-      {18, &THeroInputs::BonusMp}, {19, &THeroInputs::BonusBaseDamagePct},
-      {20, &THeroInputs::BonusDamage}, {22, &THeroInputs::BonusMoveSpeedPct},
-      {23, &THeroInputs::BonusMoveSpeed}, {24, &THeroInputs::BonusAttackSpeedPct},
-      {25, &THeroInputs::BonusHpRegen}, {26, &THeroInputs::BonusMpRegenPct},
+      {1, &THeroInputs::InitialStr},
+      {2, &THeroInputs::InitialAgi},
+      {3, &THeroInputs::InitialInt},
+      {7, &THeroInputs::BaseHp},
+      {9, &THeroInputs::ItemMagicResistPct},
+      {10, &THeroInputs::InitialDamageMin},
+      {11, &THeroInputs::InitialDamageMax},
+      {13, &THeroInputs::InitialMoveSpeed},
+      {14, &THeroInputs::BonusStr},
+      {15, &THeroInputs::BonusAgi},
+      {16, &THeroInputs::BonusInt},
+      {17, &THeroInputs::BonusHp},
+      {18, &THeroInputs::BonusMp},
+      {19, &THeroInputs::BonusBaseDamagePct},
+      {20, &THeroInputs::BonusDamage},
+      {22, &THeroInputs::BonusMoveSpeedPct},
+      {23, &THeroInputs::BonusMoveSpeed},
+      {24, &THeroInputs::BonusAttackSpeedPct},
+      {25, &THeroInputs::BonusHpRegen},
+      {26, &THeroInputs::BonusMpRegenPct},
       {28, &THeroInputs::SkillMagicResistPct},
   };
   const std::pair<int, double THeroInputs::*> realBoxes[] = {
-      {4, &THeroInputs::StrGrowth}, {5, &THeroInputs::AgiGrowth},
-      {6, &THeroInputs::IntGrowth}, {8, &THeroInputs::BaseAttackInterval},
+      {4, &THeroInputs::StrGrowth},       {5, &THeroInputs::AgiGrowth},
+      {6, &THeroInputs::IntGrowth},       {8, &THeroInputs::BaseAttackInterval},
       {12, &THeroInputs::InitialDefense}, {21, &THeroInputs::BonusArmor},
       {27, &THeroInputs::BonusMpRegen},
   };
@@ -176,7 +186,8 @@ TEST(ReadHeroInputs, NamesTheFirstFailingBoxAndWhy) {
       {{{8, "1,5"}}, "BaseAttackInterval", "'1,5' is not a real number"},
       {{{4, "1e4933"}}, "StrGrowth", "'1e4933' is too large for a real number"},
       {{{21, "1e309"}}, "BonusArmor", "'1e309' is too large for a double"},
-      {{{1, std::string(300, '1')}}, "InitialStr",
+      {{{1, std::string(300, '1')}},
+       "InitialStr",
        "'" + std::string(300, '1') + "' is outside the 32-bit integer range"},
   };
   for (const Case& c : cases) {

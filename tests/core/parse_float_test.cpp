@@ -18,11 +18,28 @@ struct Accepted {
 
 TEST(ParseFloat, AcceptsTheRealForm) {
   const Accepted cases[] = {
-      {"12", Nearest("12")}, {" 12", Nearest("12")}, {"12 ", Nearest("12")}, {" 12 ", Nearest("12")}, {"+3", Nearest("3")}, {"-2.5", Nearest("-2.5")},
-      {"1e3", Nearest("1000")}, {"1E3", Nearest("1000")}, {"1e+3", Nearest("1000")}, {"1e-3", Nearest("0.001")}, {".5", Nearest("0.5")},
-      {"5.", Nearest("5")}, {".", Nearest("0")}, {".e3", Nearest("0")}, {"1e", Nearest("1")}, {"1e+", Nearest("1")}, {"1e-", Nearest("1")}, {"0.15", Nearest("0.15")},
-      {"1.50", Nearest("1.5")}, {"1e-4999", Nearest("0")},
-      {"12345678901234567890", Nearest("12345678901234567890.0")}, {"2.5e-0003", Nearest("0.0025")},
+      {"12", Nearest("12")},
+      {" 12", Nearest("12")},
+      {"12 ", Nearest("12")},
+      {" 12 ", Nearest("12")},
+      {"+3", Nearest("3")},
+      {"-2.5", Nearest("-2.5")},
+      {"1e3", Nearest("1000")},
+      {"1E3", Nearest("1000")},
+      {"1e+3", Nearest("1000")},
+      {"1e-3", Nearest("0.001")},
+      {".5", Nearest("0.5")},
+      {"5.", Nearest("5")},
+      {".", Nearest("0")},
+      {".e3", Nearest("0")},
+      {"1e", Nearest("1")},
+      {"1e+", Nearest("1")},
+      {"1e-", Nearest("1")},
+      {"0.15", Nearest("0.15")},
+      {"1.50", Nearest("1.5")},
+      {"1e-4999", Nearest("0")},
+      {"12345678901234567890", Nearest("12345678901234567890.0")},
+      {"2.5e-0003", Nearest("0.0025")},
       // Past 19 digits each product and each sum is rounded to extended on
       // its own: 9977671067064477538 x 10 rounds to ...775376, + 1 back to
       // ...775376; x 10 is ...7753760, rounded ...7753728, and + 2 rounds
@@ -38,8 +55,8 @@ TEST(ParseFloat, AcceptsTheRealForm) {
 
 TEST(ParseFloat, RejectsMalformedTextsAndOverflow) {
   const char* const cases[] = {
-      "", "   ", "-", "+", "e3", "1 e3", "1e 3", "1.5.2", "- 1", "+-1", "$1F", "1,5",
-      "\t1", "1\t", "0x10", "1e05000", "1e5000", "1e4933", "1.2e4932", "1e1e1", "inf", "nan",
+      "",    "   ", "-",   "+",    "e3",      "1 e3",   "1e 3",   "1.5.2",    "- 1",   "+-1", "$1F",
+      "1,5", "\t1", "1\t", "0x10", "1e05000", "1e5000", "1e4933", "1.2e4932", "1e1e1", "inf", "nan",
   };
   for (const char* text : cases) {
     EXPECT_THROW(ParseFloat(text, "."), ConversionError) << "'" << text << "'";

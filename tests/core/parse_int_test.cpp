@@ -19,11 +19,27 @@ constexpr int32_t kMin = std::numeric_limits<int32_t>::min();
 
 TEST(ParseInt, AcceptsDecimalAndHexadecimalForms) {
   const Accepted cases[] = {
-      {"12", 12}, {" 12", 12}, {"   -3", -3}, {"+7", 7}, {"007", 7}, {"-0", 0},
-      {"$1F", 31}, {"0x1F", 31}, {"0X1f", 31}, {"x1f", 31}, {"X1F", 31}, {"-$10", -16},
-      {"$FFFFFFFF", -1}, {"$80000000", kMin}, {"-$80000000", kMin}, {"-$FFFFFFFF", 1},
-      {"$000000001", 1}, {"2147483647", 2147483647}, {"-2147483648", kMin},
-      {"0000000000002147483647", 2147483647}, {"0", 0},
+      {"12", 12},
+      {" 12", 12},
+      {"   -3", -3},
+      {"+7", 7},
+      {"007", 7},
+      {"-0", 0},
+      {"$1F", 31},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"x1f", 31},
+      {"X1F", 31},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"$80000000", kMin},
+      {"-$80000000", kMin},
+      {"-$FFFFFFFF", 1},
+      {"$000000001", 1},
+      {"2147483647", 2147483647},
+      {"-2147483648", kMin},
+      {"0000000000002147483647", 2147483647},
+      {"0", 0},
   };
   for (const Accepted& c : cases) {
     EXPECT_EQ(ParseInt(c.text), c.value) << "'" << c.text << "'";
@@ -32,9 +48,10 @@ TEST(ParseInt, AcceptsDecimalAndHexadecimalForms) {
 
 TEST(ParseInt, RejectsEverythingElse) {
   const char* const cases[] = {
-      "", "   ", "12 ", "\t12", "$", "0x", "-", "+", "$100000000", "2147483648",
-      "-2147483649", "99999999999999999999999", "1.0", "1e3", "1,000", "- 5", "+-5",
-      "--5", "0x1G", "$ 1", "12a", "１２",
+      "",     "   ", "12 ",        "\t12",       "$",           "0x",
+      "-",    "+",   "$100000000", "2147483648", "-2147483649", "99999999999999999999999",
+      "1.0",  "1e3", "1,000",      "- 5",        "+-5",         "--5",
+      "0x1G", "$ 1", "12a",        "１２",
   };
   for (const char* text : cases) {
     EXPECT_THROW(ParseInt(text), ConversionError) << "'" << text << "'";
@@ -63,7 +80,8 @@ TEST(ParseInt, FailureMessageQuotesALongTextByItsStartAndLength) {
       {std::string(39, 'a') + "力" + std::string(300, 'a'),
        "'" + std::string(39, 'a') + "...' (342 bytes) is not an integer"},
       // Bytes that are no UTF-8 at all: the cut still stays inside the text.
-      {std::string(300, '\x80'), "'" + std::string(37, '\x80') + "...' (300 bytes) is not an integer"},
+      {std::string(300, '\x80'),
+       "'" + std::string(37, '\x80') + "...' (300 bytes) is not an integer"},
   };
   for (const Case& c : cases) {
     try {

@@ -35,7 +35,8 @@ TEST(RoundToInt, RoundsTiesToEven) {
 }
 
 TEST(RealToInt, OutOfRangeIsAnInvalidOperation) {
-  for (Extended x : {kTwoTo63, -kTwoTo63 - Extended(1), Extended::QuietNaN(), Extended::Infinity()}) {
+  for (Extended x :
+       {kTwoTo63, -kTwoTo63 - Extended(1), Extended::QuietNaN(), Extended::Infinity()}) {
     EXPECT_THROW(TruncToInt(x), FloatingPointFault) << x;
     EXPECT_THROW(RoundToInt(x), FloatingPointFault) << x;
   }

@@ -38,7 +38,9 @@ Lines ReportWith(const Edits& edits, int32_t level = 1,
   return sink.lines;
 }
 
-Lines Prefix(const Lines& lines, size_t count) { return Lines(lines.begin(), lines.begin() + count); }
+Lines Prefix(const Lines& lines, size_t count) {
+  return Lines(lines.begin(), lines.begin() + count);
+}
 
 Lines WithErrorLines(Lines lines) {
   lines.push_back(kSeparator);
@@ -47,21 +49,23 @@ Lines WithErrorLines(Lines lines) {
 }
 
 const Lines kDefaultLevel1 = {
-    kSeparator, "1等级时英雄", "力量:15+0", "敏捷:17+0", "智力:22+0", "攻击力:44～56+0",
-    "Hp:435", "Mp:286", "护甲:1.38+0", "护甲减少伤害:7.6%", "攻击速度:1.28", "移动速度:295",
-    "生命回复速度:0.7", "魔法回复速度:0.89", "魔法抗性:25.0%",
+    kSeparator,        "1等级时英雄",  "力量:15+0",        "敏捷:17+0",         "智力:22+0",
+    "攻击力:44～56+0", "Hp:435",       "Mp:286",           "护甲:1.38+0",       "护甲减少伤害:7.6%",
+    "攻击速度:1.28",   "移动速度:295", "生命回复速度:0.7", "魔法回复速度:0.89", "魔法抗性:25.0%",
 };
 
 TEST(RunCalculation, DefaultReportsAtLevels1And6And25) {
   const Lines level6 = {
-      kSeparator, "6等级时英雄", "力量:27+0", "敏捷:23+0", "智力:35+0", "攻击力:57～69+0",
-      "Hp:663", "Mp:455", "护甲:2.22+0", "护甲减少伤害:11.8%", "攻击速度:1.22", "移动速度:295",
-      "生命回复速度:1.06", "魔法回复速度:1.41", "魔法抗性:25.0%",
+      kSeparator,          "6等级时英雄",        "力量:27+0",      "敏捷:23+0",
+      "智力:35+0",         "攻击力:57～69+0",    "Hp:663",         "Mp:455",
+      "护甲:2.22+0",       "护甲减少伤害:11.8%", "攻击速度:1.22",  "移动速度:295",
+      "生命回复速度:1.06", "魔法回复速度:1.41",  "魔法抗性:25.0%",
   };
   const Lines level25 = {
-      kSeparator, "25等级时英雄", "力量:75+0", "敏捷:50+0", "智力:84+0", "攻击力:106～118+0",
-      "Hp:1575", "Mp:1092", "护甲:6+0", "护甲减少伤害:26.5%", "攻击速度:1.00", "移动速度:295",
-      "生命回复速度:2.5", "魔法回复速度:3.37", "魔法抗性:25.0%",
+      kSeparator,         "25等级时英雄",       "力量:75+0",      "敏捷:50+0",
+      "智力:84+0",        "攻击力:106～118+0",  "Hp:1575",        "Mp:1092",
+      "护甲:6+0",         "护甲减少伤害:26.5%", "攻击速度:1.00",  "移动速度:295",
+      "生命回复速度:2.5", "魔法回复速度:3.37",  "魔法抗性:25.0%",
   };
   EXPECT_EQ(ReportWith({}), kDefaultLevel1);
   EXPECT_EQ(ReportWith({}, 6), level6);
@@ -79,13 +83,14 @@ TEST(RunCalculation, PrimaryAttributeChoosesTheDamageRange) {
 }
 
 TEST(RunCalculation, ItemsAndSkillsAtLevel10) {
-  const Edits items = {{14, "6"}, {15, "10"}, {16, "6"}, {17, "100"}, {18, "50"}, {19, "20"},
-                       {20, "12"}, {21, "3.5"}, {22, "10"}, {23, "45"}, {24, "30"}, {25, "2"},
-                       {26, "50"}, {27, "0.6"}, {9, "15"}, {28, "20"}};
+  const Edits items = {{14, "6"},  {15, "10"},  {16, "6"},  {17, "100"}, {18, "50"}, {19, "20"},
+                       {20, "12"}, {21, "3.5"}, {22, "10"}, {23, "45"},  {24, "30"}, {25, "2"},
+                       {26, "50"}, {27, "0.6"}, {9, "15"},  {28, "20"}};
   const Lines expected = {
-      kSeparator, "10等级时英雄", "力量:37+6", "敏捷:29+10", "智力:45+6", "攻击力:56～68+36",
-      "Hp:1067", "Mp:713", "护甲:3.06+4.9", "护甲减少伤害:32.3%", "攻击速度:0.89",
-      "移动速度:374", "生命回复速度:3.54", "魔法回复速度:3.67", "魔法抗性:49.0%",
+      kSeparator,          "10等级时英雄",       "力量:37+6",      "敏捷:29+10",
+      "智力:45+6",         "攻击力:56～68+36",   "Hp:1067",        "Mp:713",
+      "护甲:3.06+4.9",     "护甲减少伤害:32.3%", "攻击速度:0.89",  "移动速度:374",
+      "生命回复速度:3.54", "魔法回复速度:3.67",  "魔法抗性:49.0%",
   };
   EXPECT_EQ(ReportWith(items, 10, PrimaryAttribute::Agility), expected);
 }
@@ -104,7 +109,8 @@ TEST(RunCalculation, TwoSeparatorsSideBySideOnTwoThreads) {
   Build builds[2] = {{","}, {"."}};
   for (Build& build : builds) {
     for (int edit : {4, 5, 6, 8, 21, 27}) {
-      build.texts.Edit(edit) = InitialTextWithSeparator(HeroInputFieldOfEdit(edit), build.separator);
+      build.texts.Edit(edit) =
+          InitialTextWithSeparator(HeroInputFieldOfEdit(edit), build.separator);
     }
     build.texts.Edit(21) = "3" + build.separator + "5";
     build.texts.Edit(27) = "0" + build.separator + "6";
@@ -203,23 +209,23 @@ TEST(RunCalculation, ValuesAreRoundedToDoubleExactlyWhereTheyAreHeld) {
 // ReadHeroInputs' own test tells those apart.
 TEST(RunCalculation, EveryBoxFeedsItsOwnField) {
   const Edits hero = {
-      {1, "16"}, {2, "19"}, {3, "21"}, {4, "2.7"}, {5, "1.9"}, {6, "2.4"}, {7, "150"},
-      {8, "1.7"}, {9, "15"}, {10, "41"}, {11, "53"}, {12, "0.5"}, {13, "290"}, {14, "6"},
-      {15, "10"}, {16, "7"}, {17, "120"}, {18, "55"}, {19, "20"}, {20, "12"}, {21, "3.5"},
-      {22, "11"}, {23, "45"}, {24, "30"}, {25, "2"}, {26, "40"}, {27, "0.6"}, {28, "25"},
+      {1, "16"},  {2, "19"},  {3, "21"},   {4, "2.7"}, {5, "1.9"},  {6, "2.4"},  {7, "150"},
+      {8, "1.7"}, {9, "15"},  {10, "41"},  {11, "53"}, {12, "0.5"}, {13, "290"}, {14, "6"},
+      {15, "10"}, {16, "7"},  {17, "120"}, {18, "55"}, {19, "20"},  {20, "12"},  {21, "3.5"},
+      {22, "11"}, {23, "45"}, {24, "30"},  {25, "2"},  {26, "40"},  {27, "0.6"}, {28, "25"},
   };
   const Lines expected = {
-      kSeparator, "10等级时英雄", "力量:40+6", "敏捷:36+10", "智力:42+7", "攻击力:58～70+37",
-      "Hp:1144", "Mp:692", "护甲:4.54+4.9", "护甲减少伤害:36.2%", "攻击速度:0.97",
-      "移动速度:372", "生命回复速度:3.63", "魔法回复速度:3.354", "魔法抗性:52.2%",
+      kSeparator,          "10等级时英雄",       "力量:40+6",      "敏捷:36+10",
+      "智力:42+7",         "攻击力:58～70+37",   "Hp:1144",        "Mp:692",
+      "护甲:4.54+4.9",     "护甲减少伤害:36.2%", "攻击速度:0.97",  "移动速度:372",
+      "生命回复速度:3.63", "魔法回复速度:3.354", "魔法抗性:52.2%",
   };
   EXPECT_EQ(ReportWith(hero, 10, PrimaryAttribute::Agility), expected);
 }
 
 TEST(RunCalculation, AttackSpeedDivisorOfZeroStopsAfterTheArmourReduction) {
   EXPECT_EQ((ReportWith({{24, "-117"}})), WithErrorLines(Prefix(kDefaultLevel1, 10)));
-  EXPECT_EQ((ReportWith({{24, "-117"}, {8, "0"}})),
-            WithErrorLines(Prefix(kDefaultLevel1, 10)));
+  EXPECT_EQ((ReportWith({{24, "-117"}, {8, "0"}})), WithErrorLines(Prefix(kDefaultLevel1, 10)));
   EXPECT_EQ((ReportWith({{24, "-116"}})[10]), "攻击速度:150.00");
   EXPECT_EQ((ReportWith({{24, "-118"}})[10]), "攻击速度:-150.00");
   EXPECT_TRUE(FloatingPointEnvironmentIsSet());
@@ -245,8 +251,7 @@ TEST(RunCalculation, ArmourTotalTooLargeForADoubleStopsAfterTheArmourLine) {
 }
 
 TEST(RunCalculation, ArmourReductionNearItsPoleIsLargeButFinite) {
-  const Lines lines =
-      ReportWith({{12, "1"}, {2, "0"}, {5, "0"}, {21, "-16.666666666666668"}});
+  const Lines lines = ReportWith({{12, "1"}, {2, "0"}, {5, "0"}, {21, "-16.666666666666668"}});
   ASSERT_EQ(lines.size(), 15u);
   EXPECT_EQ(lines[8], "护甲:0+-16.6666666666667");
   EXPECT_EQ(lines[9].rfind("护甲减少伤害:1.40", 0), 0u) << lines[9];
@@ -292,7 +297,8 @@ TEST(RunCalculation, SinkFailureWhileAppendingTheErrorLinesEscapes) {
   THeroInputTexts texts = InitialHeroInputTexts();
   texts.Edit(1) = "";
   FailingSink sink(1);
-  EXPECT_THROW(RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", sink), std::runtime_error);
+  EXPECT_THROW(RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", sink),
+               std::runtime_error);
 }
 
 }  // namespace

@@ -35,10 +35,21 @@ TEST(ReportTexts, LabelsAndErrorLineHaveTheirCodePage936Bytes) {
     size_t bytes;
   };
   const std::vector<Text> texts = {
-      {std::string(ReportSeparator), 31}, {std::string(ReportErrorMessage), 20},
-      {"等级时英雄", 10}, {"力量:", 5}, {"敏捷:", 5}, {"智力:", 5}, {"攻击力:", 7},
-      {"～", 2}, {"护甲:", 5}, {"护甲减少伤害:", 13}, {"攻击速度:", 9}, {"移动速度:", 9},
-      {"生命回复速度:", 13}, {"魔法回复速度:", 13}, {"魔法抗性:", 9},
+      {std::string(ReportSeparator), 31},
+      {std::string(ReportErrorMessage), 20},
+      {"等级时英雄", 10},
+      {"力量:", 5},
+      {"敏捷:", 5},
+      {"智力:", 5},
+      {"攻击力:", 7},
+      {"～", 2},
+      {"护甲:", 5},
+      {"护甲减少伤害:", 13},
+      {"攻击速度:", 9},
+      {"移动速度:", 9},
+      {"生命回复速度:", 13},
+      {"魔法回复速度:", 13},
+      {"魔法抗性:", 9},
   };
   for (const Text& t : texts) {
     const auto converted = ToCodePage936(t.utf8);

@@ -86,14 +86,14 @@ void ExpectRecordMatchesLines(const Outcome& o, const std::string& what) {
   for (int i = r.written; i < kReportValueCount; ++i) EXPECT_EQ(r.values[i].text, "") << i;
 }
 
-const Edits kItems = {{14, "6"}, {15, "10"}, {16, "6"}, {17, "100"}, {18, "50"}, {19, "20"},
-                      {20, "12"}, {21, "3.5"}, {22, "10"}, {23, "45"}, {24, "30"}, {25, "2"},
-                      {26, "50"}, {27, "0.6"}, {9, "15"}, {28, "20"}};
+const Edits kItems = {{14, "6"},  {15, "10"},  {16, "6"},  {17, "100"}, {18, "50"}, {19, "20"},
+                      {20, "12"}, {21, "3.5"}, {22, "10"}, {23, "45"},  {24, "30"}, {25, "2"},
+                      {26, "50"}, {27, "0.6"}, {9, "15"},  {28, "20"}};
 
 TEST(ReportValues, EveryValueIsTheTextItsLineShowsAtEveryLevel) {
   for (int32_t level = kMinLevel; level <= kMaxLevel; ++level) {
-    for (auto primary : {PrimaryAttribute::Strength, PrimaryAttribute::Agility,
-                         PrimaryAttribute::Intelligence}) {
+    for (auto primary :
+         {PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence}) {
       const std::string what = "level " + std::to_string(level) + " primary " +
                                std::to_string(static_cast<int>(primary));
       const Outcome plain = Calculate({}, level, primary);
@@ -123,7 +123,9 @@ TEST(ReportValues, AFaultLeavesTheValuesOfTheLinesBeforeIt) {
       {"0/0 as attack interval", {{24, "-117"}, {8, "0"}}, 1, 15},
       {"a sum that wraps at 32 bits, no fault", {{4, "1e10"}}, 2, kReportValueCount},
       {"a reduction near its pole, no fault",
-       {{12, "1"}, {2, "0"}, {5, "0"}, {21, "-16.666666666666668"}}, 1, kReportValueCount},
+       {{12, "1"}, {2, "0"}, {5, "0"}, {21, "-16.666666666666668"}},
+       1,
+       kReportValueCount},
   };
   for (const Case& c : cases) {
     const Outcome o = Calculate(c.edits, c.level);

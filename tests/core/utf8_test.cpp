@@ -52,9 +52,11 @@ TEST(Utf8, DecodesTheFirstCharacterOrNone) {
       {"\xF5\x80\x80\x80", 0, 0},
       {"\xF8\x88\x80\x80\x80", 0, 0},  // the old five-byte form
       {"\xFF", 0, 0},
-      {"\xC3", 0, 0},              // cut short at the end
+      {"\xC3", 0, 0},  // cut short at the end
       {"\xF0\x9F\x98", 0, 0},
-      {"\xE4\xB8" "A", 0, 0},      // cut short by another character
+      {"\xE4\xB8"
+       "A",
+       0, 0},  // cut short by another character
   };
   for (const DecodeCase& c : cases) {
     const Utf8Character decoded = DecodeUtf8Character(c.text);
@@ -81,18 +83,20 @@ TEST(Utf8, DisplayWidthCountsTerminalColumns) {
   const WidthCase cases[] = {
       {"", 0},
       {"Hp", 2},
-      {"力量", 4},                 // CJK: two columns each
-      {"44～56", 6},               // a fullwidth tilde among digits
-      {"한", 2},                   // Hangul
-      {"\xF0\x9F\x98\x80", 2},     // U+1F600, an emoji
-      {"e\xCC\x81", 1},            // "e" and a combining acute accent
-      {"\x1b[2J", 3},              // ESC takes none
+      {"力量", 4},              // CJK: two columns each
+      {"44～56", 6},            // a fullwidth tilde among digits
+      {"한", 2},                // Hangul
+      {"\xF0\x9F\x98\x80", 2},  // U+1F600, an emoji
+      {"e\xCC\x81", 1},         // "e" and a combining acute accent
+      {"\x1b[2J", 3},           // ESC takes none
       {"\0"sv, 0},
-      {"\xC2\x85", 0},             // U+0085, a C1 control
-      {"a\xE2\x80\x8B" "b", 2},    // a zero-width space between
-      {"a\xFF", 2},                // a stray byte takes one
-      {"\xE4\xB8", 2},             // so does each byte of a cut character
-      {"\xED\xA0\x80", 3},         // and of an encoded surrogate
+      {"\xC2\x85", 0},  // U+0085, a C1 control
+      {"a\xE2\x80\x8B"
+       "b",
+       2},                  // a zero-width space between
+      {"a\xFF", 2},         // a stray byte takes one
+      {"\xE4\xB8", 2},      // so does each byte of a cut character
+      {"\xED\xA0\x80", 3},  // and of an encoded surrogate
   };
   for (const WidthCase& c : cases) EXPECT_EQ(DisplayWidth(c.text), c.columns) << c.text;
 }
@@ -105,16 +109,14 @@ struct CharacterSetCase {
 
 TEST(Utf8, ControlInvisibleAndWhiteSpaceCharacters) {
   const CharacterSetCase cases[] = {
-      {0x00, true, false},    {0x09, true, true},     {0x1B, true, false},
-      {0x20, false, true},    {U'A', false, false},   {0x7F, true, false},
-      {0x85, true, true},     {0x9F, true, false},    {0xA0, false, true},
-      {0xAD, true, false},    {0xB7, false, false},   {0x061C, true, false},
-      {0x1680, false, true},  {0x180E, true, false},  {0x2000, false, true},
-      {0x200A, false, true},  {0x200B, true, false},  {0x200D, true, false},
-      {0x2028, true, true},   {0x202E, true, false},  {0x202F, false, true},
-      {0x205F, false, true},  {0x2060, true, false},  {0x2066, true, false},
-      {0x2069, true, false},  {0x3000, false, true},  {0xFEFF, true, false},
-      {0x529B, false, false}, {0x1F600, false, false},
+      {0x00, true, false},     {0x09, true, true},    {0x1B, true, false},   {0x20, false, true},
+      {U'A', false, false},    {0x7F, true, false},   {0x85, true, true},    {0x9F, true, false},
+      {0xA0, false, true},     {0xAD, true, false},   {0xB7, false, false},  {0x061C, true, false},
+      {0x1680, false, true},   {0x180E, true, false}, {0x2000, false, true}, {0x200A, false, true},
+      {0x200B, true, false},   {0x200D, true, false}, {0x2028, true, true},  {0x202E, true, false},
+      {0x202F, false, true},   {0x205F, false, true}, {0x2060, true, false}, {0x2066, true, false},
+      {0x2069, true, false},   {0x3000, false, true}, {0xFEFF, true, false}, {0x529B, false, false},
+      {0x1F600, false, false},
   };
   for (const CharacterSetCase& c : cases) {
     const unsigned point = c.point;

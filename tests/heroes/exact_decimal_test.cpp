@@ -10,8 +10,8 @@ namespace {
 ExactDecimal Value(std::string_view text) { return ExactDecimal::Parse(text).value(); }
 
 TEST(ExactDecimal, ReadsTheTablesNumbersOnly) {
-  for (std::string_view text : {"0", "-0", "42", "0.65", "-1.5", "3.0", "000012", "1.000001",
-                                "999999999999"}) {
+  for (std::string_view text :
+       {"0", "-0", "42", "0.65", "-1.5", "3.0", "000012", "1.000001", "999999999999"}) {
     EXPECT_TRUE(ExactDecimal::Parse(text).has_value()) << text;
   }
   for (std::string_view text : {"", "-", ".5", "5.", "1,5", "1e3", "+1", " 1", "1 ", "0x10",
@@ -35,8 +35,12 @@ TEST(ExactDecimal, ShortestText) {
     std::string_view separator;
     std::string_view written;
   } cases[] = {
-      {"3.0", ".", "3"},           {"-0", ".", "0"},           {"2.50", ",", "2,5"},
-      {"0.05", ".", "0.05"},       {"1.000001", "·", "1·000001"}, {"-12.25", ",", "-12,25"},
+      {"3.0", ".", "3"},
+      {"-0", ".", "0"},
+      {"2.50", ",", "2,5"},
+      {"0.05", ".", "0.05"},
+      {"1.000001", "·", "1·000001"},
+      {"-12.25", ",", "-12,25"},
       {"000012", ".", "12"},
   };
   for (const auto& c : cases) {

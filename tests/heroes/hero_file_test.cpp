@@ -133,9 +133,8 @@ TEST(HeroFile, NotesNameTheHerosOwnValue) {
     std::string_view key;
     std::string_view inNotes;
   };
-  const Case cases[] = {{"axe", "regeneration 2 "}, {"nyx_assassin", "2.5"},
-                        {"nevermore", "0.5"},       {"juggernaut", "0.75"},
-                        {"meepo", "35%"},           {"windrunner", ""}};
+  const Case cases[] = {{"axe", "regeneration 2 "}, {"nyx_assassin", "2.5"}, {"nevermore", "0.5"},
+                        {"juggernaut", "0.75"},     {"meepo", "35%"},        {"windrunner", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
     const Hero* hero = HeroByKey(c.key);

@@ -69,23 +69,31 @@ void ExpectCases(const std::vector<Case>& cases) {
 // the carrier gets its aura, the aura's values.
 TEST(ItemBonuses, SingleItemsAsTheItemFileGivesThem) {
   ExpectCases({
-      {"Bracer: bonus_strength 6, agility 3, intellect 3, damage 3", {"bracer"},
+      {"Bracer: bonus_strength 6, agility 3, intellect 3, damage 3",
+       {"bracer"},
        {{14, "6"}, {15, "3"}, {16, "3"}, {20, "3"}}},
-      {"Butterfly: agility 30, damage 30, attack speed 30", {"butterfly"},
+      {"Butterfly: agility 30, damage 30, attack speed 30",
+       {"butterfly"},
        {{15, "30"}, {20, "30"}, {24, "30"}}},
       {"Heart of Tarrasque: strength 40, health 300", {"heart"}, {{14, "40"}, {17, "300"}}},
-      {"Ring of Basilius: damage 6, armour 1 + aura 2, aura mana 0.65", {"ring_of_basilius"},
+      {"Ring of Basilius: damage 6, armour 1 + aura 2, aura mana 0.65",
+       {"ring_of_basilius"},
        {{20, "6"}, {21, "3"}, {27, "0.65"}}},
-      {"Vladmir's: auras 15% damage, 5 armour, 0.8 mana; hp_regen 2", {"vladmir"},
+      {"Vladmir's: auras 15% damage, 5 armour, 0.8 mana; hp_regen 2",
+       {"vladmir"},
        {{19, "15"}, {21, "5"}, {25, "2"}, {27, "0.8"}}},
-      {"Assault Cuirass: armour 10 + aura 5, attack speed 35 + aura 20", {"assault"},
+      {"Assault Cuirass: armour 10 + aura 5, attack speed 35 + aura 20",
+       {"assault"},
        {{21, "15"}, {24, "55"}}},
-      {"Pipe of Insight: health_regen 8 + aura 4, magic_resistance 30", {"pipe"},
+      {"Pipe of Insight: health_regen 8 + aura 4, magic_resistance 30",
+       {"pipe"},
        {{9, "30"}, {25, "12"}}},
       {"Sage's Mask: bonus_mana_regen 50, a percentage", {"sobi_mask"}, {{26, "50"}}},
-      {"Eul's Scepter: intellect 10, mana 150%, move speed 40 flat", {"cyclone"},
+      {"Eul's Scepter: intellect 10, mana 150%, move speed 40 flat",
+       {"cyclone"},
        {{16, "10"}, {23, "40"}, {26, "150"}}},
-      {"Power Treads of strength: stat 8, move speed 50, attack speed 30", {"power_treads:str"},
+      {"Power Treads of strength: stat 8, move speed 50, attack speed 30",
+       {"power_treads:str"},
        {{14, "8"}, {23, "50"}, {24, "30"}}},
       {"no item", {}, {}},
   });
@@ -94,30 +102,37 @@ TEST(ItemBonuses, SingleItemsAsTheItemFileGivesThem) {
 TEST(ItemBonuses, BootsMoveSpeedOnlyTheHighest) {
   ExpectCases({
       {"Boots of Speed and Boots of Travel", {"boots", "travel_boots"}, {{23, "100"}}},
-      {"Phase Boots and Tranquil Boots", {"phase_boots", "tranquil_boots"},
+      {"Phase Boots and Tranquil Boots",
+       {"phase_boots", "tranquil_boots"},
        {{20, "24"}, {21, "4"}, {23, "90"}, {25, "12"}}},
       {"two Boots of Speed", {"boots", "boots"}, {{23, "50"}}},
-      {"boots beside Eul's, a kind of its own", {"boots", "cyclone"},
+      {"boots beside Eul's, a kind of its own",
+       {"boots", "cyclone"},
        {{16, "10"}, {23, "90"}, {26, "150"}}},
   });
 }
 
 TEST(ItemBonuses, SeveralPowerTreadsGiveTheirAttackSpeedOnce) {
   ExpectCases({
-      {"Treads of strength and of agility", {"power_treads:str", "power_treads:agi"},
+      {"Treads of strength and of agility",
+       {"power_treads:str", "power_treads:agi"},
        {{14, "8"}, {15, "8"}, {23, "50"}, {24, "30"}}},
-      {"Treads beside Gloves of Haste, which add", {"power_treads:int", "gloves"},
+      {"Treads beside Gloves of Haste, which add",
+       {"power_treads:int", "gloves"},
        {{16, "8"}, {23, "50"}, {24, "45"}}},
   });
 }
 
 TEST(ItemBonuses, YashaFamilyPercentMoveSpeedOnlyTheHighest) {
   ExpectCases({
-      {"Yasha and Manta Style", {"yasha", "manta"},
+      {"Yasha and Manta Style",
+       {"yasha", "manta"},
        {{14, "10"}, {15, "42"}, {16, "10"}, {22, "10"}, {24, "30"}}},
-      {"Sange and Yasha beside Yasha", {"sange_and_yasha", "yasha"},
+      {"Sange and Yasha beside Yasha",
+       {"sange_and_yasha", "yasha"},
        {{14, "16"}, {15, "32"}, {20, "16"}, {22, "16"}, {24, "31"}}},
-      {"Yasha with the Drum's aura and boots", {"yasha", "ancient_janggo", "boots"},
+      {"Yasha with the Drum's aura and boots",
+       {"yasha", "ancient_janggo", "boots"},
        {{14, "9"}, {15, "25"}, {16, "9"}, {20, "3"}, {22, "15"}, {23, "50"}, {24, "20"}}},
   });
 }
@@ -126,7 +141,8 @@ TEST(ItemBonuses, CloakHoodAndPipeMagicResistanceOnlyTheHighest) {
   ExpectCases({
       {"Cloak and Hood of Defiance", {"cloak", "hood_of_defiance"}, {{9, "30"}, {25, "8"}}},
       {"two Cloaks", {"cloak", "cloak"}, {{9, "15"}}},
-      {"Hood and Pipe: both regenerations, the aura once", {"hood_of_defiance", "pipe"},
+      {"Hood and Pipe: both regenerations, the aura once",
+       {"hood_of_defiance", "pipe"},
        {{9, "30"}, {25, "20"}}},
       {"two Pipes", {"pipe", "pipe"}, {{9, "30"}, {25, "20"}}},
   });
@@ -134,14 +150,18 @@ TEST(ItemBonuses, CloakHoodAndPipeMagicResistanceOnlyTheHighest) {
 
 TEST(ItemBonuses, OneAuraOfEachKind) {
   ExpectCases({
-      {"two Headdresses: their attributes twice, the aura once", {"headdress", "headdress"},
+      {"two Headdresses: their attributes twice, the aura once",
+       {"headdress", "headdress"},
        {{14, "4"}, {15, "4"}, {16, "4"}, {25, "3"}}},
-      {"Headdress and Mekansm: two kinds", {"headdress", "mekansm"},
+      {"Headdress and Mekansm: two kinds",
+       {"headdress", "mekansm"},
        {{14, "7"}, {15, "7"}, {16, "7"}, {21, "5"}, {25, "7"}}},
-      {"two Rings of Basilius: own armour twice, the aura once", {"ring_of_basilius",
-       "ring_of_basilius"}, {{20, "12"}, {21, "4"}, {27, "0.65"}}},
+      {"two Rings of Basilius: own armour twice, the aura once",
+       {"ring_of_basilius", "ring_of_basilius"},
+       {{20, "12"}, {21, "4"}, {27, "0.65"}}},
       {"two Assault Cuirasses", {"assault", "assault"}, {{21, "25"}, {24, "90"}}},
-      {"two Drums", {"ancient_janggo", "ancient_janggo"},
+      {"two Drums",
+       {"ancient_janggo", "ancient_janggo"},
        {{14, "18"}, {15, "18"}, {16, "18"}, {20, "6"}, {22, "5"}, {24, "5"}}},
   });
 }
@@ -154,7 +174,8 @@ TEST(ItemBonuses, BasiliusAquilaAndVladmirArmourAurasDoNotStack) {
       {"Basilius and Vladmir's: the higher armour aura; two kinds of mana aura",
        {"ring_of_basilius", "vladmir"},
        {{19, "15"}, {20, "6"}, {21, "6"}, {25, "2"}, {27, "1.45"}}},
-      {"armour auras beside the Assault Cuirass's, another kind", {"ring_of_basilius", "assault"},
+      {"armour auras beside the Assault Cuirass's, another kind",
+       {"ring_of_basilius", "assault"},
        {{20, "6"}, {21, "18"}, {24, "55"}, {27, "0.65"}}},
   });
 }
@@ -162,7 +183,8 @@ TEST(ItemBonuses, BasiliusAquilaAndVladmirArmourAurasDoNotStack) {
 TEST(ItemBonuses, EverythingElseAddsUp) {
   ExpectCases({
       {"two Bracers", {"bracer", "bracer"}, {{14, "12"}, {15, "6"}, {16, "6"}, {20, "6"}}},
-      {"Chainmail and Buckler", {"chainmail", "buckler"},
+      {"Chainmail and Buckler",
+       {"chainmail", "buckler"},
        {{14, "2"}, {15, "2"}, {16, "2"}, {21, "10"}}},
       {"Sage's Mask and Void Stone", {"sobi_mask", "void_stone"}, {{26, "150"}}},
   });
@@ -213,9 +235,8 @@ TEST(ItemBonuses, RealBoxesAreExactDecimalsWithTheSeparator) {
 }
 
 TEST(ItemBonuses, NotesOfTheItemsThatHaveThemOnceEach) {
-  const ItemBonuses bonuses =
-      SumItemBonuses(Slots({"butterfly", "bracer", "heart", "butterfly"}),
-                     PrimaryAttribute::Agility, ".");
+  const ItemBonuses bonuses = SumItemBonuses(Slots({"butterfly", "bracer", "heart", "butterfly"}),
+                                             PrimaryAttribute::Agility, ".");
   ASSERT_EQ(bonuses.notedItems.size(), 2u);
   EXPECT_EQ(bonuses.notedItems[0]->key, "butterfly");
   EXPECT_NE(bonuses.notedItems[0]->notesEn.find("35% evasion"), std::string_view::npos);
@@ -231,12 +252,18 @@ TEST(ItemNotes, EvasionLifestealCriticalStrikesAndHeartsRegeneration) {
     std::string_view key;
     std::string_view inNotes;
   } cases[] = {
-      {"butterfly", "evasion"},          {"heavens_halberd", "evasion"},
-      {"satanic", "lifesteal"},          {"helm_of_the_dominator", "lifesteal"},
-      {"vladmir", "lifesteal"},          {"greater_crit", "critical strike"},
-      {"lesser_crit", "critical strike"}, {"heart", "maximum hit points"},
-      {"basher", "bash"},                {"vanguard", "damage block"},
-      {"bracer", ""},                    {"ring_of_basilius", ""},
+      {"butterfly", "evasion"},
+      {"heavens_halberd", "evasion"},
+      {"satanic", "lifesteal"},
+      {"helm_of_the_dominator", "lifesteal"},
+      {"vladmir", "lifesteal"},
+      {"greater_crit", "critical strike"},
+      {"lesser_crit", "critical strike"},
+      {"heart", "maximum hit points"},
+      {"basher", "bash"},
+      {"vanguard", "damage block"},
+      {"bracer", ""},
+      {"ring_of_basilius", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);

@@ -34,24 +34,24 @@ TEST(FindHeroes, EveryKindOfName) {
     std::string_view name;
     Keys keys;
   } cases[] = {
-      {"windrunner", {"windrunner"}},       // the key
-      {"Windranger", {"windrunner"}},       // the English name
-      {"风行者", {"windrunner"}},            // the Chinese name
-      {"Anti-Mage", {"antimage"}},          // English, as written
-      {"anti-mage", {"antimage"}},          // in another case
-      {"ANTI MAGE", {"antimage"}},          // a space for the hyphen
-      {"shadow fiend", {"nevermore"}},      // a hero whose key is another name
+      {"windrunner", {"windrunner"}},   // the key
+      {"Windranger", {"windrunner"}},   // the English name
+      {"风行者", {"windrunner"}},       // the Chinese name
+      {"Anti-Mage", {"antimage"}},      // English, as written
+      {"anti-mage", {"antimage"}},      // in another case
+      {"ANTI MAGE", {"antimage"}},      // a space for the hyphen
+      {"shadow fiend", {"nevermore"}},  // a hero whose key is another name
       {"nevermore", {"nevermore"}},
       {"影魔", {"nevermore"}},
-      {"屠夫", {"pudge"}},                   // the classic Chinese name
-      {"帕吉", {"pudge"}},                   // the modern one
-      {"SF", {"nevermore"}},                // an alias
+      {"屠夫", {"pudge"}},    // the classic Chinese name
+      {"帕吉", {"pudge"}},    // the modern one
+      {"SF", {"nevermore"}},  // an alias
       {"sf", {"nevermore"}},
-      {"蓝猫", {"storm_spirit"}},            // a nickname
-      {"Stealth Assassin", {"riki"}},       // a classic title
+      {"蓝猫", {"storm_spirit"}},              // a nickname
+      {"Stealth Assassin", {"riki"}},          // a classic title
       {"BM", {"juggernaut", "beastmaster"}},   // an alias of two heroes gives both
       {"NA", {"nyx_assassin", "naga_siren"}},  // "NA" and "Na", in table order
-      {"  pudge  ", {"pudge"}},             // spaces around
+      {"  pudge  ", {"pudge"}},                // spaces around
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name));
@@ -71,12 +71,12 @@ TEST(ClosestHeroNames, OffersWhatTheMisspeltNameMeant) {
     std::string_view given;
     std::string_view first;  // the closest name offered
   } cases[] = {
-      {"pudeg", "pudge"},                  // two letters swapped
-      {"windrunnr", "windrunner"},         // one left out
-      {"Shadow Fiends", "Shadow Fiend"},   // the English name, as the tables spell it
-      {"风行", "风行者"},                   // Chinese, one character short
+      {"pudeg", "pudge"},                 // two letters swapped
+      {"windrunnr", "windrunner"},        // one left out
+      {"Shadow Fiends", "Shadow Fiend"},  // the English name, as the tables spell it
+      {"风行", "风行者"},                 // Chinese, one character short
       {"antimagee", "antimage"},
-      {"crystal", "crystal_maiden"},       // the start of a name
+      {"crystal", "crystal_maiden"},  // the start of a name
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.given));
@@ -120,10 +120,10 @@ TEST(FindItems, EveryKindOfNameAndPowerTreadsAttribute) {
     Keys keys;
     std::optional<PrimaryAttribute> attribute;
   } cases[] = {
-      {"bracer", {"bracer"}, std::nullopt},          // the key
+      {"bracer", {"bracer"}, std::nullopt},                  // the key
       {"Black King Bar", {"black_king_bar"}, std::nullopt},  // English
       {"black king bar", {"black_king_bar"}, std::nullopt},
-      {"护腕", {"bracer"}, std::nullopt},             // Chinese
+      {"护腕", {"bracer"}, std::nullopt},                // Chinese
       {"Necronomicon", {"necronomicon"}, std::nullopt},  // the first level by its name
       {"Necronomicon (level 2)", {"necronomicon_2"}, std::nullopt},
       {"power_treads", {"power_treads"}, std::nullopt},
@@ -148,9 +148,9 @@ TEST(FindItems, MissesSayWhy) {
   } cases[] = {
       {"", false},
       {"bracre", false},
-      {"power_treads:dex", false},   // no such attribute: not a name at all
+      {"power_treads:dex", false},  // no such attribute: not a name at all
       {"power_treads:", false},
-      {"bracer:agi", true},          // an attribute after an item that takes none
+      {"bracer:agi", true},  // an attribute after an item that takes none
       {"Heart of Tarrasque:str", true},
   };
   for (const auto& c : cases) {

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
+#include "core/report.h"
 #include "rows/comparison.h"
 #include "rows/comparison_json.h"
-#include "core/report.h"
 #include "rows/decimal_difference.h"
 #include "rows/explanation_json.h"
 #include "rows/share_link.h"
@@ -56,8 +56,7 @@ TEST(DecimalDifferenceTest, SubtractsPrintedNumbersExactly) {
 
 TEST(DecimalDifferenceTest, KeepsEveryDigitOfFarApartMagnitudes) {
   // 18E309 - 999E-208 = 17, then 514 nines, then 001, times 10^-208.
-  EXPECT_EQ(DecimalDifference("1.8E310", "0.999E-205"),
-            "+1.7" + std::string(514, '9') + "001E310");
+  EXPECT_EQ(DecimalDifference("1.8E310", "0.999E-205"), "+1.7" + std::string(514, '9') + "001E310");
 }
 
 TEST(ShareLinkTest, ReadsWhatThePageWrites) {
@@ -112,9 +111,8 @@ std::vector<TLevelRow> Rows(std::vector<std::string> level1, std::vector<std::st
 }
 
 TEST(ComparisonTest, FailedValuesHaveNoDifference) {
-  const std::vector<TComparedValue> compared =
-      CompareRows(Rows({"1", "15", "0.5"}, {"2", "17"}, true),
-                  Rows({"1", "16", "1E300"}, {"2", "18"}, false));
+  const std::vector<TComparedValue> compared = CompareRows(
+      Rows({"1", "15", "0.5"}, {"2", "17"}, true), Rows({"1", "16", "1E300"}, {"2", "18"}, false));
   ASSERT_EQ(compared.size(), 40u);
   EXPECT_EQ(compared[1].difference, "-1");
   EXPECT_EQ(compared[2].key, "bonus_str");
@@ -125,7 +123,8 @@ TEST(ComparisonTest, FailedValuesHaveNoDifference) {
   EXPECT_FALSE(compared[22].difference.has_value());
 
   const std::string csv = ComparisonCsv(compared);
-  EXPECT_TRUE(csv.starts_with("level,value,this,other,difference\n1,level,1,1,0\n1,str,15,16,-1\n"));
+  EXPECT_TRUE(
+      csv.starts_with("level,value,this,other,difference\n1,level,1,1,0\n1,str,15,16,-1\n"));
   EXPECT_NE(csv.find("\n2,bonus_str,,1,\n"), std::string::npos);
 
   const nlohmann::json json = nlohmann::json::parse(ComparisonJson(compared));
@@ -167,7 +166,8 @@ TEST(ExplanationJsonTest, StepsAndFaultsByTheirKeys) {
   EXPECT_EQ(agi["value"], "agi");
   EXPECT_EQ(agi["steps"][2]["result"]["number"], "23.9999999999999995559");
   EXPECT_EQ(agi["steps"][3]["rounding"], "truncated_to_integer");
-  EXPECT_EQ(agi["steps"].back()["result"], nlohmann::json::parse(R"({"kind":"text","number":"23"})"));
+  EXPECT_EQ(agi["steps"].back()["result"],
+            nlohmann::json::parse(R"({"kind":"text","number":"23"})"));
 
   const nlohmann::json unreadable = ExplainedJson(14, "x");
   EXPECT_TRUE(unreadable["values"].empty());

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "core/report_values.h"
 #include "rows/csv_output.h"
 #include "rows/json_output.h"
 #include "rows/level_rows.h"
-#include "core/report_values.h"
 
 namespace dotacalc::rows {
 namespace {
@@ -26,9 +26,8 @@ TLevelRow RowWith(size_t column, const std::string& text) {
 constexpr size_t kArmorColumn = 12;
 
 TEST(JsonNumberTexts, TheReportsNumberTextsAreJsonNumbersAndTheOthersAreNot) {
-  for (const char* text : {"0", "15", "-5", "1.38", "-0.13", "25.0", "150.00", "1E15",
-                           "-1.5E20", "1.23456789012345E15", "9.999E-5", "0.999E-205",
-                           "-2147483648"}) {
+  for (const char* text : {"0", "15", "-5", "1.38", "-0.13", "25.0", "150.00", "1E15", "-1.5E20",
+                           "1.23456789012345E15", "9.999E-5", "0.999E-205", "-2147483648"}) {
     EXPECT_TRUE(IsJsonNumber(text)) << text;
   }
   for (const char* text : {"INF", "-INF", "NAN", "", "-", "1.", ".5", "+1", "01", "1E", "1E+",

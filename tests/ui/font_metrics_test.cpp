@@ -71,18 +71,24 @@ class FontMetricsTest : public QObject {
     QVERIFY(ink.has_value());
     const int above = ink->top;
     const int below = edit->height() - 1 - ink->bottom;
-    QVERIFY2(qAbs(above - below) <= 1, qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
+    QVERIFY2(qAbs(above - below) <= 1,
+             qPrintable(QStringLiteral("%1 above, %2 below").arg(above).arg(below)));
   }
 
   // The same digits in a label and in the box beside it end on the same row.
   void eachLabelStandsOnItsBoxsBaseline_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("box");
-    QTest::newRow("初始力量") << "Label2" << "Edit1";
-    QTest::newRow("额外Hp") << "Label20" << "Edit17";
-    QTest::newRow("%") << "Label27" << "Edit22";
-    QTest::newRow("Label29") << "Label29" << "Edit25";
-    QTest::newRow("Label10") << "Label10" << "Edit28";
+    QTest::newRow("初始力量") << "Label2"
+                              << "Edit1";
+    QTest::newRow("额外Hp") << "Label20"
+                            << "Edit17";
+    QTest::newRow("%") << "Label27"
+                       << "Edit22";
+    QTest::newRow("Label29") << "Label29"
+                             << "Edit25";
+    QTest::newRow("Label10") << "Label10"
+                             << "Edit28";
   }
 
   void eachLabelStandsOnItsBoxsBaseline() {

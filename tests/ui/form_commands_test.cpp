@@ -69,9 +69,12 @@ class FormCommandsTest : public QObject {
   void aBadBoxAppendsOnlyTheTwoErrorLines_data() {
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("text");
-    QTest::newRow("letters in an integer box") << "Edit1" << "abc";
-    QTest::newRow("empty real box") << "Edit4" << "";
-    QTest::newRow("last box read") << "Edit8" << "1,5x";
+    QTest::newRow("letters in an integer box") << "Edit1"
+                                               << "abc";
+    QTest::newRow("empty real box") << "Edit4"
+                                    << "";
+    QTest::newRow("last box read") << "Edit8"
+                                   << "1,5x";
   }
 
   void aBadBoxAppendsOnlyTheTwoErrorLines() {
@@ -90,8 +93,10 @@ class FormCommandsTest : public QObject {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("levelLine");
     QTest::addColumn<QString>("attackLine");
-    QTest::newRow("strength 6") << "RadioButton1" << 6 << "6等级时英雄" << "攻击力:56～68+0";
-    QTest::newRow("agility 6") << "RadioButton2" << 6 << "6等级时英雄" << "攻击力:50～62+0";
+    QTest::newRow("strength 6") << "RadioButton1" << 6 << "6等级时英雄"
+                                << "攻击力:56～68+0";
+    QTest::newRow("agility 6") << "RadioButton2" << 6 << "6等级时英雄"
+                               << "攻击力:50～62+0";
     QTest::newRow("intelligence 1") << "RadioButton3" << 1 << "1等级时英雄"
                                     << "攻击力:44～56+0";
   }
@@ -152,8 +157,7 @@ class FormCommandsTest : public QObject {
     QCOMPARE(started.paneText(), QStringLiteral("abc\n") + Lines(about));
     TypeIntoPane(started, QStringLiteral("def"));
     started.click("Button1");
-    QCOMPARE(started.paneText(), QStringLiteral("abc\n") + Lines(about) +
-                                     QStringLiteral("def\n") +
+    QCOMPARE(started.paneText(), QStringLiteral("abc\n") + Lines(about) + QStringLiteral("def\n") +
                                      DefaultLevel1Report().join(u'\n'));
   }
 
@@ -177,7 +181,8 @@ class FormCommandsTest : public QObject {
     for (int i = 0; i < 10; ++i) started.click("Button3");
     QPlainTextEdit* pane = started.pane();
     int scrolls = 0;
-    connect(pane, &QPlainTextEdit::updateRequest, [&](const QRect&, int dy) { scrolls += dy != 0; });
+    connect(pane, &QPlainTextEdit::updateRequest,
+            [&](const QRect&, int dy) { scrolls += dy != 0; });
     started.click("Button1");
     QCOMPARE(scrolls, 1);
     QVERIFY(pane->viewport()->rect().contains(pane->cursorRect()));

@@ -31,13 +31,9 @@ StartedForm::StartedForm(StartFocus focus) {
 
 StartedForm::~StartedForm() = default;
 
-QPlainTextEdit* StartedForm::pane() const {
-  return control<QPlainTextEdit>("Memo1");
-}
+QPlainTextEdit* StartedForm::pane() const { return control<QPlainTextEdit>("Memo1"); }
 
-QString StartedForm::paneText() const {
-  return pane()->toPlainText();
-}
+QString StartedForm::paneText() const { return pane()->toPlainText(); }
 
 void StartedForm::click(const char* name, QPoint position) const {
   QWidget* target = widget(name);

@@ -5,9 +5,9 @@
 
 #include <QObject>
 #include <QPoint>
-#include <QStyle>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <QTest>
 
 #include <memory>

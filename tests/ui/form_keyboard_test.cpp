@@ -7,12 +7,12 @@
 // when Tab reaches them.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
-#include <QImage>
 #include <QTest>
 
 #include "form_fixture.h"
@@ -22,12 +22,11 @@ namespace {
 
 // The Tab cycle from Edit1, with the checked radio button at `radio`.
 QStringList TabCycle(const QString& radio) {
-  return {"Edit1",  "Edit2",  "Edit3",  "Edit4",   "Edit5",   "Edit6",   "ScrollBar1",
-          "Edit10", "Edit11", "Edit12", "Edit13",  radio,     "Edit14",  "Edit15",
-          "Edit16", "Edit17", "Edit18", "Edit19",  "Edit20",  "Edit21",  "Edit22",
-          "Edit23", "Edit24", "Edit25", "Edit26",  "Edit27",  "Edit9",   "Edit28",
-          "Button1", "Memo1", "Button2", "Button3", "Edit7",  "Edit8",   "Button4",
-          "Edit1"};
+  return {"Edit1",  "Edit2",  "Edit3",   "Edit4",  "Edit5",   "Edit6",  "ScrollBar1", "Edit10",
+          "Edit11", "Edit12", "Edit13",  radio,    "Edit14",  "Edit15", "Edit16",     "Edit17",
+          "Edit18", "Edit19", "Edit20",  "Edit21", "Edit22",  "Edit23", "Edit24",     "Edit25",
+          "Edit26", "Edit27", "Edit9",   "Edit28", "Button1", "Memo1",  "Button2",    "Button3",
+          "Edit7",  "Edit8",  "Button4", "Edit1"};
 }
 
 QString FocusName() {
@@ -64,10 +63,14 @@ class FormKeyboardTest : public QObject {
   void tabVisitsTheControlsInOrderAndShiftTabGoesBack_data() {
     QTest::addColumn<QString>("checkedRadio");
     QTest::addColumn<QString>("clicked");
-    QTest::newRow("at start") << "RadioButton3" << "";
-    QTest::newRow("intelligence clicked") << "RadioButton3" << "RadioButton3";
-    QTest::newRow("strength clicked") << "RadioButton1" << "RadioButton1";
-    QTest::newRow("agility clicked") << "RadioButton2" << "RadioButton2";
+    QTest::newRow("at start") << "RadioButton3"
+                              << "";
+    QTest::newRow("intelligence clicked") << "RadioButton3"
+                                          << "RadioButton3";
+    QTest::newRow("strength clicked") << "RadioButton1"
+                                      << "RadioButton1";
+    QTest::newRow("agility clicked") << "RadioButton2"
+                                     << "RadioButton2";
   }
 
   void tabVisitsTheControlsInOrderAndShiftTabGoesBack() {
@@ -152,10 +155,8 @@ class FormKeyboardTest : public QObject {
     QTest::mousePress(strength, Qt::LeftButton, Qt::NoModifier, strength->rect().center());
     QTest::mouseRelease(strength, Qt::LeftButton, Qt::NoModifier, QPoint(-20, -20));
     QCOMPARE(FocusName(), QStringLiteral("RadioButton1"));
-    QCOMPARE(FocusTrail(Qt::Key_Tab, 2),
-             QStringList({"RadioButton1", "RadioButton3", "Edit14"}));
-    QCOMPARE(FocusTrail(Qt::Key_Backtab, 2),
-             QStringList({"Edit14", "RadioButton3", "Edit13"}));
+    QCOMPARE(FocusTrail(Qt::Key_Tab, 2), QStringList({"RadioButton1", "RadioButton3", "Edit14"}));
+    QCOMPARE(FocusTrail(Qt::Key_Backtab, 2), QStringList({"Edit14", "RadioButton3", "Edit13"}));
     QVERIFY(!strength->isChecked());
   }
 

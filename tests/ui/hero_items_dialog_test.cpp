@@ -9,8 +9,8 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QCompleter>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -80,9 +80,7 @@ QString BoxText(const StartedForm& started, int edit) {
 }
 
 // What Power Treads adds to the attribute it is set to.
-QString TreadsBonus() {
-  return FromUtf8(heroes::ItemByKey("power_treads")->chosenAttributeBonus);
-}
+QString TreadsBonus() { return FromUtf8(heroes::ItemByKey("power_treads")->chosenAttributeBonus); }
 
 // Raises the level by clicking the scroll bar's right arrow.
 void RaiseLevelTo(const StartedForm& started, int level) {
@@ -288,13 +286,20 @@ class HeroItemsDialogTest : public QObject {
   void theSearchShowsWhatItFindsAndSelectsTheBest_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("selected");
-    QTest::newRow("key") << "pudge" << "pudge";
-    QTest::newRow("classic Chinese name") << "屠夫" << "pudge";
-    QTest::newRow("Chinese name") << "帕吉" << "pudge";
-    QTest::newRow("English name in another case") << "shadow fiend" << "nevermore";
-    QTest::newRow("English name with a hyphen") << "Anti-Mage" << "antimage";
-    QTest::newRow("alias of two heroes") << "BM" << "juggernaut";
-    QTest::newRow("a beginning") << "wind" << "windrunner";
+    QTest::newRow("key") << "pudge"
+                         << "pudge";
+    QTest::newRow("classic Chinese name") << "屠夫"
+                                          << "pudge";
+    QTest::newRow("Chinese name") << "帕吉"
+                                  << "pudge";
+    QTest::newRow("English name in another case") << "shadow fiend"
+                                                  << "nevermore";
+    QTest::newRow("English name with a hyphen") << "Anti-Mage"
+                                                << "antimage";
+    QTest::newRow("alias of two heroes") << "BM"
+                                         << "juggernaut";
+    QTest::newRow("a beginning") << "wind"
+                                 << "windrunner";
   }
 
   void theSearchShowsWhatItFindsAndSelectsTheBest() {
@@ -363,8 +368,10 @@ class HeroItemsDialogTest : public QObject {
   void aSlotThatDoesNotReadHoldsOkBack_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("said");
-    QTest::newRow("misspelt") << "yasa" << "找不到物品“yasa”，您是不是要找：yasha";
-    QTest::newRow("attribute not taken") << "bracer:agi" << "“bracer:agi”：这件物品不能设定属性";
+    QTest::newRow("misspelt") << "yasa"
+                              << "找不到物品“yasa”，您是不是要找：yasha";
+    QTest::newRow("attribute not taken") << "bracer:agi"
+                                         << "“bracer:agi”：这件物品不能设定属性";
   }
 
   void aSlotThatDoesNotReadHoldsOkBack() {
@@ -390,18 +397,23 @@ class HeroItemsDialogTest : public QObject {
     QTest::addColumn<QStringList>("said");
     const auto zh = FromUtf8;
     QTest::newRow("regeneration of Axe")
-        << "axe" << "" << QStringList{QStringLiteral("斧王 Axe：") + zh(heroes::HeroByKey("axe")->notesZh)};
+        << "axe"
+        << "" << QStringList{QStringLiteral("斧王 Axe：") + zh(heroes::HeroByKey("axe")->notesZh)};
     QTest::newRow("magic resistance of Meepo")
-        << "meepo" << "" << QStringList{zh(heroes::HeroByKey("meepo")->notesZh)};
+        << "meepo"
+        << "" << QStringList{zh(heroes::HeroByKey("meepo")->notesZh)};
     QTest::newRow("evasion of Butterfly")
-        << "pudge" << "butterfly"
-        << QStringList{QStringLiteral("蝴蝶 Butterfly：") + zh(heroes::ItemByKey("butterfly")->notesZh)};
-    QTest::newRow("hero and item")
-        << "axe" << "heart"
-        << QStringList{zh(heroes::HeroByKey("axe")->notesZh),
-                       zh(heroes::ItemByKey("heart")->notesZh)};
+        << "pudge"
+        << "butterfly"
+        << QStringList{QStringLiteral("蝴蝶 Butterfly：") +
+                       zh(heroes::ItemByKey("butterfly")->notesZh)};
+    QTest::newRow("hero and item") << "axe"
+                                   << "heart"
+                                   << QStringList{zh(heroes::HeroByKey("axe")->notesZh),
+                                                  zh(heroes::ItemByKey("heart")->notesZh)};
     QTest::newRow("nothing left out")
-        << "pudge" << "bracer" << QStringList{QStringLiteral("没有报告未计入的效果")};
+        << "pudge"
+        << "bracer" << QStringList{QStringLiteral("没有报告未计入的效果")};
   }
 
   void theNotesSayWhatTheReportCannotShow() {
@@ -496,11 +508,14 @@ class HeroItemsDialogTest : public QObject {
     QTest::addColumn<QString>("hero");
     QTest::addColumn<QString>("treads");
     QTest::addColumn<int>("raisedBox");
-    QTest::newRow("Pudge's strength") << "pudge" << "power_treads" << 14;
-    QTest::newRow("Lina's intelligence") << "lina" << "动力鞋" << 16;
-    QTest::newRow("set to agility by key") << "pudge" << "power_treads:agi" << 15;
-    QTest::newRow("set to intelligence by its text")
-        << "pudge" << "动力鞋 Power Treads（智力）" << 16;
+    QTest::newRow("Pudge's strength") << "pudge"
+                                      << "power_treads" << 14;
+    QTest::newRow("Lina's intelligence") << "lina"
+                                         << "动力鞋" << 16;
+    QTest::newRow("set to agility by key") << "pudge"
+                                           << "power_treads:agi" << 15;
+    QTest::newRow("set to intelligence by its text") << "pudge"
+                                                     << "动力鞋 Power Treads（智力）" << 16;
   }
 
   void powerTreadsTakesItsAttributeOrTheHerosPrimary() {
@@ -583,8 +598,8 @@ class HeroItemsDialogTest : public QObject {
     OpenedDialog again(started);
     HeroItemsPicks accepted;
     accepted.hero = heroes::HeroByKey("lina");
-    accepted.itemSlots[1] = heroes::ItemChoice{heroes::ItemByKey("power_treads"),
-                                               PrimaryAttribute::Agility};
+    accepted.itemSlots[1] =
+        heroes::ItemChoice{heroes::ItemByKey("power_treads"), PrimaryAttribute::Agility};
     QVERIFY(again.dialog().picks() == accepted);
     QCOMPARE(again.slot(2)->currentText(), QStringLiteral("动力鞋 Power Treads（敏捷）"));
   }
@@ -595,8 +610,8 @@ class HeroItemsDialogTest : public QObject {
     StartedForm started;
     OpenedDialog opened(started);
     opened.search(QStringLiteral("pudge"));
-    const QStringList order = {"HeroSearch", "HeroList",  "ItemSlot1", "ItemSlot2",
-                               "ItemSlot3",  "ItemSlot4", "ItemSlot5", "ItemSlot6",
+    const QStringList order = {"HeroSearch", "HeroList",     "ItemSlot1", "ItemSlot2",
+                               "ItemSlot3",  "ItemSlot4",    "ItemSlot5", "ItemSlot6",
                                "OkButton",   "CancelButton", "HeroSearch"};
     QStringList trail{FocusName()};
     for (qsizetype i = 1; i < order.size(); ++i) {
@@ -621,16 +636,24 @@ class HeroItemsDialogTest : public QObject {
 
   void aSlotsTextReadsAsTheItemItNames_data() {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("key");  // empty: an empty slot
+    QTest::addColumn<QString>("key");    // empty: an empty slot
     QTest::addColumn<int>("attribute");  // 0: none
-    QTest::newRow("empty") << "" << "" << 0;
-    QTest::newRow("spaces") << "   " << "" << 0;
-    QTest::newRow("slot text") << "护腕 Bracer" << "bracer" << 0;
-    QTest::newRow("key") << "bracer" << "bracer" << 0;
-    QTest::newRow("English name") << "Black King Bar" << "black_king_bar" << 0;
-    QTest::newRow("Chinese name") << "夜叉" << "yasha" << 0;
-    QTest::newRow("treads by key with attribute") << "power_treads:agi" << "power_treads" << 2;
-    QTest::newRow("treads by slot text") << "动力鞋 Power Treads（力量）" << "power_treads" << 1;
+    QTest::newRow("empty") << ""
+                           << "" << 0;
+    QTest::newRow("spaces") << "   "
+                            << "" << 0;
+    QTest::newRow("slot text") << "护腕 Bracer"
+                               << "bracer" << 0;
+    QTest::newRow("key") << "bracer"
+                         << "bracer" << 0;
+    QTest::newRow("English name") << "Black King Bar"
+                                  << "black_king_bar" << 0;
+    QTest::newRow("Chinese name") << "夜叉"
+                                  << "yasha" << 0;
+    QTest::newRow("treads by key with attribute") << "power_treads:agi"
+                                                  << "power_treads" << 2;
+    QTest::newRow("treads by slot text") << "动力鞋 Power Treads（力量）"
+                                         << "power_treads" << 1;
     QTest::newRow("treads without attribute") << "动力鞋 Power Treads（英雄主属性）"
                                               << "power_treads" << 0;
   }

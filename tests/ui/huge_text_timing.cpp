@@ -83,9 +83,7 @@ void PrintResidentMemory() {
   std::printf("  %-44s %9.0f MB\n", "resident memory", resident * 4096.0 / 1e6);
 }
 
-void PasteInto(QWidget* target) {
-  QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
-}
+void PasteInto(QWidget* target) { QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier); }
 
 }  // namespace
 
@@ -122,9 +120,8 @@ int main(int argc, char** argv) {
   if (clipboard->supportsSelection()) {
     clipboard->setText(QString(10'000'000, u'7'), QClipboard::Selection);
     const qsizetype before = box->wholeText().size();
-    Once("paste as much again with the middle button", [&] {
-      QTest::mouseClick(box, Qt::MiddleButton);
-    });
+    Once("paste as much again with the middle button",
+         [&] { QTest::mouseClick(box, Qt::MiddleButton); });
     const bool pasted = box->wholeText().size() == before + 10'000'000;
     failed = failed || !pasted;
     if (!pasted) std::printf("  FAILED: the middle button did not paste the selection\n");

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "application_setup.h"
-#include "system_decimal_separator.h"
-#include "core/decimal_separator.h"
 #include "cli/locale_separator.h"
+#include "core/decimal_separator.h"
 #include "locale_marks_from_qt.h"
+#include "system_decimal_separator.h"
 
 namespace {
 
@@ -107,8 +107,9 @@ class LocaleSeparatorTest : public QObject {
       std::printf("The rows Qt's data gives (+) and does not give (-):\n");
       PrintRowsMissingFrom(fromQt, table, "+");
       PrintRowsMissingFrom(table, fromQt, "-");
-      QFAIL("cli/locale_decimal_marks.cpp differs from Qt's locale data (the rows above); "
-            "scripts/write_locale_marks.sh writes it anew");
+      QFAIL(
+          "cli/locale_decimal_marks.cpp differs from Qt's locale data (the rows above); "
+          "scripts/write_locale_marks.sh writes it anew");
     }
   }
 
@@ -116,8 +117,13 @@ class LocaleSeparatorTest : public QObject {
     const dotacalc::locale_marks::QtLocaleNames names = dotacalc::locale_marks::NamesQtKnows();
     for (const auto& [l, s, t] : names.withBoth) {
       const QStringList spellings = {
-          l, l + u'_' + t, l + u'_' + s, l + u'_' + s + u'_' + t, l.toUpper() + u'-' + t.toLower(),
-          l + u'_' + t + QStringLiteral(".UTF-8"), l + u'_' + t + QStringLiteral(".ISO-8859-1@euro"),
+          l,
+          l + u'_' + t,
+          l + u'_' + s,
+          l + u'_' + s + u'_' + t,
+          l.toUpper() + u'-' + t.toLower(),
+          l + u'_' + t + QStringLiteral(".UTF-8"),
+          l + u'_' + t + QStringLiteral(".ISO-8859-1@euro"),
       };
       for (const QString& name : spellings) {
         QCOMPARE(std::string(dotacalc::cli::DecimalMarkOfLocale(name.toStdString())) + " " +
@@ -132,9 +138,11 @@ class LocaleSeparatorTest : public QObject {
         {"no locale variable", {}, "."},
         {"a locale the C library may not have", {{"LC_ALL", "fr_FR.UTF-8"}}, ","},
         {"LC_NUMERIC beside a broken LC_TIME",
-         {{"LANG", "C.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "xx_XX.UTF-8"}}, ","},
+         {{"LANG", "C.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}, {"LC_TIME", "xx_XX.UTF-8"}},
+         ","},
         {"an empty LC_ALL counts as unset",
-         {{"LC_ALL", ""}, {"LC_NUMERIC", "de_CH.UTF-8"}, {"LANG", "fr_FR.UTF-8"}}, "."},
+         {{"LC_ALL", ""}, {"LC_NUMERIC", "de_CH.UTF-8"}, {"LANG", "fr_FR.UTF-8"}},
+         "."},
         {"LC_NUMERIC before LANG", {{"LANG", "de_DE.UTF-8"}, {"LC_NUMERIC", "C"}}, "."},
         {"LC_ALL before everything", {{"LC_ALL", "C"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, "."},
         {"an unknown LC_ALL still wins", {{"LC_ALL", "xx_XX.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "."},
@@ -149,11 +157,12 @@ class LocaleSeparatorTest : public QObject {
     for (const Environment& environment : environments) {
       const QString window = WindowSeparator(environment);
       const QString cli = CliSeparator(environment);
-      QVERIFY2(window == cli, qPrintable(QStringLiteral("%1: window \"%2\", dotacalc-cli \"%3\"")
-                                             .arg(QString::fromUtf8(environment.name), window, cli)));
+      QVERIFY2(window == cli,
+               qPrintable(QStringLiteral("%1: window \"%2\", dotacalc-cli \"%3\"")
+                              .arg(QString::fromUtf8(environment.name), window, cli)));
       QVERIFY2(window == QString::fromUtf8(environment.separator),
-               qPrintable(QStringLiteral("%1: \"%2\"").arg(QString::fromUtf8(environment.name),
-                                                          window)));
+               qPrintable(
+                   QStringLiteral("%1: \"%2\"").arg(QString::fromUtf8(environment.name), window)));
     }
   }
 };

@@ -30,9 +30,7 @@ constexpr qsizetype kHugeLength = 10'000'000;
 
 // Ten million characters with different ends, so that a cut-off start or
 // end shows.
-QString HugeText() {
-  return u'a' + QString(kHugeLength, u'7') + u'z';
-}
+QString HugeText() { return u'a' + QString(kHugeLength, u'7') + u'z'; }
 
 enum class Entry { kSetByCode, kPasted };
 
@@ -102,10 +100,10 @@ class LongTextTest : public QObject {
     const QString zeros15 = QString(kHugeLength, u'0') + QStringLiteral("15");
     const QStringList error = {QStringLiteral("-------------------------------"),
                                QStringLiteral("出错，请检查输入数值")};
-    QTest::newRow("digits that convert, set") << zeros15 << Entry::kSetByCode
-                                              << DefaultLevel1Report();
-    QTest::newRow("digits that convert, pasted") << zeros15 << Entry::kPasted
-                                                 << DefaultLevel1Report();
+    QTest::newRow("digits that convert, set")
+        << zeros15 << Entry::kSetByCode << DefaultLevel1Report();
+    QTest::newRow("digits that convert, pasted")
+        << zeros15 << Entry::kPasted << DefaultLevel1Report();
     QTest::newRow("no number, pasted") << HugeText() << Entry::kPasted << error;
   }
 
@@ -131,14 +129,14 @@ class LongTextTest : public QObject {
     // Keys: H Home, E End, S Shift+Home, A Ctrl+A, C Ctrl+C, X Ctrl+X,
     // V Ctrl+V, B Backspace, D Delete, T Tab out and Shift+Tab back in,
     // < Left; any other character is typed.
-    QTest::newRow("select all on focus, type") << "T5" << "5" << unchanged;
+    QTest::newRow("select all on focus, type") << "T5"
+                                               << "5" << unchanged;
     QTest::newRow("Home, type") << "H1" << u'1' + huge << unchanged;
     QTest::newRow("End, Backspace") << "EB" << huge.chopped(1) << unchanged;
     QTest::newRow("Home, Delete") << "HD" << huge.mid(1) << unchanged;
     QTest::newRow("Shift+Home from the end, copy") << "ESC" << huge << huge;
     QTest::newRow("select all, cut, paste twice") << "AXVV" << huge + huge << huge;
-    QTest::newRow("select all, Left, type") << "A<1" << huge.chopped(1) + u'1' + u'z'
-                                            << unchanged;
+    QTest::newRow("select all, Left, type") << "A<1" << huge.chopped(1) + u'1' + u'z' << unchanged;
   }
 
   void editingKeysWorkOnTheWholeText() {
@@ -152,22 +150,43 @@ class LongTextTest : public QObject {
     QTest::mouseClick(box, Qt::LeftButton);
     for (const QChar key : keys) {
       switch (key.unicode()) {
-        case 'H': QTest::keyClick(box, Qt::Key_Home); break;
-        case 'E': QTest::keyClick(box, Qt::Key_End); break;
-        case 'S': QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier); break;
-        case 'A': QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier); break;
-        case 'C': QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier); break;
-        case 'X': QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier); break;
-        case 'V': QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier); break;
-        case 'B': QTest::keyClick(box, Qt::Key_Backspace); break;
-        case 'D': QTest::keyClick(box, Qt::Key_Delete); break;
-        case '<': QTest::keyClick(box, Qt::Key_Left); break;
+        case 'H':
+          QTest::keyClick(box, Qt::Key_Home);
+          break;
+        case 'E':
+          QTest::keyClick(box, Qt::Key_End);
+          break;
+        case 'S':
+          QTest::keyClick(box, Qt::Key_Home, Qt::ShiftModifier);
+          break;
+        case 'A':
+          QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+          break;
+        case 'C':
+          QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+          break;
+        case 'X':
+          QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+          break;
+        case 'V':
+          QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+          break;
+        case 'B':
+          QTest::keyClick(box, Qt::Key_Backspace);
+          break;
+        case 'D':
+          QTest::keyClick(box, Qt::Key_Delete);
+          break;
+        case '<':
+          QTest::keyClick(box, Qt::Key_Left);
+          break;
         case 'T':
           QTest::keyClick(box, Qt::Key_Tab);
           QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
           QCOMPARE(QApplication::focusWidget(), box);
           break;
-        default: QTest::keyClicks(box, QString(key));
+        default:
+          QTest::keyClicks(box, QString(key));
       }
     }
     QCOMPARE(box->wholeText().size(), after.size());
@@ -184,9 +203,8 @@ class LongTextTest : public QObject {
       QGuiApplication::clipboard()->clear();
       box.clear();
     });
-    QTest::newRow("nothing selected") << BoxSetup([](QLineEdit& box) {
-      box.setText(QStringLiteral("15"));
-    });
+    QTest::newRow("nothing selected")
+        << BoxSetup([](QLineEdit& box) { box.setText(QStringLiteral("15")); });
     QTest::newRow("part selected") << BoxSetup([](QLineEdit& box) {
       box.setText(QStringLiteral("15"));
       box.setSelection(0, 1);
@@ -242,9 +260,9 @@ class LongTextTest : public QObject {
     box.setSelection(0, 1);
     QMenu* menu = OpenContextMenu(box);
     QVERIFY(menu != nullptr);
-    QCOMPARE(Entries(*menu), QStringList({"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "--",
-                                          "剪切(&T)\tCtrl+X", "复制(&C)\tCtrl+C",
-                                          "粘贴(&P)\tCtrl+V", "删除", "--", "全选\tCtrl+A"}));
+    QCOMPARE(Entries(*menu),
+             QStringList({"撤消(&U)\tCtrl+Z", "重做(&R)\tCtrl+Y", "--", "剪切(&T)\tCtrl+X",
+                          "复制(&C)\tCtrl+C", "粘贴(&P)\tCtrl+V", "删除", "--", "全选\tCtrl+A"}));
     menu->close();
   }
 
@@ -258,20 +276,19 @@ class LongTextTest : public QObject {
     QTest::addColumn<QString>("clipboard");
     const QString huge = HugeText();
     const QString unchanged = QStringLiteral("clipboard");
-    QTest::newRow("select all, copy") << QStringList{"edit-select-all", "edit-copy"} << huge
-                                      << huge;
+    QTest::newRow("select all, copy")
+        << QStringList{"edit-select-all", "edit-copy"} << huge << huge;
     QTest::newRow("select all, cut, paste into the empty box twice")
         << QStringList{"edit-select-all", "edit-cut", "edit-paste", "edit-paste"} << huge + huge
         << huge;
-    QTest::newRow("select all, delete") << QStringList{"edit-select-all", "edit-delete"}
-                                        << QString() << unchanged;
-    QTest::newRow("select all, paste over it") << QStringList{"edit-select-all", "edit-paste"}
-                                               << unchanged << unchanged;
-    QTest::newRow("paste at the end") << QStringList{"edit-paste"} << huge + unchanged
-                                      << unchanged;
+    QTest::newRow("select all, delete")
+        << QStringList{"edit-select-all", "edit-delete"} << QString() << unchanged;
+    QTest::newRow("select all, paste over it")
+        << QStringList{"edit-select-all", "edit-paste"} << unchanged << unchanged;
+    QTest::newRow("paste at the end") << QStringList{"edit-paste"} << huge + unchanged << unchanged;
     QTest::newRow("type, undo") << QStringList{"key 5", "edit-undo"} << huge << unchanged;
-    QTest::newRow("type, undo, redo") << QStringList{"key 5", "edit-undo", "edit-redo"}
-                                      << huge + u'5' << unchanged;
+    QTest::newRow("type, undo, redo")
+        << QStringList{"key 5", "edit-undo", "edit-redo"} << huge + u'5' << unchanged;
     // The selection fills the window but leaves out the last character.
     QTest::newRow("all but the end selected, select all, copy")
         << QStringList{"key Left", "key Shift+Home", "edit-select-all", "edit-copy"} << huge

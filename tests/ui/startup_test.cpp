@@ -6,15 +6,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QScrollBar>
 #include <QEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -24,8 +24,8 @@
 #include <vector>
 
 #include "application_setup.h"
-#include "display_check.h"
 #include "core/decimal_separator.h"
+#include "display_check.h"
 #include "failure_box.h"
 #include "system_decimal_separator.h"
 #include "window_command_line.h"
@@ -111,24 +111,31 @@ class StartupTest : public QObject {
     QTest::addColumn<QString>("stdoutStart");
     QTest::addColumn<QString>("stderrHas");  // one line holding this, or nothing said
     QTest::newRow("--help") << QStringList{"--help"} << QStringList() << 0
-                            << "Usage: dotacalc [--help | --version]\n" << "";
-    QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "Usage: dotacalc" << "";
+                            << "Usage: dotacalc [--help | --version]\n"
+                            << "";
+    QTest::newRow("-h") << QStringList{"-h"} << QStringList() << 0 << "Usage: dotacalc"
+                        << "";
     QTest::newRow("--version") << QStringList{"--version"} << QStringList() << 0
-                               << "dotacalc " DOTACALC_VERSION "\n" << "";
-    QTest::newRow("Qt's -reverse") << QStringList{"-reverse"} << QStringList{"QT_QPA_PLATFORM=offscreen"}
-                                   << 2 << "" << "unexpected argument '-reverse'";
-    QTest::newRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << QStringList() << 2
-                                    << "" << "unexpected argument '-platform'";
+                               << "dotacalc " DOTACALC_VERSION "\n"
+                               << "";
+    QTest::newRow("Qt's -reverse")
+        << QStringList{"-reverse"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 2 << ""
+        << "unexpected argument '-reverse'";
+    QTest::newRow("Qt's -platform")
+        << QStringList{"-platform", "offscreen"} << QStringList() << 2 << ""
+        << "unexpected argument '-platform'";
     QTest::newRow("--help and more") << QStringList{"--help", "x"} << QStringList() << 2 << ""
                                      << "unexpected argument 'x'";
     QTest::newRow("escape sequence") << QStringList{"\x1b[2J"} << QStringList() << 2 << ""
                                      << "'\\e[2J'";
-    QTest::newRow("no display at all") << QStringList() << QStringList() << 1 << "" << "no display";
-    QTest::newRow("xcb, no DISPLAY") << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << 1
-                                     << "" << "no display";
-    QTest::newRow("no X server there") << QStringList()
-                                       << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:87"} << 1
-                                       << "" << "no display";
+    QTest::newRow("no display at all") << QStringList() << QStringList() << 1 << ""
+                                       << "no display";
+    QTest::newRow("xcb, no DISPLAY")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb"} << 1 << ""
+        << "no display";
+    QTest::newRow("no X server there")
+        << QStringList() << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:87"} << 1 << ""
+        << "no display";
   }
 
   void theProgramAnswersItsCommandLineWithoutADisplay() {
@@ -176,12 +183,13 @@ class StartupTest : public QObject {
     QTest::newRow("WAYLAND_DISPLAY") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << true;
     QTest::newRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << true;
     QTest::newRow("vnc with options") << QStringList{"QT_QPA_PLATFORM=vnc:size=800x600"} << true;
-    QTest::newRow("xcb, no DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=w"} << false;
+    QTest::newRow("xcb, no DISPLAY")
+        << QStringList{"QT_QPA_PLATFORM=xcb", "WAYLAND_DISPLAY=w"} << false;
     QTest::newRow("xcb, DISPLAY") << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:0"} << true;
     QTest::newRow("wayland, no WAYLAND_DISPLAY")
         << QStringList{"QT_QPA_PLATFORM=wayland-egl", "DISPLAY=:0"} << false;
-    QTest::newRow("wayland, then xcb") << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"}
-                                       << true;
+    QTest::newRow("wayland, then xcb")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "DISPLAY=:0"} << true;
   }
 
   void aDisplayIsFoundFromTheEnvironment() {
@@ -189,7 +197,8 @@ class StartupTest : public QObject {
     QFETCH(bool, found);
     const EnvironmentGuard guard;
     for (const QString& setting : environment) {
-      qputenv(setting.section(u'=', 0, 0).toLatin1().constData(), setting.section(u'=', 1).toLatin1());
+      qputenv(setting.section(u'=', 0, 0).toLatin1().constData(),
+              setting.section(u'=', 1).toLatin1());
     }
     QCOMPARE(HasDisplay(), found);
   }
@@ -252,11 +261,13 @@ class StartupTest : public QObject {
       barFont = menu->font().family();
       menu->close();
     });
-    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(100, 8), bar.mapToGlobal(QPoint(100, 8)));
+    QContextMenuEvent open(QContextMenuEvent::Mouse, QPoint(100, 8),
+                           bar.mapToGlobal(QPoint(100, 8)));
     QCoreApplication::sendEvent(&bar, &open);
     const QStringList boxTexts = TextsOf(*boxMenu);
     QVERIFY2(boxTexts.contains(QStringLiteral("撤消(&U)")), qPrintable(boxTexts.join(u' ')));
-    QVERIFY2(TextsOf(*paneMenu).contains(QStringLiteral("全选")), qPrintable(TextsOf(*paneMenu).join(u' ')));
+    QVERIFY2(TextsOf(*paneMenu).contains(QStringLiteral("全选")),
+             qPrintable(TextsOf(*paneMenu).join(u' ')));
     QVERIFY2(barTexts.contains(QStringLiteral("滚动至此")), qPrintable(barTexts.join(u' ')));
     for (const QString& family : {boxMenu->font().family(), paneMenu->font().family(), barFont}) {
       QCOMPARE(family, WindowFont().family());
