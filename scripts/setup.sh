@@ -36,6 +36,7 @@ PACKAGES=(
   openbox
   x11-utils
   clang
+  clang-format
   libclang-rt-14-dev
   python3
   valgrind

@@ -23,7 +23,7 @@ header_comment() {
     *.cpp | *.cc | *.c | *.h | *.hpp | *.inc | *.js | *.mjs | *.cjs | *.ts) echo "// $IDENTIFIER" ;;
     *.css) echo "/* $IDENTIFIER */" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.desktop | \
-      *.desktop.in | *.yml | *.yaml | *.toml | .gitignore | .gitattributes | \
+      *.desktop.in | *.yml | *.yaml | *.toml | .gitignore | .gitattributes | .clang-format | \
       packaging/completion/* | *.txt.in)
       echo "# $IDENTIFIER" ;;
     *.md | *.html | *.htm | *.xml | *.xml.in | *.ui | *.qrc | *.svg) echo "<!-- $IDENTIFIER -->" ;;

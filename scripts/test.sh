@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Builds the whole project and runs every test: first the licence
-# identifiers of the file headers, then the full build in build/ (core,
+# identifiers of the file headers and the layout of the C++ files
+# (clang-format), then the full build in build/ (core,
 # window, command-line tool, their tests, benchmarks) and the window with
 # huge texts on an X display (Xvfb), then the web page in
 # headless Chromium (build/web/), then the Debian package (build-package/:
@@ -23,6 +24,9 @@ bash scripts/setup.sh
 
 echo "== test.sh: licence identifiers in the file headers"
 bash scripts/spdx.sh --check
+
+echo "== test.sh: the layout of every C++ file (clang-format)"
+bash scripts/format.sh --check
 
 echo "== test.sh: full build and tests (build/)"
 export QT_QPA_PLATFORM=offscreen
