@@ -26,8 +26,8 @@ using dotacalc::Extended;
 
 // The largest 15-digit value within the extended range: above it the
 // general text rounds up to a number ParseFloat rightly rejects.
-const Extended kLargestPrintable = dotacalc::ParseFloat("1.18973149535723e4932");
-const Extended kReadBackTolerance = dotacalc::ParseFloat("1e-14");
+const Extended kLargestPrintable = dotacalc::ParseFloat("1.18973149535723e4932", ".");
+const Extended kReadBackTolerance = dotacalc::ParseFloat("1e-14", ".");
 
 // Decimal magnitudes the extended range holds with room to spare.
 constexpr int64_t kSafeMagnitude = 4900;
