@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "heroes/game_data.h"
+#include "rows/csv_output.h"
 #include "rows/json_output.h"
 
 namespace dotacalc::cli {
@@ -78,28 +79,6 @@ std::vector<TListingField> ItemRow(const heroes::Item& item) {
   row.push_back(Text(item.notesEn));
   row.push_back(Text(item.notesZh));
   return row;
-}
-
-// One CSV field: quoted, its quotes doubled, when it holds a comma, a
-// double quote or a line break.
-std::string CsvField(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + "\"";
-}
-
-// One CSV record with its CRLF: {"a", "b,c"} gives "a,\"b,c\"\r\n".
-std::string CsvRecord(const std::vector<std::string>& fields) {
-  std::string record;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) record += ',';
-    record += CsvField(fields[i]);
-  }
-  return record + "\r\n";
 }
 
 // A text as a JSON string; a byte that is not UTF-8 becomes U+FFFD.
@@ -176,13 +155,13 @@ TListingRecords ItemRecords() {
 }
 
 std::string ListingCsv(const TListingRecords& records) {
-  std::string text = CsvRecord(records.names);
+  std::string text = rows::CsvRecord(records.names);
   for (const std::vector<TListingField>& row : records.rows) {
     std::vector<std::string> fields;
     for (const TListingField& field : row) {
       fields.push_back(field.kind == TFieldKind::List ? JoinedList(field.list, ";") : field.text);
     }
-    text += CsvRecord(fields);
+    text += rows::CsvRecord(fields);
   }
   return text;
 }

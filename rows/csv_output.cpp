@@ -20,15 +20,6 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::string CsvRecord(const std::vector<std::string>& fields) {
-  std::string record;
-  for (size_t i = 0; i < fields.size(); ++i) {
-    if (i > 0) record += ',';
-    record += CsvField(fields[i]);
-  }
-  return record + kLineEnd;
-}
-
 std::vector<std::string> HeaderFields() {
   std::vector<std::string> fields;
   for (const ReportValueName& name : kReportValueNames) fields.emplace_back(name.key);
@@ -44,6 +35,15 @@ std::vector<std::string> RowFields(const TLevelRow& row) {
 }
 
 }  // namespace
+
+std::string CsvRecord(const std::vector<std::string>& fields) {
+  std::string record;
+  for (size_t i = 0; i < fields.size(); ++i) {
+    if (i > 0) record += ',';
+    record += CsvField(fields[i]);
+  }
+  return record + kLineEnd;
+}
 
 std::string CsvText(const std::vector<TLevelRow>& rows) {
   std::string text = CsvRecord(HeaderFields());

@@ -18,4 +18,9 @@ namespace dotacalc::rows {
 // record "1,15,0,17,0,22,0,44,56,0,435,286,1.38,0,7.6,1.28,295,0.7,0.89,25.0,false".
 std::string CsvText(const std::vector<TLevelRow>& rows);
 
+// One record with its CRLF, a field quoted (its quotes doubled) when it
+// holds a comma, a double quote or a line break: {"a", "b,c"} gives
+// "a,\"b,c\"\r\n". For other tables that are written as CSV too.
+std::string CsvRecord(const std::vector<std::string>& fields);
+
 }  // namespace dotacalc::rows
