@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+#include "core/edit_distance.h"
+
 namespace dotacalc::heroes {
 namespace {
 
@@ -154,25 +156,6 @@ std::u32string CodePoints(std::string_view text) {
   return points;
 }
 
-// The optimal string alignment distance of `a` and `b`: insertions,
-// deletions, substitutions and swaps of neighbours, one edit each.
-// "pudeg" and "pudge" are 1 apart, "puck" and "pudge" 3.
-size_t EditDistance(const std::u32string& a, const std::u32string& b) {
-  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
-  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
-  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
-  for (size_t i = 1; i <= a.size(); ++i) {
-    for (size_t j = 1; j <= b.size(); ++j) {
-      const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
-      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
-        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-      }
-    }
-  }
-  return d[a.size()][b.size()];
-}
-
 // The most edits a name of `length` code points may be away to be offered:
 // 1 up to four code points, 2 up to eight, 3 beyond.
 size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
@@ -184,7 +167,7 @@ size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 
 // 1; "crystal" and "crystalmaiden": 3 (starts it); "戒" and "陈": nullopt.
 std::optional<size_t> Closeness(const std::u32string& given, const std::u32string& spelling) {
   const size_t allowed = AllowedEdits(given.size());
-  const size_t distance = EditDistance(given, spelling);
+  const size_t distance = EditDistance(std::u32string_view(given), std::u32string_view(spelling));
   if (distance <= allowed && distance < std::min(given.size(), spelling.size())) return distance;
   if (given.size() >= kMinGivenStart && spelling.starts_with(given)) return allowed + 1;
   if (spelling.size() >= kMinNameStart && given.starts_with(spelling)) return allowed + 1;
