@@ -33,11 +33,28 @@ std::string Outcome(const TExplainedStep& step, std::string_view text,
 // "  4. 截断取整: 加初始值 = 23.9999999999999995559 → 23 [截断为整数]\n".
 void AppendStep(std::string& out, int number, const TExplainedStep& step, std::string_view text,
                 const TExplainedFault* fault) {
+  const TStepTexts texts = StepTexts(step, text, fault);
   out += "  ";
   AppendIntText(out, number);
-  out += ". ";
-  out += step.name != nullptr ? step.name->name : std::string_view("?");
-  out += ": ";
+  out += ". " + texts.name + ": " + texts.formula;
+  if (!texts.rounding.empty()) out += " [" + texts.rounding + "]";
+  out += '\n';
+}
+
+// The steps of a value whose text is `text`, numbered from 1.
+void AppendSteps(std::string& out, const std::vector<TExplainedStep>& steps, std::string_view text,
+                 const TExplainedFault* fault) {
+  int number = 1;
+  for (const TExplainedStep& step : steps) AppendStep(out, number++, step, text, fault);
+}
+
+}  // namespace
+
+TStepTexts StepTexts(const TExplainedStep& step, std::string_view text,
+                     const TExplainedFault* fault) {
+  TStepTexts texts;
+  texts.name = step.name != nullptr ? step.name->name : std::string_view("?");
+  std::string& out = texts.formula;
   const TExplainedOperand& a = step.operands[0];
   if (step.operandCount == 2) {
     const TExplainedOperand& b = step.operands[1];
@@ -49,25 +66,14 @@ void AppendStep(std::string& out, int number, const TExplainedStep& step, std::s
     out += std::string(NameOf(a)) + " = " + Shown(a.number) + " → ";
   }
   out += Outcome(step, text, fault);
-  if (step.rounding != TRounding::None) {
-    out += " [";
-    out += RoundingName(step.rounding);
-    out += "]";
-  }
-  out += '\n';
-}
-
-// The steps of a value whose text is `text`, numbered from 1.
-void AppendSteps(std::string& out, const std::vector<TExplainedStep>& steps, std::string_view text,
-                 const TExplainedFault* fault) {
-  int number = 1;
-  for (const TExplainedStep& step : steps) AppendStep(out, number++, step, text, fault);
+  if (step.rounding != TRounding::None) texts.rounding = RoundingName(step.rounding);
+  return texts;
 }
 
 // The fault's lines: "出错: 除以零 (division by zero)", the box that did not
 // convert or the value that did not compute, and that value's steps.
-void AppendFault(std::string& out, const TExplainedFault& fault) {
-  out += "出错: ";
+std::string FaultText(const TExplainedFault& fault) {
+  std::string out = "出错: ";
   out += FaultKindName(fault.kind);
   if (!fault.message.empty()) out += " (" + fault.message + ")";
   out += '\n';
@@ -75,13 +81,12 @@ void AppendFault(std::string& out, const TExplainedFault& fault) {
     out += "  输入框" + std::to_string(fault.field->edit) + " " + fault.field->caption + " (" +
            fault.field->option + ")\n";
   }
-  if (!fault.value) return;
+  if (!fault.value) return out;
   const TExplainedName& name = kExplainedValueNames[static_cast<size_t>(*fault.value)];
   out += std::string(name.name) + "(" + std::string(name.key) + ") 未能算出\n";
   AppendSteps(out, fault.steps, {}, &fault);
+  return out;
 }
-
-}  // namespace
 
 std::string ExplanationText(const TExplanation& explanation) {
   std::string out;
@@ -91,7 +96,7 @@ std::string ExplanationText(const TExplanation& explanation) {
     out += std::string(name.name) + "(" + std::string(name.key) + ") = " + text + "\n";
     AppendSteps(out, explanation.values[static_cast<size_t>(i)], text, nullptr);
   }
-  if (explanation.fault) AppendFault(out, *explanation.fault);
+  if (explanation.fault) out += FaultText(*explanation.fault);
   return out;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "explanation.h"
 
@@ -29,5 +30,25 @@ namespace dotacalc {
 //     5. 取低32位: 截断取整 = 23 → 23 [回绕为32位]
 //     6. 写成整数: 敏捷 = 23 → "23"
 std::string ExplanationText(const TExplanation& explanation);
+
+// One step as ExplanationText writes it, in its three parts: the step's
+// name, its formula by names and by numbers down to what it gives, and the
+// rounding it applies ("" for none). The value's text is `text` (for the
+// last step); `fault` is the fault a step without result stopped at, or
+// null. Step 4 of agility at level 6: {"截断取整", "加初始值 =
+// 23.9999999999999995559 → 23", "截断为整数"}; its line is
+// "  4. 截断取整: 加初始值 = 23.9999999999999995559 → 23 [截断为整数]".
+struct TStepTexts {
+  std::string name;
+  std::string formula;
+  std::string rounding;
+};
+TStepTexts StepTexts(const TExplainedStep& step, std::string_view text,
+                     const TExplainedFault* fault);
+
+// The lines ExplanationText ends with for a report that stopped at `fault`:
+// "出错: 除以零 (division by zero)", then the box that did not convert or the
+// value that did not compute with its steps, every line ending in "\n".
+std::string FaultText(const TExplainedFault& fault);
 
 }  // namespace dotacalc

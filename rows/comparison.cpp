@@ -17,19 +17,11 @@ std::string ValueText(const TLevelRow& row, size_t column) {
   return column < row.values.size() ? row.values[column] : std::string();
 }
 
-// `text` with its "." written as `separator`.
-std::string WithSeparator(std::string text, std::string_view separator) {
-  if (const size_t dot = text.find('.'); dot != std::string::npos) {
-    text.replace(dot, 1, separator);
-  }
-  return text;
-}
-
 using TCells = std::vector<std::string>;
 
 TCells TableRow(const TComparedValue& value, std::string_view separator) {
   const auto shown = [separator](const std::string& text) {
-    return text.empty() ? std::string(kMissingValueMarker) : WithSeparator(text, separator);
+    return text.empty() ? std::string(kMissingValueMarker) : TextWithSeparator(text, separator);
   };
   const ReportValueName* name = nullptr;
   for (const ReportValueName& candidate : kReportValueNames) {
@@ -37,10 +29,17 @@ TCells TableRow(const TComparedValue& value, std::string_view separator) {
   }
   return {value.level, std::string(name->heading) + " " + std::string(value.key),
           shown(value.thisText), shown(value.otherText),
-          value.difference ? WithSeparator(*value.difference, separator) : ""};
+          value.difference ? TextWithSeparator(*value.difference, separator) : ""};
 }
 
 }  // namespace
+
+std::string TextWithSeparator(std::string text, std::string_view separator) {
+  if (const size_t dot = text.find('.'); dot != std::string::npos) {
+    text.replace(dot, 1, separator);
+  }
+  return text;
+}
 
 std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
                                         const std::vector<TLevelRow>& otherRows) {

@@ -32,6 +32,11 @@ struct TComparedValue {
 std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
                                         const std::vector<TLevelRow>& otherRows);
 
+// A compared text or difference, written with "." as CompareRows gives
+// it, with that "." written as `separator` instead: ("+0.84", ",") gives
+// "+0,84"; a text without "." ("-37", "1E300") is left as it is.
+std::string TextWithSeparator(std::string text, std::string_view separator);
+
 // "level,value,this,other,difference" and a line per entry, empty fields
 // where a value failed: "11,move_speed,285,313,-28".
 std::string ComparisonCsv(const std::vector<TComparedValue>& values);

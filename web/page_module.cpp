@@ -14,6 +14,8 @@
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/double_store.h"
+#include "core/explanation.h"
+#include "core/explanation_text.h"
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
 #include "core/parse_float.h"
@@ -22,6 +24,7 @@
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
 #include "heroes/name_search.h"
+#include "rows/comparison.h"
 #include "rows/csv_output.h"
 #include "rows/level_and_primary.h"
 #include "rows/level_rows.h"
@@ -170,6 +173,13 @@ val TableObject(const std::vector<rows::TLevelRow>& rows) {
   return table;
 }
 
+// What the page says when the boxes do not convert: "额外力量：'' is not an integer" for an
+// empty box 14.
+std::string InputFailureText(const THeroInputReading& reading, const THeroInputTexts& texts) {
+  return std::string(reading.failure->field->caption) + "：" +
+         FailureReason(*reading.failure, texts);
+}
+
 // Levels 1 to 25 for the same boxes, as dotacalc-cli --all-levels writes
 // them: {columns, rows, table, csv, inputFailure, missingValue}. The boxes
 // are read once and each level computed once; the rows and the table show
@@ -186,8 +196,7 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
   levels.set("csv", std::string());
   const THeroInputReading reading = ReadHeroInputs(inputTexts, separator);
   if (reading.failure) {
-    levels.set("inputFailure", std::string(reading.failure->field->caption) + "：" +
-                                   FailureReason(*reading.failure, inputTexts));
+    levels.set("inputFailure", InputFailureText(reading, inputTexts));
     return levels;
   }
   const std::vector<rows::TLevelValues> values = rows::CalculateLevelValues(
@@ -200,6 +209,126 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
   levels.set("table", TableObject(shown));
   levels.set("csv", rows::CsvText(rows::RowsOfValues(values, rows::TRowSeparator::FullStop)));
   return levels;
+}
+
+// ---- One value explained, and two builds compared: the core's steps and
+// ---- the rows' exact differences, as texts for the page to place.
+
+// The lines of `text`, each of which ended in "\n".
+val TextLines(std::string_view text) {
+  val lines = val::array();
+  while (!text.empty()) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    lines.call<void>("push", std::string(text.substr(0, end)));
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+// The steps of one explained value as [{name, formula, rounding}], the
+// parts of each of its lines in the tool's explanation.
+val StepObjects(const TExplanation& explanation, size_t value) {
+  val steps = val::array();
+  for (const TExplainedStep& step : explanation.values[value]) {
+    const TStepTexts texts = StepTexts(step, explanation.texts[value], nullptr);
+    val entry = val::object();
+    entry.set("name", texts.name);
+    entry.set("formula", texts.formula);
+    entry.set("rounding", texts.rounding);
+    steps.call<void>("push", entry);
+  }
+  return steps;
+}
+
+// The value named `key` (its CSV key, "agi") at `level` for the boxes,
+// explained as dotacalc-cli --explain explains it: {key, name, explained,
+// text, steps, fault}. An explained value has its text and its steps
+// [{name, formula, rounding}]; a value the report did not reach has none,
+// and `fault` holds the lines that name what stopped it (an unreadable box,
+// or the fault and the steps of the value it stopped at). For the default
+// boxes, level 6, intelligence and "agi": name "敏捷", text "23", the
+// fourth step {"截断取整", "加初始值 = 23.9999999999999995559 → 23",
+// "截断为整数"}, fault []. Null for a key of no value.
+val ExplainValue(const std::string& joinedTexts, int level, int primary,
+                 const std::string& separator, const std::string& key) {
+  size_t value = 0;
+  while (value < kExplainedValueNames.size() && kExplainedValueNames[value].key != key) ++value;
+  if (value == kExplainedValueNames.size()) return val::null();
+  JoinedLinesSink sink;
+  TReportValues values;
+  TExplanation explanation;
+  RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary),
+                 separator, sink, values, explanation);
+  const bool explained = static_cast<int>(value) < explanation.explained;
+  val result = val::object();
+  result.set("key", key);
+  result.set("name", std::string(kExplainedValueNames[value].name));
+  result.set("explained", explained);
+  result.set("text", explained ? explanation.texts[value] : std::string());
+  result.set("steps", explained ? StepObjects(explanation, value) : val::array());
+  const bool stopped = !explained && explanation.fault.has_value();
+  result.set("fault", stopped ? TextLines(FaultText(*explanation.fault)) : val::array());
+  return result;
+}
+
+// One side of a comparison: its boxes read once with its separator and its
+// level computed, its values with ".".
+struct TComparedBuild {
+  THeroInputTexts texts;
+  THeroInputReading reading;
+  std::vector<rows::TLevelRow> rows;
+};
+
+TComparedBuild ComparedBuild(const std::string& joinedTexts, int level, int primary,
+                             const std::string& separator) {
+  TComparedBuild build{TextsOfBoxes(joinedTexts), {}, {}};
+  build.reading = ReadHeroInputs(build.texts, separator);
+  if (!build.reading.failure) {
+    build.rows = rows::CalculateLevelRows(build.reading, {level, level},
+                                          static_cast<PrimaryAttribute>(primary), separator,
+                                          rows::TRowSeparator::FullStop);
+  }
+  return build;
+}
+
+// This build against another at `level`, as dotacalc-cli --compare-with
+// compares them: {inputFailure, otherInputFailure, values}. Each side comes
+// with its boxes, primary attribute and separator; values holds the 20
+// values in CSV order, [{key, heading, thisText, otherText, difference}],
+// the texts and the difference (this minus the other, exact) written with
+// `shownSeparator`, "" where a build failed before the value. A box of
+// either build that does not convert is named in its failure and leaves
+// values empty. Pudge at level 11 against Pudge with Yasha: the move speed
+// entry is {"move_speed", "移动速度", "285", "313", "-28"}.
+val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::string& thisSeparator,
+                  const std::string& otherTexts, int otherPrimary,
+                  const std::string& otherSeparator, int level, const std::string& shownSeparator) {
+  const TComparedBuild mine = ComparedBuild(thisTexts, level, thisPrimary, thisSeparator);
+  const TComparedBuild other = ComparedBuild(otherTexts, level, otherPrimary, otherSeparator);
+  val comparison = val::object();
+  comparison.set("inputFailure",
+                 mine.reading.failure ? InputFailureText(mine.reading, mine.texts) : "");
+  comparison.set("otherInputFailure",
+                 other.reading.failure ? InputFailureText(other.reading, other.texts) : "");
+  val entries = val::array();
+  if (!mine.reading.failure && !other.reading.failure) {
+    const auto shown = [&shownSeparator](const std::string& text) {
+      return rows::TextWithSeparator(text, shownSeparator);
+    };
+    const std::vector<rows::TComparedValue> values = rows::CompareRows(mine.rows, other.rows);
+    for (size_t i = 0; i < values.size(); ++i) {
+      const rows::TComparedValue& value = values[i];
+      val entry = val::object();
+      entry.set("key", std::string(value.key));
+      entry.set("heading", std::string(kReportValueNames[i].heading));
+      entry.set("thisText", shown(value.thisText));
+      entry.set("otherText", shown(value.otherText));
+      entry.set("difference", shown(value.difference.value_or("")));
+      entries.call<void>("push", entry);
+    }
+  }
+  comparison.set("values", entries);
+  return comparison;
 }
 
 // ---- Heroes and items: the picker's lists, its search and what a pick
@@ -384,6 +513,8 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("aboutLines", &AboutTextLines);
   emscripten::function("levelCaption", &LevelCaption);
   emscripten::function("levelRows", &LevelRows);
+  emscripten::function("explainValue", &ExplainValue);
+  emscripten::function("compareBuilds", &CompareBuilds);
   emscripten::constant("maxItems", static_cast<int>(dotacalc::heroes::kMaxItems));
   emscripten::function("heroEntries", &HeroEntries);
   emscripten::function("itemEntries", &ItemEntries);

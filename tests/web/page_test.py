@@ -12,11 +12,13 @@ import csv
 import io
 import os
 import pathlib
+import re
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import urllib.parse
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -94,6 +96,34 @@ def cli_all_levels_csv(primary, boxes):
     args = [CLI, "--all-levels", "--format=csv", f"--primary={primary}"]
     args += [f"--{name}={text}" for name, text in boxes.items()]
     return subprocess.run(args, capture_output=True, env=dict(os.environ, LC_ALL="C")).stdout
+
+
+def cli_explanation(level, primary, boxes, key):
+    """dotacalc-cli --explain's explanation of the value `key`: its text (None
+    when it is not explained), its step lines without their numbers, and the
+    lines that name the fault ([] for none)."""
+    lines = cli_output(level, primary, boxes, "--explain").splitlines()
+    text, steps, current = None, [], None
+    for i, line in enumerate(lines):
+        if line.startswith("出错: "):
+            return text, steps, lines[i:]
+        heading = re.fullmatch(r"[^ ].*?\((\w+)\) = (.*)", line)
+        if heading:
+            current = heading.group(1)
+            text = heading.group(2) if current == key else text
+        elif current == key and re.match(r"  \d+\. ", line):
+            steps.append(line.split(". ", 1)[1])
+        elif not line.startswith("  "):
+            current = None
+    return text, steps, []
+
+
+def cli_comparison(this_fragment, other_fragment):
+    """dotacalc-cli --link=THIS --compare-with=OTHER as CSV: [value, this,
+    other, difference] for each value of the link's level."""
+    args = [CLI, f"--link={this_fragment}", f"--compare-with={other_fragment}", "--format=csv"]
+    out = subprocess.run(args, capture_output=True, env=dict(os.environ, LC_ALL="C")).stdout
+    return [record[1:] for record in csv.reader(io.StringIO(out.decode("utf-8")))][1:]
 
 
 def by_id(element_id):
@@ -530,6 +560,177 @@ class Levels(PageCase):
         by_id("Button1").click()
         self.assertEqual(table_rows(), [])
         self.assertIn("额外力量", by_id("LevelsNotice").text)
+
+
+def explain_pane():
+    """The explanation as shown: its heading, each step's text, the fault's."""
+    return js("""const pane = document.getElementById('ExplainPane');
+                 return [pane.querySelector('h3')?.textContent ?? null,
+                         [...pane.querySelectorAll('ol > li')].map((item) => item.textContent),
+                         pane.querySelector('.fault')?.textContent ?? ''];""")
+
+
+def value_cell(level, key):
+    return driver.find_element(By.CSS_SELECTOR, f'td[data-level="{level}"][data-value="{key}"]')
+
+
+def choose_by_keyboard(level, key):
+    """Tabs into the table from the button before it, walks to the cell with
+    the arrow keys and chooses it with Enter."""
+    js("document.getElementById('PinBaseline').focus()")
+    driver.switch_to.active_element.send_keys(Keys.TAB)
+    columns = js("""return [...document.querySelectorAll('#LevelTable tbody tr:first-child td')]
+                    .map((cell) => cell.dataset.value);""")
+    keys = [Keys.ARROW_DOWN] * (level - 1) + [Keys.ARROW_RIGHT] * columns.index(key)
+    for key_press in keys:
+        driver.switch_to.active_element.send_keys(key_press)
+    driver.switch_to.active_element.send_keys(Keys.ENTER)
+
+
+def comparison_rows():
+    """CompareTable as [value key, this, baseline, difference], a failed
+    value's "出错" read as the empty text the tool writes."""
+    rows = js("""return [...document.querySelectorAll('#CompareTable tbody tr')]
+                 .map((row) => [row.dataset.value,
+                                ...[...row.cells].slice(1).map((cell) => cell.textContent)]);""")
+    return [[text if text != "出错" else "" for text in row] for row in rows]
+
+
+def address_parts():
+    """The address's fragment without vs=, and vs= decoded (None without)."""
+    fragment = js("return location.hash.slice(1)")
+    parts = fragment.split("&")
+    baseline = [urllib.parse.unquote(part[3:]) for part in parts if part.startswith("vs=")]
+    current = "&".join(part for part in parts if not part.startswith("vs="))
+    return current, (baseline[0] if baseline else None)
+
+
+class Explanations(PageCase):
+    # Level, primary, boxes, the value, and whether the keyboard chooses it.
+    CASES = [
+        ("agility 23 at level 6", 6, "int", {}, "agi", False),
+        ("move speed tie", 1, "int", {"bonus-move-speed-pct": "10"}, "move_speed", True),
+        ("armour near the pole", 1, "int", {
+            "initial-defense": "1", "initial-agi": "0", "agi-growth": "0",
+            "bonus-armor": "-16.666666666666668"}, "armor_reduction_pct", True),
+        ("32-bit wrap", 2, "int", {"str-growth": "1E10"}, "str", False),
+        ("fault at the attack interval", 1, "int", {"bonus-attack-speed-pct": "-117"},
+         "attack_interval", True),
+        ("value after the fault", 1, "int", {"bonus-attack-speed-pct": "-117"}, "hp_regen",
+         False),
+    ]
+
+    def test_a_chosen_cell_shows_the_tools_steps_and_leaves_the_pane_alone(self):
+        for name, level, primary, boxes, key, by_keyboard in self.CASES:
+            with self.subTest(name):
+                open_page(driver, PAGE)
+                fill_in(level, primary, boxes)
+                by_id("Button1").click()
+                memo = pane()
+                if by_keyboard:
+                    choose_by_keyboard(level, key)
+                else:
+                    value_cell(level, key).click()
+                cell = value_cell(level, key)
+                self.assertEqual(cell.get_attribute("aria-selected"), "true")
+                self.assertEqual(active_id(), "")
+                self.assertEqual(js("return document.activeElement.dataset.value"), key)
+                heading, steps, fault = explain_pane()
+                text, cli_steps, cli_fault = cli_explanation(level, primary, boxes, key)
+                self.assertEqual(steps, cli_steps)
+                if text is None:
+                    self.assertTrue(heading.endswith(f"({key}) 未能算出"), heading)
+                    self.assertEqual(fault.splitlines(), cli_fault)
+                    self.assertEqual(cell.text, "出错")
+                else:
+                    self.assertEqual(heading.split(" = ")[-1], text)
+                    self.assertEqual(cell.text, text)
+                    self.assertEqual(fault, "")
+                self.assertEqual(pane(), memo)
+
+    def test_the_chosen_value_follows_the_next_calculation(self):
+        by_id("Button1").click()
+        value_cell(6, "agi").click()
+        type_into(box_of_option("bonus-agi"), "7")
+        by_id("Button1").click()
+        text, steps, _ = cli_explanation(6, "int", {"bonus-agi": "7"}, "agi")
+        self.assertEqual(explain_pane()[1], steps)
+        self.assertEqual(value_cell(6, "agi").get_attribute("aria-selected"), "true")
+
+
+class Comparisons(PageCase):
+    # The baseline's fragment, then the boxes typed before 开始计算.
+    CASES = [
+        ("Yasha on Pudge", "level=11&primary=str&hero=pudge", {"__item": "yasha"}),
+        ("an exponent and negative values", "level=3", {"bonus-armor": "1E300",
+                                                        "bonus-str": "-4"}),
+        ("a failed level", "level=1", {"bonus-attack-speed-pct": "-117"}),
+    ]
+
+    def pin_change_and_calculate(self, baseline, boxes):
+        open_page(driver, PAGE, baseline)
+        by_id("Button1").click()
+        by_id("PinBaseline").click()
+        for name, text in boxes.items():
+            if name == "__item":
+                pick("ItemSlot1", text)
+            else:
+                type_into(box_of_option(name), text)
+        by_id("Button1").click()
+
+    def test_pinning_changing_and_calculating_shows_the_tools_differences(self):
+        for name, baseline, boxes in self.CASES:
+            with self.subTest(name):
+                self.pin_change_and_calculate(baseline, boxes)
+                memo = pane()
+                current, pinned = address_parts()
+                self.assertEqual(by_id("PinBaseline").text, "取消基准")
+                rows = comparison_rows()
+                self.assertEqual(len(rows), 20)
+                self.assertEqual(rows, cli_comparison(current, pinned))
+                self.assertNotEqual([row[3] for row in rows], ["0"] * 20)
+                self.assertEqual(pane(), memo)
+
+    def test_the_chart_draws_the_baseline_dashed_until_it_is_let_go(self):
+        self.pin_change_and_calculate("level=11&primary=str&hero=pudge", {"__item": "yasha"})
+        series = js("""return dotacalcPage.levelCharts()[0].series.slice(1)
+                       .map((line) => [line.label, Boolean(line.dash)]);""")
+        self.assertEqual(series, [["Hp", False], ["Mp", False], ["Hp(基准)", True],
+                                  ["Mp(基准)", True]])
+        baseline_hp = js("return dotacalcPage.levelCharts()[0].data[3]")
+        records = csv.DictReader(io.StringIO(cli_all_levels_csv("str", {"hero": "pudge"}).decode()))
+        self.assertEqual(baseline_hp, [int(record["hp"]) for record in records])
+        memo = pane()
+        by_id("PinBaseline").click()
+        self.assertEqual(by_id("PinBaseline").text, "设为基准")
+        self.assertFalse(by_id("Compare").is_displayed())
+        self.assertEqual(comparison_rows(), [])
+        self.assertIsNone(address_parts()[1])
+        self.assertEqual(js("return dotacalcPage.levelCharts()[0].series.length"), 3)
+        self.assertEqual(pane(), memo)
+
+    def test_a_link_with_vs_brings_back_the_baseline_and_the_build(self):
+        self.pin_change_and_calculate("level=11&primary=str&hero=pudge", {"__item": "yasha"})
+        link = js("return location.href")
+        rows = comparison_rows()
+        boxes = all_boxes_by_option()
+        open_page(driver, PAGE, link.split("#", 1)[1])
+        self.assertEqual(all_boxes_by_option(), boxes)
+        self.assertEqual(by_id("PinBaseline").text, "取消基准")
+        self.assertEqual(js("return location.href"), link)
+        self.assertEqual(pane(), "")
+        by_id("Button1").click()
+        self.assertEqual(comparison_rows(), rows)
+
+    def test_a_baseline_with_bad_parts_is_named_and_used_for_the_rest(self):
+        vs = urllib.parse.quote("level=30&bonus-str=x&vs=level%3D2", safe="")
+        open_page(driver, PAGE, f"level=2&vs={vs}")
+        notice = by_id("LinkNotice").text
+        self.assertIn("vs: level=30", notice)
+        self.assertIn("vs: vs=level%3D2", notice)
+        by_id("Button1").click()
+        self.assertEqual(comparison_rows(), [])
+        self.assertIn("基准：额外力量", by_id("CompareTable").text)
 
 
 class Locale(unittest.TestCase):

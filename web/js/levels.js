@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The hero across levels 1 to 25 for the current boxes: a chart of hit
-// points, mana, armour, attack damage and attack interval, and the
-// all-levels table with its CSV download. Every value is the text its
-// level's report printed, and every position on the chart the number the
-// core read back from that text.
+// points, mana, armour, attack damage and attack interval (with a pinned
+// baseline's series dashed beside them), and the all-levels table with its
+// CSV download, whose value cells can be chosen to explain them. Every
+// value is the text its level's report printed, and every position on the
+// chart the number the core read back from that text.
 import uPlot from 'uplot';
 
 // The chart's panels: the columns each shows, by their CSV names, with the
@@ -16,34 +17,58 @@ const kPanels = [
   { title: '护甲与攻击速度', columns: ['armor', 'attack_interval'], labels: ['护甲', '攻击速度'],
     colours: ['#3a7d44', '#7d3a78'] },
 ];
+const kBaselineDash = [6, 4];
 
 const charts = [];
-// The rows the chart shows; the legend reads the exact texts from them.
+// The rows the chart shows, and the baseline's (null without one); the
+// legend reads the exact texts from them.
 let shown = null;
+let shownBaseline = null;
 
 function columnIndex(levels, name) {
   return levels.columns.findIndex((column) => column.name === name);
 }
 
+// One column's numbers by level; a value a fault left out is null, a gap in
+// its line. A baseline whose boxes did not convert has no rows: all gaps.
+function seriesOf(levels, name, count) {
+  const at = columnIndex(levels, name);
+  return Array.from({ length: count }, (_, i) => levels.rows[i]?.numbers[at] ?? null);
+}
+
 // One panel's data: x is the level number the core read from each row's
-// level text; a value a fault left out is null, a gap in its line.
-function panelData(levels, panel) {
-  const level = columnIndex(levels, 'level');
-  const series = panel.columns.map((name) => {
-    const at = columnIndex(levels, name);
-    return levels.rows.map((row) => row.numbers[at] ?? null);
-  });
-  return [levels.rows.map((row) => row.numbers[level]), ...series];
+// level text, then the current build's series, then the baseline's.
+function panelData(levels, baseline, panel) {
+  const count = levels.rows.length;
+  const data = [seriesOf(levels, 'level', count),
+    ...panel.columns.map((name) => seriesOf(levels, name, count))];
+  if (baseline !== null) data.push(...panel.columns.map((name) => seriesOf(baseline, name, count)));
+  return data;
 }
 
 // The legend shows the report's own text for the level under the cursor.
-function exactText(levels, name) {
-  const at = columnIndex(levels, name);
-  return (chart, value, seriesIndex, index) =>
-    index === null ? '' : (shown.rows[index].values[at] ?? shown.missingValue);
+function exactText(name, rowsOf) {
+  return (chart, value, seriesIndex, index) => {
+    const levels = rowsOf();
+    if (index === null || levels === null) return '';
+    return levels.rows[index]?.values[columnIndex(levels, name)] ?? levels.missingValue;
+  };
 }
 
-function panelOptions(levels, panel, width) {
+function panelOptions(panel, width, withBaseline) {
+  const line = (name, i, rowsOf, extra) => ({
+    label: panel.labels[i], stroke: panel.colours[i], width: 2, spanGaps: false,
+    value: exactText(name, rowsOf), ...extra,
+  });
+  const series = [
+    { label: '等级', value: exactText('level', () => shown) },
+    ...panel.columns.map((name, i) => line(name, i, () => shown, {})),
+  ];
+  if (withBaseline) {
+    series.push(...panel.columns.map((name, i) => line(name, i, () => shownBaseline, {
+      label: `${panel.labels[i]}(基准)`, dash: kBaselineDash, width: 1.5,
+    })));
+  }
   return {
     title: panel.title,
     width,
@@ -51,16 +76,7 @@ function panelOptions(levels, panel, width) {
     cursor: { sync: { key: 'dotacalc-levels' } },
     scales: { x: { time: false } },
     axes: [{ label: '等级' }, {}],
-    series: [
-      { label: '等级', value: exactText(levels, 'level') },
-      ...panel.columns.map((name, i) => ({
-        label: panel.labels[i],
-        stroke: panel.colours[i],
-        width: 2,
-        spanGaps: false,
-        value: exactText(levels, name),
-      })),
-    ],
+    series,
   };
 }
 
@@ -69,54 +85,198 @@ function chartWidth(container) {
   return Math.max(200, Math.floor(container.clientWidth / panels) - 16);
 }
 
-// The panels are made once and given new data afterwards.
-function drawChart(levels) {
+// The panels are made once and given new data afterwards; they are made
+// again only when a baseline comes or goes, which changes their series.
+function drawChart(levels, baseline) {
+  const rebuild = charts.length === 0 || (baseline !== null) !== (shownBaseline !== null);
   shown = levels;
-  if (charts.length > 0) {
-    kPanels.forEach((panel, i) => charts[i].setData(panelData(levels, panel)));
+  shownBaseline = baseline;
+  if (!rebuild) {
+    kPanels.forEach((panel, i) => charts[i].setData(panelData(levels, baseline, panel)));
     return;
   }
+  for (const chart of charts.splice(0)) chart.destroy();
   const container = document.getElementById('LevelChart');
   const width = chartWidth(container);
   for (const panel of kPanels) {
-    charts.push(new uPlot(panelOptions(levels, panel, width), panelData(levels, panel), container));
+    charts.push(new uPlot(panelOptions(panel, width, baseline !== null),
+      panelData(levels, baseline, panel), container));
   }
 }
 
-function cellRow(tag, cells) {
-  const row = document.createElement('tr');
-  for (const text of cells) {
-    const cell = document.createElement(tag);
-    cell.textContent = text;
-    row.append(cell);
+// ---- The table, built once for its shape and written cell by cell in
+// ---- place: a press changes only the texts that differ.
+
+// {headings, cells, texts}: the cells by row and column and the texts they
+// show, or null before the first table.
+let table = null;
+// The cell that Tab reaches (one in the whole table), and the chosen one.
+let focusCell = null;
+let chosenCell = null;
+let onChoose = () => {};
+
+function valueCell(columns, column) {
+  const cell = document.createElement('td');
+  if (column < columns.length) {
+    cell.dataset.value = columns[column].name;
+    cell.setAttribute('role', 'gridcell');
+    cell.tabIndex = -1;
   }
-  return row;
+  return cell;
+}
+
+// The table's elements for `levels`' headings and row count, all empty.
+function buildTable(levels) {
+  const element = document.getElementById('LevelTable');
+  const headRow = document.createElement('tr');
+  for (const text of levels.table.headings) {
+    const heading = document.createElement('th');
+    heading.scope = 'col';
+    heading.textContent = text;
+    headRow.append(heading);
+  }
+  const head = document.createElement('thead');
+  head.append(headRow);
+  const body = document.createElement('tbody');
+  const cells = levels.table.rows.map((row) => {
+    const rowElement = document.createElement('tr');
+    const rowCells = row.map((_, column) => valueCell(levels.columns, column));
+    rowElement.append(...rowCells);
+    body.append(rowElement);
+    return rowCells;
+  });
+  element.replaceChildren(head, body);
+  focusCell = cells[0]?.[0] ?? null;
+  if (focusCell !== null) focusCell.tabIndex = 0;
+  chosenCell = null;
+  return { headings: levels.table.headings, cells, texts: cells.map((row) => row.map(() => null)) };
+}
+
+function sameShape(levels) {
+  return table !== null && table.cells.length === levels.table.rows.length &&
+    table.headings.length === levels.table.headings.length &&
+    table.headings.every((text, i) => text === levels.table.headings[i]);
 }
 
 function drawTable(levels) {
-  const table = document.getElementById('LevelTable');
-  const head = document.createElement('thead');
-  head.append(cellRow('th', levels.table.headings));
-  const body = document.createElement('tbody');
-  for (const cells of levels.table.rows) body.append(cellRow('td', cells));
-  table.replaceChildren(head, body);
+  if (!sameShape(levels)) table = buildTable(levels);
+  levels.table.rows.forEach((row, r) => {
+    const texts = table.texts[r];
+    row.forEach((text, column) => {
+      if (texts[column] === text) return;
+      texts[column] = text;
+      const cell = table.cells[r][column];
+      cell.textContent = text;
+      if (column === 0) {
+        for (const rowCell of table.cells[r]) {
+          if (rowCell.dataset.value !== undefined) rowCell.dataset.level = text;
+        }
+      }
+    });
+  });
+}
+
+function clearTable() {
+  document.getElementById('LevelTable').replaceChildren();
+  table = null;
+  focusCell = null;
+  chosenCell = null;
+}
+
+// The value cell at row r and column c, or null off the table's values.
+function cellAt(r, c) {
+  const cell = table?.cells[r]?.[c];
+  return cell?.dataset.value !== undefined ? cell : null;
+}
+
+function positionOf(cell) {
+  const r = table.cells.findIndex((row) => row.includes(cell));
+  return [r, table.cells[r].indexOf(cell)];
+}
+
+function moveFocus(cell) {
+  if (cell === null) return;
+  if (focusCell !== null) focusCell.tabIndex = -1;
+  focusCell = cell;
+  cell.tabIndex = 0;
+  cell.focus();
+}
+
+/** Chooses a value cell: marks it and hands its level and value on. */
+function choose(cell) {
+  if (chosenCell !== null) chosenCell.removeAttribute('aria-selected');
+  chosenCell = cell;
+  cell.setAttribute('aria-selected', 'true');
+  onChoose(cell.dataset.level, cell.dataset.value);
+}
+
+// The grid's keys: arrows, Home and End move between value cells, Ctrl+Home
+// and Ctrl+End to the first and last; Enter and Space choose.
+function onTableKey(event) {
+  const cell = event.target.closest('td[data-value]');
+  if (cell === null) return;
+  const [r, c] = positionOf(cell);
+  const last = table.cells.length - 1;
+  const rowEnd = table.cells[r].filter((rowCell) => rowCell.dataset.value !== undefined).length - 1;
+  const target = {
+    ArrowUp: () => cellAt(r - 1, c), ArrowDown: () => cellAt(r + 1, c),
+    ArrowLeft: () => cellAt(r, c - 1), ArrowRight: () => cellAt(r, c + 1),
+    Home: () => cellAt(event.ctrlKey ? 0 : r, 0),
+    End: () => cellAt(event.ctrlKey ? last : r, rowEnd),
+  }[event.key];
+  if (target !== undefined) {
+    event.preventDefault();
+    moveFocus(target());
+  } else if (event.key === 'Enter' || event.key === ' ') {
+    event.preventDefault();
+    choose(cell);
+  }
+}
+
+function onTableClick(event) {
+  const cell = event.target.closest('td[data-value]');
+  if (cell === null) return;
+  moveFocus(cell);
+  choose(cell);
+}
+
+/**
+ * Makes the table's value cells choosable by click, tap and keyboard;
+ * `choose(level, key)` gets the chosen cell's level text and CSV key.
+ */
+export function connectLevelTable(chooseValue) {
+  onChoose = chooseValue;
+  const element = document.getElementById('LevelTable');
+  element.addEventListener('keydown', onTableKey);
+  element.addEventListener('click', onTableClick);
+}
+
+/** The chosen cell's {level, key}, or null when none is chosen. */
+export function chosenValue() {
+  return chosenCell === null ? null :
+    { level: chosenCell.dataset.level, key: chosenCell.dataset.value };
 }
 
 let csvText = '';
 
-/** Redraws the chart and the table for the rows of the core's levelRows(). */
-export function drawLevels(levels) {
+/**
+ * Redraws the chart and the table for the rows of the core's levelRows(),
+ * with `baseline` (levelRows() of the pinned build, or null) dashed on the
+ * chart.
+ */
+export function drawLevels(levels, baseline = null) {
   const notice = document.getElementById('LevelsNotice');
-  notice.textContent = levels.inputFailure;
+  if (notice.textContent !== levels.inputFailure) notice.textContent = levels.inputFailure;
   notice.hidden = levels.inputFailure === '';
   csvText = levels.csv;
   document.getElementById('DownloadCsv').disabled = csvText === '';
   if (levels.inputFailure !== '') {
     for (const chart of charts.splice(0)) chart.destroy();
-    document.getElementById('LevelTable').replaceChildren();
+    shownBaseline = null;
+    clearTable();
     return;
   }
-  drawChart(levels);
+  drawChart(levels, baseline);
   drawTable(levels);
 }
 

@@ -2,12 +2,17 @@
 // The page's start-up and its handlers: the window's commands (start
 // calculation, clear, about, the level, the primary attribute) and what the
 // page adds (the hero and item picker, the share link, the chart and table
-// of all levels). Every number comes from the core's module; nothing here
-// computes or writes one.
+// of all levels, the explanation of a chosen value and the comparison with
+// a pinned baseline). Every number comes from the core's module; nothing
+// here computes or writes one.
 import { boxTexts, prepareBoxes, writeBoxTexts, boxOf } from './boxes.js';
+import { clearComparison, showComparison } from './compare.js';
 import { coreWasm } from './core_wasm.js';
+import { clearExplanation, showExplanation } from './explain.js';
 import { browserDecimalMark } from './locale_separator.js';
-import { downloadCsv, drawLevels, fitLevelsChart, levelCharts } from './levels.js';
+import {
+  chosenValue, connectLevelTable, downloadCsv, drawLevels, fitLevelsChart, levelCharts,
+} from './levels.js';
 import { appendPaneLines, clearPane } from './pane.js';
 import { Picks } from './picks.js';
 import { linkFragment, readLinkFragment } from './share_link.js';
@@ -29,6 +34,10 @@ class Page {
     this.primaryNames = core.primaryNames();
     this.fields = [];
     this.separator = '.';
+    // The build the table shows ({texts, primary, separator}), and the
+    // pinned baseline ({fragment, texts, primary, separator, levels}), or null.
+    this.shown = null;
+    this.baseline = null;
     this.picks = new Picks(core, {
       onHero: () => this.pickHero(),
       onItems: () => this.pickItems(),
@@ -73,10 +82,20 @@ class Page {
    * item at all); and the hero's and items' picks for the notes.
    */
   given() {
+    return this.givenBy(this.picks.heroKey(), this.picks.itemChoices(), checkedPrimary(),
+      this.separator);
+  }
+
+  // The same for any hero key (or null), item choices, primary attribute
+  // and separator: what a link's picks give its boxes.
+  givenBy(heroKey, itemChoices, primary, separator) {
     const texts = [];
-    for (const field of this.fields) texts[field.edit - 1] = field.initialText;
-    const hero = this.heroPick();
-    const items = this.picks.itemChoices().length === 0 ? null : this.itemPicks();
+    for (const field of this.core.inputFields(separator)) {
+      texts[field.edit - 1] = field.initialText;
+    }
+    const hero = heroKey === null ? null : this.core.heroPick(heroKey, separator);
+    const items = itemChoices.length === 0 ? null :
+      this.core.itemPicks(itemChoices, primary, separator);
     for (const pick of [hero, items]) {
       for (const { edit, text } of pick?.boxes ?? []) texts[edit - 1] = text;
     }
@@ -121,10 +140,9 @@ class Page {
     byId('Label12').textContent = this.core.levelCaption(byId('ScrollBar1').valueAsNumber);
   }
 
-  // Fills the page in from a fragment: what the link does not set is as
-  // at start-up; the parts it could not use are named in LinkNotice.
-  applyLink(fragment) {
-    const link = readLinkFragment(fragment, {
+  // The words a link is read with: the core's checks of each part.
+  linkVocabulary(takesBaseline) {
+    return {
       fields: this.core.inputFields(this.separator),
       readLevel: (text) => (this.core.readLevel(text) ? text : null),
       readPrimary: (text) => this.core.readPrimary(text) || null,
@@ -132,24 +150,51 @@ class Page {
       readHero: (text) => this.readHero(text),
       readItem: (text) => this.readItem(text),
       maxItems: this.core.maxItems,
-    });
+      takesBaseline,
+    };
+  }
+
+  // The build a link read by readLinkFragment describes, with `separator`
+  // where the link names none: {texts, primary, separator, given}, the
+  // boxes' texts (the link's over what its hero and items give), its
+  // primary attribute (else its hero's, else the page's initial one).
+  buildOfLink(link, separator) {
+    const heroPrimary = link.hero === null ? null :
+      this.core.heroPick(link.hero, separator)?.primary ?? null;
+    const primary = link.primary ?? heroPrimary ?? Number(initiallyCheckedPrimary().value);
+    const given = this.givenBy(link.hero, link.items, primary, separator);
+    const texts = [...given.texts];
+    for (const [edit, text] of link.texts) texts[edit - 1] = text;
+    return { texts, primary, separator, given };
+  }
+
+  // Fills the page in from a fragment: what the link does not set is as
+  // at start-up, a baseline it carries (vs=) is pinned, none lets one go;
+  // the parts it could not use are named in LinkNotice.
+  applyLink(fragment) {
+    const link = readLinkFragment(fragment, this.linkVocabulary(true));
     this.useSeparator(link.separator);
     this.picks.set(link.hero, link.items);
-    const hero = this.heroPick();
-    const primary = link.primary ? byId(`RadioButton${link.primary}`) :
-      hero ? byId(`RadioButton${hero.primary}`) : initiallyCheckedPrimary();
-    primary.checked = true;
-    const given = this.given();
-    given.texts.forEach((text, i) => { boxOf(i + 1).value = text; });
-    for (const [edit, text] of link.texts) boxOf(edit).value = text;
-    this.showPickNotes(given);
+    const build = this.buildOfLink(link, this.separator);
+    byId(`RadioButton${build.primary}`).checked = true;
+    build.texts.forEach((text, i) => { boxOf(i + 1).value = text; });
+    this.showPickNotes(build.given);
     const level = byId('ScrollBar1');
     level.value = link.level ?? level.defaultValue;
     this.showLevel();
+    const ignored = [...link.ignored];
+    if (link.baseline === null) {
+      this.letBaselineGo();
+    } else {
+      const baseline = readLinkFragment(link.baseline, this.linkVocabulary(false));
+      ignored.push(...baseline.ignored.map(({ part, reason }) =>
+        ({ part: `vs: ${part}`, reason })));
+      this.pin(link.baseline, this.buildOfLink(baseline, baseline.separator ?? this.separator));
+    }
     const notice = byId('LinkNotice');
-    notice.hidden = link.ignored.length === 0;
-    notice.textContent = link.ignored.length === 0 ? '' :
-      `链接中未能采用：${link.ignored.map(({ part, reason }) => `“${part}”（${reason}）`).join('、')}`;
+    notice.hidden = ignored.length === 0;
+    notice.textContent = ignored.length === 0 ? '' :
+      `链接中未能采用：${ignored.map(({ part, reason }) => `“${part}”（${reason}）`).join('、')}`;
   }
 
   // A link's hero=, read as the tool reads --hero: {value: key}, or null
@@ -171,7 +216,9 @@ class Page {
       `未知的物品${didYouMean(closest)}` };
   }
 
-  fragment() {
+  // The address's fragment of the current build, with the baseline's as
+  // vs= when `withBaseline` and one is pinned.
+  fragment(withBaseline = true) {
     return linkFragment({
       level: byId('ScrollBar1').value,
       primary: this.primaryNames[checkedPrimary() - 1],
@@ -180,6 +227,7 @@ class Page {
       items: this.picks.itemChoices(),
       texts: boxTexts(this.core.inputTextCount),
       given: this.given().texts,
+      baseline: withBaseline ? this.baseline?.fragment ?? null : null,
     }, this.fields);
   }
 
@@ -221,8 +269,83 @@ class Page {
     this.drawLevels(boxes);
   }
 
+  // The chart and the table for the boxes, the comparison at the current
+  // level when a baseline is pinned, and the chosen value explained again
+  // for the boxes now shown.
   drawLevels(boxes = this.boxesText()) {
-    drawLevels(this.core.levelRows(boxes, checkedPrimary(), this.separator));
+    this.shown = { texts: boxes, primary: checkedPrimary(), separator: this.separator };
+    this.redrawLevels();
+  }
+
+  // The same for the build the table shows, after the baseline changed.
+  redrawLevels() {
+    const { texts, primary, separator } = this.shown;
+    const levels = this.core.levelRows(texts, primary, separator);
+    this.missingValue = levels.missingValue;
+    drawLevels(levels, this.baseline?.levels ?? null);
+    if (this.baseline !== null) this.drawComparison();
+    const chosen = chosenValue();
+    if (chosen !== null) this.explain(chosen.level, chosen.key);
+    else clearExplanation(byId('ExplainPane'));
+  }
+
+  // The value `key` at the level of text `level` of the build the table
+  // shows, explained in ExplainPane.
+  explain(level, key) {
+    const { texts, primary, separator } = this.shown;
+    const explanation = this.core.explainValue(texts, Number(level), primary, separator, key);
+    showExplanation(byId('ExplainPane'), level, explanation);
+  }
+
+  // CompareTable: the shown build against the baseline at the current level.
+  drawComparison() {
+    const level = byId('ScrollBar1').valueAsNumber;
+    const { texts, primary, separator } = this.shown;
+    const base = this.baseline;
+    const comparison = this.core.compareBuilds(texts, primary, separator, base.texts,
+      base.primary, base.separator, level, this.separator);
+    showComparison(byId('CompareTable'), level, comparison, this.missingValue);
+  }
+
+  // Keeps `build` ({texts by box, primary, separator}, the build of
+  // `fragment`) as the baseline: its levels for the chart, the button's
+  // caption, and the comparison and the chart drawn once the table is.
+  pin(fragment, build) {
+    const texts = build.texts.join('\n');
+    this.baseline = {
+      fragment, texts, primary: build.primary, separator: build.separator,
+      levels: this.core.levelRows(texts, build.primary, build.separator),
+    };
+    this.showBaseline();
+  }
+
+  letBaselineGo() {
+    this.baseline = null;
+    this.showBaseline();
+  }
+
+  showBaseline() {
+    const pinned = this.baseline !== null;
+    const button = byId('PinBaseline');
+    button.textContent = pinned ? '取消基准' : '设为基准';
+    button.setAttribute('aria-pressed', String(pinned));
+    byId('BaselineStatus').textContent = pinned ? `基准：${this.baseline.fragment}` : '';
+    byId('Compare').hidden = !pinned;
+    if (!pinned) clearComparison(byId('CompareTable'));
+    if (this.shown !== null) this.redrawLevels();
+  }
+
+  // "设为基准" keeps the current build as the baseline; "取消基准" lets it go.
+  toggleBaseline() {
+    if (this.baseline !== null) {
+      this.letBaselineGo();
+    } else {
+      this.pin(this.fragment(false), {
+        texts: boxTexts(this.core.inputTextCount), primary: checkedPrimary(),
+        separator: this.separator,
+      });
+    }
+    this.writeAddress();
   }
 
   connect() {
@@ -233,6 +356,8 @@ class Page {
     // Before the form's handler below writes the address.
     byId('RadioGroup1').addEventListener('change', () => this.followPrimary());
     byId('DownloadCsv').addEventListener('click', downloadCsv);
+    byId('PinBaseline').addEventListener('click', () => this.toggleBaseline());
+    connectLevelTable((level, key) => this.explain(level, key));
     window.addEventListener('resize', fitLevelsChart);
     const level = byId('ScrollBar1');
     level.addEventListener('input', () => this.showLevel());

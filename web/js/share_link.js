@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The share link: the page's inputs in the address fragment, under the
 // command-line tool's option names, "level=6&primary=agi&hero=pudge&
-// item=bracer&bonus-str=5". Names and values are URL-encoded; the checks of
+// item=bracer&bonus-str=5", and a pinned baseline as vs= with its own
+// fragment encoded. Names and values are URL-encoded; the checks of
 // a level, a primary attribute, a separator, a hero and an item are the
 // core's, handed in as `vocabulary`.
 
@@ -10,6 +11,7 @@ const kPrimary = 'primary';
 const kSeparator = 'decimal-separator';
 const kHero = 'hero';
 const kItem = 'item';
+const kBaseline = 'vs';
 
 // "name=value", each URL-encoded; a ":" stays as it is, which a fragment
 // allows: "item=power_treads:agi".
@@ -20,7 +22,7 @@ function part(name, value) {
 
 /**
  * The fragment, without "#", for the inputs `state` = {level, primary,
- * separator, hero, items, texts, given}: the level and the primary
+ * separator, hero, items, texts, given, baseline}: the level and the primary
  * attribute's name always, the hero's key (null for none) and each item
  * slot's choice ("power_treads:agi"), then each box whose text (`texts`,
  * element n - 1 for box n) differs from what the hero and the items give
@@ -43,6 +45,7 @@ export function linkFragment(state, fields) {
     anyReal = anyReal || field.real;
   }
   if (anyReal) parts.push(part(kSeparator, state.separator));
+  if (state.baseline) parts.push(part(kBaseline, state.baseline));
   return parts.join('&');
 }
 
@@ -67,21 +70,23 @@ function decoded(text) {
 
 /**
  * Reads a fragment (with or without "#") into what it sets: {level,
- * primary, separator, hero} (each null when the link does not set it),
- * `items`, the item slots' choices in order, `texts`, a Map from box number
- * to text, and `ignored`, each part it could not use with the reason,
- * [{part, reason}]. `vocabulary` is {fields, readLevel, readPrimary,
- * readSeparator, readHero, readItem, maxItems}; the first three give null
- * for a text they refuse, readHero and readItem {value} or {value: null,
- * reason}. `item=` may come up to maxItems times.
+ * primary, separator, hero, baseline} (each null when the link does not set
+ * it; baseline is the decoded vs=, a fragment of its own), `items`, the
+ * item slots' choices in order, `texts`, a Map from box number to text, and
+ * `ignored`, each part it could not use with the reason, [{part, reason}].
+ * `vocabulary` is {fields, readLevel, readPrimary, readSeparator, readHero,
+ * readItem, maxItems, takesBaseline}; the first three give null for a text
+ * they refuse, readHero and readItem {value} or {value: null, reason}. `item=` may come up to maxItems times; vs= is ignored where
+ * takesBaseline is false (inside a baseline).
  * Example: "level=30&bonus-str=5&foo=1&item=bracer" sets box 14 to "5" and
  * the items to ["bracer"], and ignores "level=30" (not a level) and "foo=1"
- * (unknown name).
+ * (unknown name); "level=6&vs=level%3D6%26item%3Dyasha" has the baseline
+ * "level=6&item=yasha".
  */
 export function readLinkFragment(fragment, vocabulary) {
   const result = {
-    level: null, primary: null, separator: null, hero: null, items: [], texts: new Map(),
-    ignored: [],
+    level: null, primary: null, separator: null, hero: null, baseline: null, items: [],
+    texts: new Map(), ignored: [],
   };
   const ignore = (text, reason) => result.ignored.push({ part: text, reason });
   const boxes = new Map(vocabulary.fields.map((field) => [field.option, field.edit]));
@@ -106,6 +111,9 @@ export function readLinkFragment(fragment, vocabulary) {
       readItem(result, value, vocabulary, (reason) => ignore(text, reason));
     } else if (seen.has(name)) {
       ignore(text, '重复的名称');
+    } else if (name === kBaseline) {
+      if (vocabulary.takesBaseline) result.baseline = value;
+      else ignore(text, '基准中不能再有基准');
     } else if (name === kHero) {
       const hero = vocabulary.readHero(value);
       if (hero.value === null) ignore(text, hero.reason);

@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: MIT
+// The comparison table CompareTable: at the current level, each of the 20
+// values of the current build and of the pinned baseline, and their exact
+// difference, every text written by the core's compareBuilds(). Its rows
+// are made once and their texts written in place.
+
+let rows = null;  // [{heading, thisText, otherText, difference}] cells by value, or null
+
+function cell(tag, row) {
+  const made = document.createElement(tag);
+  row.append(made);
+  return made;
+}
+
+// The table's caption, its heading row and one empty row per value.
+function buildTable(table, values) {
+  const caption = document.createElement('caption');
+  const head = document.createElement('thead');
+  const headRow = document.createElement('tr');
+  for (const text of ['值', '本方案', '基准', '差值']) {
+    const heading = cell('th', headRow);
+    heading.scope = 'col';
+    heading.textContent = text;
+  }
+  head.append(headRow);
+  const body = document.createElement('tbody');
+  rows = values.map(({ key }) => {
+    const row = document.createElement('tr');
+    row.dataset.value = key;
+    body.append(row);
+    const heading = cell('th', row);
+    heading.scope = 'row';
+    return { heading, thisText: cell('td', row), otherText: cell('td', row),
+      difference: cell('td', row) };
+  });
+  table.replaceChildren(caption, head, body);
+}
+
+function write(element, text) {
+  if (element.textContent !== text) element.textContent = text;
+}
+
+/**
+ * Fills `table` with `comparison` (compareBuilds() of the current build
+ * against the baseline) at `level`: a failed value shows `missingValue`, its
+ * difference nothing; a box of either build that does not convert is named
+ * in the caption instead of the values.
+ */
+export function showComparison(table, level, comparison, missingValue) {
+  const { inputFailure, otherInputFailure, values } = comparison;
+  if (values.length === 0) {
+    rows = null;
+    const caption = document.createElement('caption');
+    caption.textContent = inputFailure !== '' ? inputFailure : `基准：${otherInputFailure}`;
+    table.replaceChildren(caption);
+    return;
+  }
+  if (rows === null || rows.length !== values.length) buildTable(table, values);
+  write(table.caption, `等级${level}：本方案与基准`);
+  values.forEach((value, i) => {
+    const row = rows[i];
+    write(row.heading, `${value.heading} ${value.key}`);
+    write(row.thisText, value.thisText || missingValue);
+    write(row.otherText, value.otherText || missingValue);
+    write(row.difference, value.difference);
+    row.difference.dataset.sign = value.difference.charAt(0);
+  });
+}
+
+/** Empties the table: no baseline is pinned. */
+export function clearComparison(table) {
+  rows = null;
+  table.replaceChildren();
+}
