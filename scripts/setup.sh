@@ -51,6 +51,7 @@ PACKAGES=(
   chromium
   chromium-driver
   python3-selenium
+  pngquant
   binutils
   g++-aarch64-linux-gnu
   qemu-user

@@ -6,7 +6,9 @@
 Measures, inside the page opened from disk: one report (the module's
 calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
 25 levels for the chart and table (levelRows()), a whole press of "开始计算"
-(report, pane and the redrawn chart and table), a key press in the hero
+(report, pane and the redrawn chart and table), the same press as one frame
+sees it with a pinned baseline and a chosen value (the comparison and the
+explanation besides, the chart drawn and the page laid out), a key press in the hero
 picker and in an item slot (the core's search over every hero or item, the
 list redrawn and laid out), and the time from the start of navigation until
 the page is interactive (boxes filled, handlers connected). Each figure is
@@ -42,6 +44,35 @@ document.getElementById('Memo1').value = '';
 return perCall;
 """
 
+# One round of `presses` presses of "开始计算", each alone as a frame gets
+# it, in microseconds each: the click, the chart's drawing the press queued,
+# and the page laid out; the median press of the round.
+FRAME_SCRIPT = """
+const [presses] = arguments;
+const done = arguments[arguments.length - 1];
+const button = document.getElementById('Button1');
+const memo = document.getElementById('Memo1');
+(async () => {
+  const times = [];
+  for (let i = 0; i < presses; ++i) {
+    memo.value = '';
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const start = performance.now();
+    button.click();
+    await Promise.resolve();
+    void document.body.offsetHeight;
+    times.push((performance.now() - start) * 1000);
+  }
+  times.sort((a, b) => a - b);
+  done(times[Math.floor(times.length / 2)]);
+})();
+"""
+# The press with a comparison: Pudge with Yasha against Pudge at level 11,
+# the hit points of level 11 explained.
+COMPARED_BUILD = "level=11&primary=str&hero=pudge&item=yasha&vs=" \
+    "level%3D11%26primary%3Dstr%26hero%3Dpudge"
+FRAME_PRESSES = 20
+
 # One round of key presses in a search field of the picker, in
 # microseconds per key: each text as the field holds it after a key, the
 # input event the key sends, and the list laid out as it is then shown.
@@ -75,7 +106,7 @@ KEY_PRESS_ROUNDS = 20
 PAGE_SIZE_GOAL = 400_000
 
 GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
-         "hero_key": 2000.0, "item_key": 2000.0}
+         "hero_key": 2000.0, "item_key": 2000.0, "compared_frame": 16_000.0}
 
 
 def median_us(driver, what, calls):
@@ -86,6 +117,20 @@ def median_us(driver, what, calls):
 def key_press_us(driver, field_id, keys):
     return statistics.median(driver.execute_script(KEY_PRESS_SCRIPT, field_id, keys)
                              for _ in range(KEY_PRESS_ROUNDS))
+
+
+def frame_us(driver):
+    return statistics.median(driver.execute_async_script(FRAME_SCRIPT, FRAME_PRESSES)
+                             for _ in range(ROUNDS))
+
+
+def compared_frame_us(driver, page):
+    """A press with the comparison and an explanation: the page opened with a
+    baseline, a value chosen, then the presses."""
+    open_page(driver, page, COMPARED_BUILD)
+    driver.find_element("id", "Button1").click()
+    driver.find_element("css selector", 'td[data-level="11"][data-value="hp"]').click()
+    return frame_us(driver)
 
 
 def interactive_us(driver, page):
@@ -124,11 +169,13 @@ def main():
         figures["report"] = median_us(driver, "report", 2000)
         figures["levels"] = median_us(driver, "levels", 200)
         figures["press"] = median_us(driver, "press", 50)
+        figures["frame"] = frame_us(driver)
         figures["hero_key"] = key_press_us(driver, "HeroSearch", HERO_KEYS)
         figures["item_key"] = key_press_us(driver, "ItemSlot1", ITEM_KEYS)
         heroes, items = driver.execute_script(
             "const {core} = window.dotacalcPage;"
             "return [core.heroEntries().length, core.itemEntries().length];")
+        figures["compared_frame"] = compared_frame_us(driver, page)
     native = native_report_us(bench) if bench else None
     print("| in headless Chromium | page | native | goal |")
     print("|---|---|---|---|")
@@ -136,6 +183,8 @@ def main():
         ("one report (calculate)", "report", native),
         ("25 levels (levelRows)", "levels", native * 25 if native else None),
         ("a press of 开始计算, pane and chart", "press", None),
+        ("the press as a frame: drawn and laid out", "frame", None),
+        ("the press as a frame with a comparison and an explanation", "compared_frame", None),
         (f"a key press in the hero picker (search of all {heroes} heroes, list)", "hero_key",
          None),
         (f"a key press in an item slot (search of all {items} items, list)", "item_key", None),

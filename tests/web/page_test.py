@@ -768,6 +768,25 @@ class Layout(unittest.TestCase):
                                                         f"page-heroes-{width}x{height}.png")))
                 self.assertLessEqual(js("return document.documentElement.scrollWidth"), width)
 
+    def test_an_explanation_and_a_comparison_keep_within_the_viewport(self):
+        fragment = ("level=11&primary=str&hero=pudge&item=yasha"
+                    "&vs=level%3D11%26primary%3Dstr%26hero%3Dpudge")
+        for width, height in [(1280, 880), (375, 812)]:
+            with self.subTest(f"{width}x{height}"):
+                set_viewport(driver, width, height)
+                open_page(driver, PAGE, fragment)
+                by_id("Button1").click()
+                cell = value_cell(11, "move_speed")
+                js("arguments[0].scrollIntoView({block: 'center'})", cell)
+                cell.click()
+                js("document.getElementById('Levels').scrollIntoView()")
+                driver.save_screenshot(str(pathlib.Path(OUT_DIR,
+                                                        f"page-compare-{width}x{height}.png")))
+                self.assertLessEqual(js("return document.documentElement.scrollWidth"), width)
+                for element_id in ("ExplainPane", "Compare"):
+                    self.assertLessEqual(js("""return document.getElementById(arguments[0])
+                                               .getBoundingClientRect().right""", element_id),
+                                         width, element_id)
 
 class PhoneLayout(unittest.TestCase):
     def setUp(self):
