@@ -14,7 +14,14 @@
 //     of a hero or items ("dotacalc-cli: note: ...") come before the rest;
 //   - a listing of the heroes or items succeeds in every format with no
 //     message, one CSV record and one JSON line per row, every CSV record
-//     as wide as its header.
+//     as wide as its header;
+//   - an explained request (--explain) gives the status and messages of
+//     the same request unexplained in both its formats, and its report
+//     holds that request's report lines, in order and unchanged;
+//   - a comparison (--compare-with) gives the same status and messages as a
+//     table, CSV and JSON, 0 or 1, and its CSV has 20 records per level in
+//     the report's value order, a difference exactly where both texts are
+//     numbers and "0" where they are the same.
 // The input is cut at each NUL byte into arguments; an argument starting
 // with byte 1 is "--OPTION=" plus the rest and one starting with byte 2 is
 // "--OPTION" alone, OPTION chosen by its second byte, so the fuzzer reaches
@@ -48,8 +55,9 @@ using Lines = std::vector<std::string>;
 
 std::vector<std::string> OptionNames() {
   std::vector<std::string> names = {
-      "--level", "--levels",  "--all-levels", "--format", "--primary",     "--decimal-separator",
-      "--help",  "--version", "--hero",       "--item",   "--list-heroes", "--list-items"};
+      "--level",   "--levels",  "--all-levels",  "--format", "--primary",     "--decimal-separator",
+      "--help",    "--version", "--hero",        "--item",   "--list-heroes", "--list-items",
+      "--explain", "--link",    "--compare-with"};
   for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
   return names;
 }
@@ -238,21 +246,28 @@ void CheckTable(const std::string& out, const std::vector<Lines>& csv,
   }
 }
 
-// The request of `args` run in each of the four formats, report first,
-// each giving the same status and messages.
-std::array<Outcome, 4> RunInEveryFormat(const std::vector<std::string>& args) {
-  std::array<Outcome, 4> formats;
-  const char* names[4] = {"--format=report", "--format=table", "--format=csv", "--format=json"};
-  for (int f = 0; f < 4; ++f) {
+// The request of `args` run in each of `formats`, each giving the status
+// and messages of the first.
+template <size_t N>
+std::array<Outcome, N> RunInFormats(const std::vector<std::string>& args,
+                                    const std::array<const char*, N>& formats) {
+  std::array<Outcome, N> outcomes;
+  for (size_t f = 0; f < N; ++f) {
     std::vector<std::string> withFormat = args;
-    withFormat.push_back(names[f]);
-    formats[f] = Run(withFormat);
-    const Outcome& o = formats[f];
-    if (o.status != formats[0].status || o.err != formats[0].err) {
+    withFormat.push_back(formats[f]);
+    outcomes[f] = Run(withFormat);
+    const Outcome& o = outcomes[f];
+    if (o.status != outcomes[0].status || o.err != outcomes[0].err) {
       fuzz::Fail("the formats differ in status or messages", o.err);
     }
   }
-  return formats;
+  return outcomes;
+}
+
+// The request of `args` run in each of the four formats, report first.
+std::array<Outcome, 4> RunInEveryFormat(const std::vector<std::string>& args) {
+  return RunInFormats<4>(args,
+                         {"--format=report", "--format=table", "--format=csv", "--format=json"});
 }
 
 // `err` without its leading note lines, which must all come first.
@@ -295,8 +310,80 @@ void CheckListing(const std::vector<std::string>& args) {
                 "a listing's json lines do not match its csv records");
 }
 
+// `args` without --explain, however given.
+std::vector<std::string> WithoutExplain(const std::vector<std::string>& args) {
+  std::vector<std::string> plain;
+  for (const std::string& arg : args) {
+    if (arg != "--explain" && !arg.starts_with("--explain=")) plain.push_back(arg);
+  }
+  return plain;
+}
+
+// Whether `lines` holds every line of `part` in order, others between.
+bool HoldsInOrder(const Lines& lines, const Lines& part) {
+  auto at = lines.begin();
+  for (const std::string& line : part) {
+    at = std::find(at, lines.end(), line);
+    if (at == lines.end()) return false;
+    ++at;
+  }
+  return true;
+}
+
+// An explained request against the same request unexplained.
+void CheckExplained(const std::vector<std::string>& args) {
+  const std::vector<std::string> plainArgs = WithoutExplain(args);
+  if (!std::holds_alternative<TCliRequest>(ParseCommandLine(plainArgs))) return;
+  const std::array<Outcome, 2> explained =
+      RunInFormats<2>(args, {"--format=report", "--format=json"});
+  const std::array<Outcome, 2> plain =
+      RunInFormats<2>(plainArgs, {"--format=report", "--format=json"});
+  fuzz::Require(explained[0].status == plain[0].status && explained[0].err == plain[0].err,
+                "an explanation changed the status or the messages");
+  const Lines lines = SplitLines(explained[0].out, "\n", "explained report");
+  for (const std::string& line : lines) fuzz::RequireCleanLine(line, "explanation line");
+  if (!HoldsInOrder(lines, SplitLines(plain[0].out, "\n", "report"))) {
+    fuzz::Fail("an explanation changed the report's lines", explained[0].out);
+  }
+}
+
+// A comparison in its three formats: one status and one set of messages,
+// and CSV records of both builds' texts with their difference.
+void CheckComparison(const std::vector<std::string>& args, const TCliRequest& request) {
+  const std::array<Outcome, 3> formats =
+      RunInFormats<3>(args, {"--format=table", "--format=csv", "--format=json"});
+  const ExitStatus status = formats[0].status;
+  if (status != ExitStatus::FullReport && status != ExitStatus::ErrorLines) {
+    fuzz::Fail("a comparison ended in neither 0 nor 1", formats[0].err);
+  }
+  for (const std::string& line : SplitLines(formats[0].out, "\n", "comparison table")) {
+    fuzz::RequireCleanLine(line, "comparison line");
+  }
+  const Lines records = SplitLines(formats[1].out, "\r\n", "comparison csv");
+  if (records.empty()) return;  // a box of either build did not convert
+  fuzz::Require(records.front() == "level,value,this,other,difference",
+                "a comparison's csv header");
+  const TLevelRange levels = request.Levels();
+  fuzz::Require(records.size() == 1 + kReportValueCount * size_t(levels.last - levels.first + 1),
+                "not 20 comparison records per level");
+  for (size_t r = 1; r < records.size(); ++r) {
+    const Lines fields = CsvFields(records[r]);
+    if (fields.size() != 5) fuzz::Fail("a comparison record of the wrong width", records[r]);
+    if (fields[1] != kReportValueNames[(r - 1) % kReportValueCount].key) {
+      fuzz::Fail("a compared value out of place", records[r]);
+    }
+    const bool numbers = IsJsonNumber(fields[2]) && IsJsonNumber(fields[3]);
+    const bool difference = !fields[4].empty();
+    if (numbers != difference || (numbers && fields[2] == fields[3] && fields[4] != "0")) {
+      fuzz::Fail("a difference that does not fit its texts", records[r]);
+    }
+  }
+}
+
 void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
   if (request.listing) return CheckListing(args);
+  if (request.explain) return CheckExplained(args);
+  if (request.other) return CheckComparison(args, request);
   const std::array<Outcome, 4> formats = RunInEveryFormat(args);
   const ExitStatus status = formats[0].status;
   if (status != ExitStatus::FullReport && status != ExitStatus::ErrorLines) {
