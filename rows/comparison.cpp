@@ -7,6 +7,7 @@
 
 #include "core/report_values.h"
 #include "core/utf8.h"
+#include "rows/csv_output.h"
 #include "rows/decimal_difference.h"
 #include "rows/table_output.h"
 
@@ -62,10 +63,10 @@ std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
 }
 
 std::string ComparisonCsv(const std::vector<TComparedValue>& values) {
-  std::string text = "level,value,this,other,difference\n";
+  std::string text = CsvRecord({"level", "value", "this", "other", "difference"});
   for (const TComparedValue& value : values) {
-    text += value.level + "," + std::string(value.key) + "," + value.thisText + "," +
-            value.otherText + "," + value.difference.value_or("") + "\n";
+    text += CsvRecord({value.level, std::string(value.key), value.thisText, value.otherText,
+                       value.difference.value_or("")});
   }
   return text;
 }

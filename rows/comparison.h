@@ -37,8 +37,9 @@ std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
 // "+0,84"; a text without "." ("-37", "1E300") is left as it is.
 std::string TextWithSeparator(std::string text, std::string_view separator);
 
-// "level,value,this,other,difference" and a line per entry, empty fields
-// where a value failed: "11,move_speed,285,313,-28".
+// "level,value,this,other,difference" and a record per entry, empty
+// fields where a value failed, each ended by CRLF as the rows' CSV:
+// "11,move_speed,285,313,-28\r\n".
 std::string ComparisonCsv(const std::vector<TComparedValue>& values);
 
 // An aligned table under "等级  值  本方案  对比方案  差值", the value by its

@@ -124,8 +124,8 @@ TEST(ComparisonTest, FailedValuesHaveNoDifference) {
 
   const std::string csv = ComparisonCsv(compared);
   EXPECT_TRUE(
-      csv.starts_with("level,value,this,other,difference\n1,level,1,1,0\n1,str,15,16,-1\n"));
-  EXPECT_NE(csv.find("\n2,bonus_str,,1,\n"), std::string::npos);
+      csv.starts_with("level,value,this,other,difference\r\n1,level,1,1,0\r\n1,str,15,16,-1\r\n"));
+  EXPECT_NE(csv.find("\n2,bonus_str,,1,\r\n"), std::string::npos);
 
   const nlohmann::json json = nlohmann::json::parse(ComparisonJson(compared));
   ASSERT_EQ(json.size(), 40u);
