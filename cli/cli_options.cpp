@@ -208,7 +208,8 @@ void AddLinkOptions(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
          "--link", [&request](const std::string& text) { request.link = text; },
          "start from the build of a share link of the page (or its fragment,"
-         " \"level=6&hero=pudge&item=yasha\"); every other option given wins over it")
+         " \"level=6&hero=pudge&item=yasha\"); every other option given wins over it;"
+         " a link with the page's baseline (vs=) compares with it as --compare-with does")
       ->option_text("LINK");
   app.add_option_function<std::string>(
          "--compare-with", [&request](const std::string& text) { request.compareWith = text; },

@@ -14,6 +14,7 @@
 #include "cli/link_request.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
+#include "rows/share_link.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -119,7 +120,10 @@ bool Given(const CLI::App& app, const char* name) { return app.get_option(name)-
 
 // --link read into `request` under what the command line gave, and
 // --compare-with's build into request.other; the usage error of a link
-// that cannot be used, or of a comparison in a format that takes none.
+// that cannot be used, or of a comparison in a format that takes none. A
+// --link that carries the page's baseline (vs=) compares with it as
+// --compare-with would, unless --compare-with, --explain or --format=report
+// is given: those run this build alone or against their own.
 std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) {
   if (request.link) {
     const TGivenOptions given{
@@ -130,6 +134,12 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
       return UsageError("--link: " + problem);
     }
   }
+  const bool report = Given(app, "--format") && request.format == TOutputFormat::Report;
+  std::string comparedLink = "--compare-with: ";
+  if (request.link && !request.compareWith && !request.explain && !report) {
+    request.compareWith = rows::ReadShareLink(*request.link).baseline;
+    comparedLink = "--link: vs=: ";
+  }
   if (!request.compareWith) return {};
   if (request.explain) return UsageError("--compare-with: not with --explain");
   if (!Given(app, "--format")) request.format = TOutputFormat::Table;
@@ -138,7 +148,7 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
   }
   auto other = std::make_shared<TCliRequest>();
   if (const std::string problem = ApplyLink(*request.compareWith, {}, *other); !problem.empty()) {
-    return UsageError("--compare-with: " + problem);
+    return UsageError(comparedLink + problem);
   }
   request.other = other;
   return {};

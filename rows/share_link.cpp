@@ -17,6 +17,7 @@ constexpr std::string_view kPrimary = "primary";
 constexpr std::string_view kSeparator = "decimal-separator";
 constexpr std::string_view kHero = "hero";
 constexpr std::string_view kItem = "item";
+constexpr std::string_view kBaseline = "vs";
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -71,6 +72,10 @@ std::string ReadPart(const std::string& name, const std::string& value, TShareLi
   }
   if (name == kHero) {
     link.hero = value;
+    return "";
+  }
+  if (name == kBaseline) {
+    link.baseline = value;
     return "";
   }
   if (const int box = BoxOfOption(name); box != 0) {

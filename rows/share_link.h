@@ -30,6 +30,9 @@ struct TShareLink {
   std::optional<std::string> hero;
   std::vector<std::string> items;                  // in link order
   std::vector<std::pair<int, std::string>> texts;  // {box number, text}, in link order
+  // vs=: the fragment of the build the page compares this one with, decoded
+  // ("level=11&hero=pudge").
+  std::optional<std::string> baseline;
   std::vector<TIgnoredLinkPart> ignored;
 };
 
@@ -37,8 +40,8 @@ struct TShareLink {
 // fragment alone ("level=6&hero=pudge", with or without "#"): everything up
 // to the first "#" is dropped when there is one. The parts between "&" are
 // "name=value", both percent-decoded (a "+" stays a "+"); level=,
-// primary=, decimal-separator= and hero= are read once each, item= as often
-// as given, a box by its option name ("bonus-str=5"). A part without "=",
+// primary=, decimal-separator=, hero= and vs= are read once each, item= as
+// often as given, a box by its option name ("bonus-str=5"). A part without "=",
 // with a bad escape, a name given twice, an unknown name or a level, primary
 // attribute or separator that does not read is ignored with its reason, as
 // the page ignores it. "level=30&bonus-str=5&foo=1&item=bracer" sets box 14

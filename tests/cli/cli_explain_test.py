@@ -13,6 +13,7 @@ import csv
 import decimal
 import io
 import json
+import urllib.parse
 
 from cli_harness import CliTestCase, main, run_cli
 
@@ -259,8 +260,29 @@ class Link(CliTestCase):
         self.assertEqual(run_cli(["--link=hero=axe&level=4", "--format=csv"]),
                          run_cli(["--hero=axe", "--level=4", "--format=csv"]))
 
+    def test_a_link_with_the_pages_baseline_compares_with_it(self):
+        baseline = "level=11&primary=str&hero=pudge"
+        link = PAGE_LINK + "&vs=" + urllib.parse.quote(baseline, safe="")
+        for fmt in ([], ["--format=csv"], ["--format=json"]):
+            with self.subTest(fmt=fmt):
+                compared = run_cli(["--link=" + link] + fmt)
+                self.assertEqual(compared[0], 0)
+                self.assertEqual(compared, run_cli(["--link=" + PAGE_LINK,
+                                                    "--compare-with=" + baseline] + fmt))
+        cases = [
+            ("--compare-with wins", [WITH_YASHA],
+             ["--link=" + PAGE_LINK, WITH_YASHA]),
+            ("--explain runs this build", ["--explain"], ["--link=" + PAGE_LINK, "--explain"]),
+            ("so does the report format", ["--format=report"],
+             ["--link=" + PAGE_LINK, "--format=report"]),
+        ]
+        for name, given, alone in cases:
+            with self.subTest(name):
+                self.assertEqual(run_cli(["--link=" + link] + given), run_cli(alone))
+
     def test_refusals(self):
         self.assertUsageErrors([
+            ("a bad part of the baseline", ["--link=level=2&vs=level%3D30"], "vs=: \"level=30\""),
             ("a bad escape", ["--link=hero=%E6%9"], "%E6%9"),
             ("a name given twice", ["--link=level=2&level=3"], "level=3"),
             ("an unknown item", ["--link=item=yasa"], "yasha"),
