@@ -18,9 +18,11 @@ The goals are printed with a verdict; nothing here fails on a slow machine.
 """
 import json
 import os
+import pathlib
 import statistics
 import subprocess
 import sys
+import tempfile
 
 from browser import chromium, open_page, set_viewport
 
@@ -143,10 +145,15 @@ def interactive_us(driver, page):
 
 
 def native_report_us(bench):
-    output = subprocess.run(
-        [bench, "--benchmark_filter=RunCalculation/defaults$", "--benchmark_format=json",
-         "--benchmark_repetitions=5", "--benchmark_report_aggregates_only=true"],
-        capture_output=True, text=True, check=True).stdout
+    # The benchmark prints its own summary on standard output; its JSON goes
+    # to a file of its own.
+    with tempfile.NamedTemporaryFile(suffix=".json") as out:
+        subprocess.run(
+            [bench, "--benchmark_filter=RunCalculation/defaults$", f"--benchmark_out={out.name}",
+             "--benchmark_out_format=json", "--benchmark_repetitions=5",
+             "--benchmark_report_aggregates_only=true"],
+            capture_output=True, check=True)
+        output = pathlib.Path(out.name).read_text()
     for run in json.loads(output)["benchmarks"]:
         if run.get("aggregate_name") == "median":
             return run["cpu_time"] / 1000 if run["time_unit"] == "ns" else run["cpu_time"]
