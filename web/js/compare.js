@@ -63,7 +63,8 @@ export function showComparison(table, level, comparison, missingValue) {
     write(row.thisText, value.thisText || missingValue);
     write(row.otherText, value.otherText || missingValue);
     write(row.difference, value.difference);
-    row.difference.dataset.sign = value.difference.charAt(0);
+    const sign = value.difference.charAt(0);
+    if (row.difference.dataset.sign !== sign) row.difference.dataset.sign = sign;
   });
 }
 
