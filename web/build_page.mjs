@@ -6,22 +6,31 @@
 // that the file works opened from disk with no network.
 //
 // node build_page.mjs <module.js> <module.wasm> <out.html>
+//
+// The web app's build (app/build_site.mjs) imports bundledScripts and
+// inlineScript to write the same scripts as files of its own.
 import { readFile, writeFile, mkdir } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 import * as esbuild from 'esbuild';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
 // An inline script ends at the first "</script"; no text of ours may hold one.
-function inlineScript(code) {
+export function inlineScript(code) {
   return code.replace(/<\/script/gi, '<\\/script');
 }
 
-async function bundledScripts() {
+/**
+ * The page's scripts and the chart library as one minified script.
+ * `plugins` are esbuild's, for a build that swaps a module (the web
+ * app's). Example: await bundledScripts() is a text that starts "(()=>{".
+ */
+export async function bundledScripts(plugins = []) {
   const result = await esbuild.build({
     entryPoints: [join(here, 'js', 'page.js')],
+    plugins,
     bundle: true,
     format: 'iife',
     target: 'es2020',
@@ -55,7 +64,10 @@ async function main() {
   await writeFile(outPath, page);
 }
 
-main().catch((error) => {
-  console.error(error);
-  process.exit(1);
-});
+// Run as a program, not imported.
+if (import.meta.url === pathToFileURL(process.argv[1]).href) {
+  main().catch((error) => {
+    console.error(error);
+    process.exit(1);
+  });
+}

@@ -4,8 +4,10 @@ its files served from the loopback address as a static host would serve
 them, headless Chromium visits the site as a player does. Chromium reads a
 valid manifest; after a reload a service worker controls the page; with the
 network off and the server gone the site still opens and computes the
-report dotacalc-cli prints; a changed site replaces the old copy; the same
-index.html opened from disk registers no worker.
+report dotacalc-cli prints, its scripts and WebAssembly coming from the
+worker's copy; a changed site replaces the old copy; the same index.html
+opened from disk goes on to the one-file page beside it, which registers no
+worker.
 
 /usr/bin/python3 web_app_test.py WEB_ZIP VERSION DOTACALC_CLI [unittest arguments]
 """
@@ -117,6 +119,21 @@ class OfflineUse(SiteCase):
         reload(driver)
         self.assertEqual(press_start_and_read_pane(), cli_report())
 
+    def test_offline_the_scripts_and_the_module_come_from_the_workers_copy(self):
+        install(driver, self.server.url)
+        self.server.stop()
+        set_offline(driver)
+        reload(driver)
+        fetched = driver.execute_script("""
+            return performance.getEntriesByType('resource').map(
+                (entry) => [entry.name.split('/').pop(), entry.deliveryType]);""")
+        files = dict(fetched)
+        for name in ("dotacalc_module.js", "dotacalc_module.wasm", "page.js"):
+            with self.subTest(name):
+                self.assertEqual(files.get(name), "cache-storage", fetched)
+        # The early request for the module is the one its glue takes.
+        self.assertEqual([name for name, _ in fetched].count("dotacalc_module.wasm"), 1, fetched)
+
 
 class NewVersion(SiteCase):
     def release_a_changed_site(self, mark):
@@ -158,12 +175,13 @@ class NewVersion(SiteCase):
 
 
 class FromDisk(unittest.TestCase):
-    def test_index_html_opened_from_disk_computes_without_a_worker(self):
+    def test_index_html_opened_from_disk_goes_on_to_the_one_file_page(self):
         with unpacked_site(WEB_ZIP) as site:
-            open_site(driver, (site / "index.html").as_uri())
+            open_site(driver, (site / "index.html").as_uri() + "#level=6")
+            self.assertEqual(driver.current_url, (site / "dotacalc.html").as_uri() + "#level=6")
             self.assertIsNone(driver.execute_script(
                 "return navigator.serviceWorker ? navigator.serviceWorker.controller : null"))
-            self.assertEqual(press_start_and_read_pane(), cli_report())
+            self.assertEqual(press_start_and_read_pane(), cli_report("--level=6"))
 
 
 if __name__ == "__main__":

@@ -1,16 +1,27 @@
 // SPDX-License-Identifier: MIT
 // Writes the web app: the one-file page as a static site that installs and
-// works offline. OUT_DIR receives index.html (the page with the manifest's
-// link, the theme colour, the touch icon and the worker's registration put
-// into its head, and nothing else changed), manifest.webmanifest, the icons
-// at 192 and 512 pixels and service-worker.js, whose cache name is the
-// release's version and a digest of the other files.
+// works offline. OUT_DIR receives index.html, the page's scripts as files
+// of their own (dotacalc_module.js, the core's module glue;
+// dotacalc_module.wasm, the core; page.js, the page's bundle),
+// manifest.webmanifest, the icons at 192 and 512 pixels and
+// service-worker.js, whose cache name is the release's version and a
+// digest of those files; and, for opening from disk, the one-file page
+// dotacalc.html itself, which the worker does not keep.
 //
-// node build_site.mjs <dotacalc.html> <version> <icons dir> <out dir>
+// index.html is the one-file page with the manifest's link, the theme
+// colour, the touch icon, an early request for the WebAssembly and the
+// worker's registration put into its head, and its three inline scripts
+// replaced by references to the files: a browser compiles a script or a
+// module it fetches as a file while it streams in, and keeps a script's
+// compiled code with the worker's copy for the next opening, which it does
+// not for scripts inside a page.
+//
+// node build_site.mjs <dotacalc.html> <module.js> <module.wasm> <version> <icons dir> <out dir>
 import { createHash } from 'node:crypto';
 import { mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { bundledScripts, inlineScript } from '../build_page.mjs';
 
 const here = dirname(fileURLToPath(import.meta.url));
 
@@ -51,13 +62,9 @@ function manifestText() {
   return JSON.stringify(manifest, null, 2) + '\n';
 }
 
-// An inline script ends at the first "</script"; no text of ours may hold one.
-function inlineScript(code) {
-  return code.replace(/<\/script/gi, '<\\/script');
-}
-
 // What goes into the page's head, between two comments that mark it, so
-// that index.html without them is the one-file page byte for byte.
+// that index.html without them is the one-file page with only its scripts
+// turned into files (withScriptFiles).
 async function headBlock(version) {
   const register = await readFile(join(here, 'register_worker.js'), 'utf8');
   return [
@@ -66,6 +73,9 @@ async function headBlock(version) {
     `<meta name="theme-color" content="${THEME_COLOUR}">`,
     '<link rel="manifest" href="manifest.webmanifest">',
     `<link rel="apple-touch-icon" href="${iconEntries()[0].src}">`,
+    // Fetched while the page's scripts load; the module's glue then takes
+    // this response (a fetch of the same address, same-origin credentials).
+    '<link rel="preload" href="dotacalc_module.wasm" as="fetch" crossorigin>',
     `<script>${inlineScript(register)}</script>`,
     '<!-- end of web app -->',
     '',
@@ -83,6 +93,48 @@ function withHeadBlock(page, block) {
   return page.slice(0, end) + block + page.slice(end);
 }
 
+// The site's bundle of the page's scripts: the one-file page's, with
+// served_wasm.js in place of js/core_wasm.js, so that the module's glue
+// fetches dotacalc_module.wasm instead of unpacking it from the page.
+function siteBundle() {
+  const servedWasm = {
+    name: 'served-wasm',
+    setup(build) {
+      build.onResolve({ filter: /(^|\/)core_wasm\.js$/ }, () => ({
+        path: join(here, 'served_wasm.js'),
+      }));
+    },
+  };
+  return bundledScripts([servedWasm]);
+}
+
+// The one-file page with its three inline scripts, in the order page.html
+// has them (the core's packed WebAssembly, the module's glue `glue`, the
+// page's bundle), replaced by references to the site's files: the first
+// dropped, the glue as dotacalc_module.js, the bundle as page.js. Throws
+// when the page's scripts are not those three. Example: '<script
+// type="application/octet-stream" id="CoreWasm">H4sI…</script>\n<script>var
+// createDotacalcModule=…</script>' becomes '<script
+// src="dotacalc_module.js"></script>'.
+function withScriptFiles(page, glue) {
+  const scripts = [...page.matchAll(/<script\b([^>]*)>([\s\S]*?)<\/script>\n?/g)];
+  const [wasm, module, bundle] = scripts;
+  if (scripts.length !== 3 || !wasm[1].includes('id="CoreWasm"') || module[1] !== '' ||
+      module[2] !== inlineScript(glue) || bundle[1] !== '') {
+    throw new Error('the page\'s scripts are not the packed module, its glue and the bundle');
+  }
+  const replacements = [
+    [wasm, ''],
+    [module, '<script src="dotacalc_module.js"></script>\n'],
+    [bundle, '<script src="page.js"></script>\n'],
+  ];
+  let site = page;
+  for (const [script, reference] of replacements.reverse()) {
+    site = site.slice(0, script.index) + reference + site.slice(script.index + script[0].length);
+  }
+  return site;
+}
+
 // The worker's cache name: "dotacalc-<version>-" and the first 12 hex
 // digits of the SHA-256 of the site's files, each file's name and bytes.
 function cacheName(version, files) {
@@ -95,17 +147,23 @@ function cacheName(version, files) {
 }
 
 async function main() {
-  const [pagePath, version, iconsDir, outDir] = process.argv.slice(2);
-  if (!pagePath || !version || !iconsDir || !outDir) {
-    console.error('usage: node build_site.mjs <dotacalc.html> <version> <icons dir> <out dir>');
+  const [pagePath, modulePath, wasmPath, version, iconsDir, outDir] = process.argv.slice(2);
+  if (!pagePath || !modulePath || !wasmPath || !version || !iconsDir || !outDir) {
+    console.error('usage: node build_site.mjs <dotacalc.html> <module.js> <module.wasm> ' +
+                  '<version> <icons dir> <out dir>');
     process.exit(2);
   }
   await rm(outDir, { recursive: true, force: true });
   await mkdir(join(outDir, 'icons'), { recursive: true });
 
   const page = await readFile(pagePath, 'utf8');
+  const glue = await readFile(modulePath, 'utf8');
+  const index = withHeadBlock(withScriptFiles(page, glue), await headBlock(version));
   const files = new Map([
-    ['index.html', Buffer.from(withHeadBlock(page, await headBlock(version)))],
+    ['index.html', Buffer.from(index)],
+    ['dotacalc_module.js', Buffer.from(glue)],
+    ['dotacalc_module.wasm', await readFile(wasmPath)],
+    ['page.js', Buffer.from(await siteBundle())],
     ['manifest.webmanifest', Buffer.from(manifestText())],
   ]);
   for (const size of ICON_SIZES) {
@@ -113,6 +171,7 @@ async function main() {
     files.set(`icons/dotacalc-${size}.png`, await readFile(source));
   }
   for (const [name, bytes] of files) await writeFile(join(outDir, name), bytes);
+  await writeFile(join(outDir, 'dotacalc.html'), page);
 
   const worker = (await readFile(join(here, 'service_worker.js'), 'utf8'))
     .replace('/*CACHE_NAME*/', () => cacheName(version, files))
