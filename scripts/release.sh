@@ -4,16 +4,21 @@
 # project's version V (CMakeLists.txt):
 #   dotacalc_V_amd64.deb              the Debian package (scripts/package.sh)
 #   dotacalc-V-windows-x86_64.zip     dotacalc-cli.exe (the mingw preset, stripped),
-#                                     the one-file page dotacalc.html and
-#                                     使用说明.txt (packaging/windows/)
+#                                     the one-file page dotacalc.html,
+#                                     使用说明.txt (packaging/windows/) and the
+#                                     licences
 #   dotacalc-V-web.zip                the web app for a static host (web/app/)
+#                                     and the licences
 #   SHA256SUMS                        of the three, as sha256sum -c reads it
 # The page and the web app are built in build-release-web/ (the wasm
 # preset, in a folder of its own), the Windows tool in build-mingw/, the
 # package in build-package/ carrying that page. The zips' entries have the
 # time of the last commit (SOURCE_DATE_EPOCH, when set, wins), so the same
-# sources give the same zips. scripts/release_check.sh proves what this
-# writes. Installs missing packages first (scripts/setup.sh).
+# sources give the same zips. Each zip carries the project's LICENSE and
+# THIRD-PARTY-LICENSES.txt, the licences of the other projects' code in
+# its files (scripts/write_third_party_licenses.py).
+# scripts/release_check.sh proves what this writes. Installs missing
+# packages first (scripts/setup.sh).
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
@@ -65,9 +70,16 @@ mingw_strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' build-mingw/CMakeCache.txt)
 "$mingw_strip" -o "$windows/dotacalc-cli.exe" build-mingw/bin/dotacalc-cli.exe
 cp "$page" "$windows/"
 windows_notes >"$windows/使用说明.txt"
+cp LICENSE "$windows/"
+/usr/bin/python3 scripts/write_third_party_licenses.py "$windows/THIRD-PARTY-LICENSES.txt" \
+  page windows-tool
 /usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-windows-x86_64.zip" "$windows"
 
-/usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-web.zip" "$web_build/app"
+web=$(zip_folder web)
+cp -r "$web_build/app/." "$web/"
+cp LICENSE "$web/"
+/usr/bin/python3 scripts/write_third_party_licenses.py "$web/THIRD-PARTY-LICENSES.txt" page
+/usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-web.zip" "$web"
 
 (cd dist && sha256sum -- *.deb *.zip >SHA256SUMS)
 echo "release.sh: dist/ holds:"

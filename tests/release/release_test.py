@@ -26,11 +26,28 @@ from pathlib import Path
 
 DIST = CLI = VERSION = None
 
-WINDOWS_ENTRIES = {"dotacalc-cli.exe", "dotacalc.html", "使用说明.txt"}
-WEB_ENTRIES = {"index.html", "manifest.webmanifest", "service-worker.js",
-               "icons/dotacalc-192.png", "icons/dotacalc-512.png"}
+LICENSES = {"LICENSE", "THIRD-PARTY-LICENSES.txt"}
+WINDOWS_ENTRIES = {"dotacalc-cli.exe", "dotacalc.html", "使用说明.txt"} | LICENSES
+# The files the web app's worker keeps, and those it does not: the
+# one-file page, which index.html opened from disk goes on to, the worker
+# itself and the licences.
+SITE_FILES = {"index.html", "dotacalc_module.js", "dotacalc_module.wasm", "page.js",
+              "manifest.webmanifest", "icons/dotacalc-192.png", "icons/dotacalc-512.png"}
+WEB_ENTRIES = SITE_FILES | {"service-worker.js", "dotacalc.html"} | LICENSES
+# The third-party code in each zip, by the names THIRD-PARTY-LICENSES.txt
+# lists, and a line of each one's licence text.
+PAGE_LICENSES = {"uPlot": "Permission is hereby granted, free of charge",
+                 "Emscripten": "University of Illinois/NCSA Open Source License"}
+WINDOWS_TOOL_LICENSES = {"CLI11": "Redistributions in binary form must reproduce",
+                         "JSON for Modern C++": "Permission is hereby granted, free of charge",
+                         "MinGW-w64 runtime": "2009-2016 the mingw-w64 project"}
+PROJECT_LICENSE = Path(__file__).resolve().parents[2] / "LICENSE"
 # What build_site.mjs puts before the page's </head>, its two marks included.
 HEAD_BLOCK = re.compile(r"<!-- web app -->\n.*?<!-- end of web app -->\n", re.DOTALL)
+# The one-file page's three scripts: the packed module, its glue, the bundle.
+PAGE_SCRIPTS = re.compile(r'<script type="application/octet-stream" id="CoreWasm">[^<]*</script>\n'
+                          r"<script>(.*?)</script>\n<script>.*?</script>\n", re.DOTALL)
+SITE_SCRIPTS = '<script src="dotacalc_module.js"></script>\n<script src="page.js"></script>\n'
 ZIP_UTF8_FLAG = 0x800
 # Terminal control sequences wine's console writes around its text.
 TERMINAL_CONTROLS = re.compile(r"\x1b\[[0-9;?]*[A-Za-z]|\x1b\][^\x07]*\x07|\r")
@@ -57,6 +74,25 @@ def zip_members(name):
         return {info.filename: (info, archive.read(info)) for info in archive.infolist()}
 
 
+class Licenses:
+    """A zip's LICENSE and THIRD-PARTY-LICENSES.txt; `members` and `expected`
+    (name: a line of its licence) are the test class's."""
+
+    def test_it_carries_the_projects_licence(self):
+        self.assertEqual(self.members["LICENSE"][1], PROJECT_LICENSE.read_bytes())
+
+    def test_it_carries_each_third_party_licence_under_its_heading(self):
+        text = self.members["THIRD-PARTY-LICENSES.txt"][1].decode("utf-8")
+        headings = re.findall(r"^(.+)\n=+\n", text, re.MULTILINE)
+        sections = re.split(r"^.+\n=+\n", text, flags=re.MULTILINE)[1:]
+        self.assertEqual(len(headings), len(self.expected), headings)
+        for (name, line), heading, section in zip(self.expected.items(), headings, sections):
+            with self.subTest(name):
+                self.assertTrue(heading.startswith(name + " "), heading)
+                self.assertIn(name, text.split("\n\n\n")[0], "not in the list at the top")
+                self.assertIn(line, section)
+
+
 class Files(unittest.TestCase):
     def test_dist_holds_the_four_files_of_the_version(self):
         self.assertEqual(sorted(path.name for path in DIST.iterdir()), sorted([
@@ -77,7 +113,9 @@ class Files(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
 
-class WindowsZip(unittest.TestCase):
+class WindowsZip(Licenses, unittest.TestCase):
+    expected = PAGE_LICENSES | WINDOWS_TOOL_LICENSES
+
     @classmethod
     def setUpClass(cls):
         cls.members = zip_members("dotacalc-V-windows-x86_64.zip")
@@ -113,7 +151,9 @@ class WindowsZip(unittest.TestCase):
             self.assertNotIn(leftover, text)
 
 
-class WebZip(unittest.TestCase):
+class WebZip(Licenses, unittest.TestCase):
+    expected = PAGE_LICENSES
+
     @classmethod
     def setUpClass(cls):
         cls.members = zip_members("dotacalc-V-web.zip")
@@ -125,14 +165,29 @@ class WebZip(unittest.TestCase):
     def test_it_holds_the_site_and_nothing_else(self):
         self.assertEqual(set(self.members), WEB_ENTRIES)
 
-    def test_index_is_the_page_with_only_the_head_block_added(self):
+    def test_index_is_the_page_with_the_head_block_and_its_scripts_as_files(self):
         index = self.text("index.html")
         blocks = HEAD_BLOCK.findall(index)
         self.assertEqual(len(blocks), 1)
-        self.assertEqual(index.replace(blocks[0], ""), self.page)
+        self.assertEqual(len(PAGE_SCRIPTS.findall(self.page)), 1)
+        self.assertEqual(index.replace(blocks[0], ""), PAGE_SCRIPTS.sub(SITE_SCRIPTS, self.page))
         self.assertIn(f'<meta name="generator" content="dotacalc {VERSION}">', blocks[0])
         self.assertIn('<link rel="manifest" href="manifest.webmanifest">', blocks[0])
         self.assertIn("serviceWorker.register('service-worker.js')", blocks[0])
+
+    def test_the_sites_scripts_are_the_pages_own(self):
+        glue = PAGE_SCRIPTS.search(self.page).group(1)
+        self.assertEqual(self.text("dotacalc_module.js").replace("</script", "<\\/script"), glue)
+        self.assertEqual(self.members["dotacalc_module.wasm"][1][:4], b"\0asm")
+        # The site's bundle fetches the module instead of unpacking it.
+        bundle = self.text("page.js")
+        self.assertIn("createDotacalcModule", bundle)
+        for absent in ("CoreWasm", "DecompressionStream"):
+            self.assertNotIn(absent, bundle)
+            self.assertIn(absent, self.page)
+
+    def test_the_one_file_page_beside_the_site_is_the_windows_zips(self):
+        self.assertEqual(self.text("dotacalc.html"), self.page)
 
     def test_the_page_opened_from_disk_has_no_worker_and_no_manifest(self):
         for absent in ("serviceWorker", 'rel="manifest"'):
@@ -148,7 +203,7 @@ class WebZip(unittest.TestCase):
     def test_the_workers_cache_name_is_the_version_and_the_files_digest(self):
         worker = self.text("service-worker.js")
         files = json.loads(re.search(r"^const SITE_FILES = (\[.*\]);$", worker, re.M).group(1))
-        self.assertEqual(set(files), WEB_ENTRIES - {"service-worker.js"})
+        self.assertEqual(set(files), SITE_FILES)
         digest = hashlib.sha256()
         for name in files:
             data = self.members[name][1]

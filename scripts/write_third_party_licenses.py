@@ -1,0 +1,86 @@
+# SPDX-License-Identifier: MIT
+"""Writes THIRD-PARTY-LICENSES.txt for a zip of the release: the licence of
+every other project's code that a file of the zip carries, each with what
+it is, its version, where in the zip it is, and its licence as its source
+ships it (the chart library's LICENSE from npm, the others' copyright files
+from the Debian packages the build used).
+
+/usr/bin/python3 write_third_party_licenses.py OUT PART...
+
+PART names what the zip carries: "page" (dotacalc.html or the web app: the
+chart library, Emscripten's glue and C and C++ libraries in the module) and
+"windows-tool" (dotacalc-cli.exe: its option parser, its JSON library and
+the MinGW-w64 runtime it is linked with). Example:
+write_third_party_licenses.py build/zip/THIRD-PARTY-LICENSES.txt page
+windows-tool writes the five licences of the Windows zip.
+"""
+import json
+import pathlib
+import subprocess
+import sys
+
+ROOT = pathlib.Path(__file__).resolve().parent.parent
+UPLOT = ROOT / "web" / "node_modules" / "uplot"
+
+
+def debian_version(package):
+    """The installed version of a Debian package, e.g. "3.1.6~dfsg-5"."""
+    return subprocess.run(["dpkg-query", "-W", "-f=${Version}", package], capture_output=True,
+                          text=True, check=True).stdout
+
+
+def debian_component(name, package, where):
+    return {"name": name, "version": debian_version(package), "where": where,
+            "text": pathlib.Path(f"/usr/share/doc/{package}/copyright")}
+
+
+def components(part):
+    """The third-party code of `part`, each as name, version, where and the
+    path of its licence text."""
+    if part == "page":
+        uplot_version = json.loads((UPLOT / "package.json").read_text())["version"]
+        return [
+            {"name": "uPlot", "version": uplot_version, "text": UPLOT / "LICENSE",
+             "where": "the chart of all levels, inside the page's script"},
+            debian_component(
+                "Emscripten", "emscripten",
+                "the core's WebAssembly module: its JavaScript glue and the C and C++ libraries "
+                "compiled into it (musl libc, libc++, libc++abi, compiler-rt); the whole of "
+                "Emscripten's licensing, as Debian gives it"),
+        ]
+    if part == "windows-tool":
+        return [
+            debian_component("CLI11", "libcli11-dev", "dotacalc-cli.exe, its option parser"),
+            debian_component("JSON for Modern C++ (nlohmann/json)", "nlohmann-json3-dev",
+                             "dotacalc-cli.exe, its JSON output"),
+            debian_component(
+                "MinGW-w64 runtime", "mingw-w64-x86-64-dev",
+                "dotacalc-cli.exe, linked statically with it; the GCC runtime libraries it is "
+                "also linked with (libstdc++, libgcc) are GPL-3.0 with the GCC Runtime Library "
+                "Exception, which puts no condition on a program built with them"),
+        ]
+    raise SystemExit(f"write_third_party_licenses.py: unknown part {part!r}")
+
+
+def licenses_text(parts):
+    """The file's text: a list of the components, then each licence under
+    a heading of its own."""
+    listed = [component for part in parts for component in components(part)]
+    lines = ["Third-party code in this download, and its licences.",
+             "The calculator's own licence is in LICENSE.", ""]
+    lines += [f"- {c['name']} {c['version']}: {c['where']}." for c in listed]
+    for c in listed:
+        heading = f"{c['name']} {c['version']}"
+        lines += ["", "", heading, "=" * len(heading), "",
+                  c["text"].read_text(encoding="utf-8").rstrip("\n")]
+    return "\n".join(lines) + "\n"
+
+
+def main():
+    if len(sys.argv) < 3:
+        raise SystemExit("usage: write_third_party_licenses.py OUT PART...")
+    pathlib.Path(sys.argv[1]).write_text(licenses_text(sys.argv[2:]), encoding="utf-8")
+
+
+if __name__ == "__main__":
+    main()
