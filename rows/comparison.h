@@ -28,7 +28,7 @@ struct TComparedValue {
 // Pairs `thisRows` and `otherRows` (the same levels in the same order, with
 // "." as separator) value by value: 20 entries per level in CSV order. For
 // Pudge at level 11 against Pudge with Yasha the move speed entry is
-// {"11", "move_speed", "285", "313", "-28"} when those are the values.
+// {"11", "move_speed", "285", "314", "-29"}.
 std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
                                         const std::vector<TLevelRow>& otherRows);
 
@@ -39,7 +39,7 @@ std::string TextWithSeparator(std::string text, std::string_view separator);
 
 // "level,value,this,other,difference" and a record per entry, empty
 // fields where a value failed, each ended by CRLF as the rows' CSV:
-// "11,move_speed,285,313,-28\r\n".
+// "11,move_speed,285,314,-29\r\n".
 std::string ComparisonCsv(const std::vector<TComparedValue>& values);
 
 // An aligned table under "等级  值  本方案  对比方案  差值", the value by its
