@@ -21,6 +21,7 @@ class _SiteHandler(http.server.SimpleHTTPRequestHandler):
         ".webmanifest": "application/manifest+json",
         ".js": "text/javascript",
         ".html": "text/html; charset=utf-8",
+        ".wasm": "application/wasm",
     }
 
     def log_message(self, format, *args):  # noqa: A002 (the base class's name)

@@ -131,7 +131,9 @@ class OfflineUse(SiteCase):
         for name in ("dotacalc_module.js", "dotacalc_module.wasm", "page.js"):
             with self.subTest(name):
                 self.assertEqual(files.get(name), "cache-storage", fetched)
-        # The early request for the module is the one its glue takes.
+        # Fetched once: the glue takes the early request's answer and
+        # compiles it as it streams in (a glue that could not would fetch
+        # the module again for its bytes).
         self.assertEqual([name for name, _ in fetched].count("dotacalc_module.wasm"), 1, fetched)
 
 
