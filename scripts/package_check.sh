@@ -67,6 +67,16 @@ done
 if [[ -f $web_page && ! -f /usr/share/dotacalc/dotacalc.html ]]; then
   fail "not installed: /usr/share/dotacalc/dotacalc.html (the page $web_page exists)"
 fi
+# The copyright file names the code compiled into dotacalc-cli, and into
+# the page when the package carries it, each licence under its heading.
+licensed=(CLI11 "JSON for Modern C++ (nlohmann/json)")
+[[ -f /usr/share/dotacalc/dotacalc.html ]] && licensed+=(uPlot Emscripten)
+head -1 /usr/share/doc/dotacalc/copyright | grep -qx 'MIT License' ||
+  fail "the copyright file does not open with the calculator's licence"
+for name in "${licensed[@]}"; do
+  grep -qF -- "- $name " /usr/share/doc/dotacalc/copyright ||
+    fail "the copyright file does not name $name"
+done
 if ldd /usr/bin/dotacalc /usr/bin/dotacalc-cli | grep 'not found'; then
   fail "an installed program lacks a library (above)"
 fi

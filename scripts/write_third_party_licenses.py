@@ -5,12 +5,16 @@ it is, its version, where in the zip it is, and its licence as its source
 ships it (the chart library's LICENSE from npm, the others' copyright files
 from the Debian packages the build used).
 
-/usr/bin/python3 write_third_party_licenses.py OUT PART...
+/usr/bin/python3 write_third_party_licenses.py [--copyright] OUT PART...
 
-PART names what the zip carries: "page" (dotacalc.html or the web app: the
-chart library, Emscripten's glue and C and C++ libraries in the module) and
-"windows-tool" (dotacalc-cli.exe: its option parser, its JSON library and
-the MinGW-w64 runtime it is linked with). Example:
+PART names what the download carries: "page" (dotacalc.html or the web app:
+the chart library, Emscripten's glue and C and C++ libraries in the
+module), "windows-tool" (dotacalc-cli.exe: its option parser, its JSON
+library and the MinGW-w64 runtime it is linked with) and "linux-tool"
+(the Debian package's dotacalc-cli: its option parser and JSON library,
+both compiled in; Qt and the C and C++ runtimes are packages of their own).
+With --copyright OUT is the Debian package's copyright file: the
+calculator's own LICENSE first, then the same list and licences. Example:
 write_third_party_licenses.py build/zip/THIRD-PARTY-LICENSES.txt page
 windows-tool writes the five licences of the Windows zip.
 """
@@ -48,6 +52,12 @@ def components(part):
                 "compiled into it (musl libc, libc++, libc++abi, compiler-rt); the whole of "
                 "Emscripten's licensing, as Debian gives it"),
         ]
+    if part == "linux-tool":
+        return [
+            debian_component("CLI11", "libcli11-dev", "dotacalc-cli, its option parser"),
+            debian_component("JSON for Modern C++ (nlohmann/json)", "nlohmann-json3-dev",
+                             "dotacalc-cli, its JSON output"),
+        ]
     if part == "windows-tool":
         return [
             debian_component("CLI11", "libcli11-dev", "dotacalc-cli.exe, its option parser"),
@@ -76,10 +86,23 @@ def licenses_text(parts):
     return "\n".join(lines) + "\n"
 
 
+def copyright_text(parts):
+    """The Debian package's copyright file: LICENSE, then licenses_text."""
+    own = (ROOT / "LICENSE").read_text(encoding="utf-8").rstrip("\n")
+    return own + "\n\n\n" + licenses_text(parts).replace(
+        "The calculator's own licence is in LICENSE.", "The calculator's own licence is above.")
+
+
 def main():
-    if len(sys.argv) < 3:
-        raise SystemExit("usage: write_third_party_licenses.py OUT PART...")
-    pathlib.Path(sys.argv[1]).write_text(licenses_text(sys.argv[2:]), encoding="utf-8")
+    arguments = sys.argv[1:]
+    as_copyright = arguments[:1] == ["--copyright"]
+    if as_copyright:
+        arguments = arguments[1:]
+    if len(arguments) < 2:
+        raise SystemExit("usage: write_third_party_licenses.py [--copyright] OUT PART...")
+    out, parts = pathlib.Path(arguments[0]), arguments[1:]
+    text = copyright_text(parts) if as_copyright else licenses_text(parts)
+    out.write_text(text, encoding="utf-8")
 
 
 if __name__ == "__main__":
