@@ -23,9 +23,23 @@ export function inlineScript(code) {
 }
 
 /**
- * The page's scripts and the chart library as one minified script.
+ * The chart library's licence as a comment that minifiers keep, for the
+ * head of the bundle: a copy of the page carries the notice its licence
+ * asks for. Example: "/*! uPlot 1.6.32, The MIT License (MIT)\n\nCopyright (c) ...".
+ */
+async function chartLicenceComment() {
+  const uplot = join(here, 'node_modules', 'uplot');
+  const { version } = JSON.parse(await readFile(join(uplot, 'package.json'), 'utf8'));
+  const licence = (await readFile(join(uplot, 'LICENSE'), 'utf8')).trim();
+  return `/*! uPlot ${version}, ${licence.replaceAll('*/', '* /')} */`;
+}
+
+/**
+ * The page's scripts and the chart library as one minified script, the
+ * chart library's licence first.
  * `plugins` are esbuild's, for a build that swaps a module (the web
- * app's). Example: await bundledScripts() is a text that starts "(()=>{".
+ * app's). Example: await bundledScripts() is a text that starts "/*! uPlot"
+ * and goes on with "(()=>{".
  */
 export async function bundledScripts(plugins = []) {
   const result = await esbuild.build({
@@ -36,6 +50,7 @@ export async function bundledScripts(plugins = []) {
     target: 'es2020',
     minify: true,
     legalComments: 'inline',
+    banner: { js: await chartLicenceComment() },
     write: false,
   });
   return result.outputFiles[0].text;

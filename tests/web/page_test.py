@@ -262,6 +262,11 @@ class Controls(PageCase):
     def test_the_one_file_with_the_heroes_and_items_stays_under_400_kb(self):
         self.assertLess(os.path.getsize(PAGE), 400_000)
 
+    def test_the_one_file_carries_the_chart_librarys_licence(self):
+        uplot = pathlib.Path(__file__).resolve().parents[2] / "web" / "node_modules" / "uplot"
+        licence = (uplot / "LICENSE").read_text(encoding="utf-8").strip()
+        self.assertIn(licence, pathlib.Path(PAGE).read_text(encoding="utf-8"))
+
     def test_tab_visits_the_windows_tab_order(self):
         self.assertEqual(active_id(), "Edit1")
         visited = [active_id()]
