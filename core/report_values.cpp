@@ -27,6 +27,13 @@ const std::array<ReportValueName, kReportValueCount> kReportValueNames = {{
     {ReportValue::MagicResistPct, "magic_resist_pct", "魔法抗性%", 15},
 }};
 
+const ReportValueName* ReportValueNameOfKey(std::string_view key) {
+  for (const ReportValueName& name : kReportValueNames) {
+    if (name.key == key) return &name;
+  }
+  return nullptr;
+}
+
 std::string TReportValueText::WithSeparator(std::string_view separator) const {
   if (separatorAt == std::string::npos) return text;
   std::string changed = text.substr(0, separatorAt);

@@ -51,6 +51,10 @@ struct ReportValueName {
 // The names of all values, in report order (index i names ReportValue i).
 extern const std::array<ReportValueName, kReportValueCount> kReportValueNames;
 
+// The names of the value whose key is `key`, or null when no value has it:
+// "move_speed" gives {ReportValue::MoveSpeed, "move_speed", "移动速度", 12}.
+const ReportValueName* ReportValueNameOfKey(std::string_view key);
+
 // The text of one value exactly as its line shows it, and where the decimal
 // separator stands in it.
 struct TReportValueText {

@@ -24,10 +24,7 @@ TCells TableRow(const TComparedValue& value, std::string_view separator) {
   const auto shown = [separator](const std::string& text) {
     return text.empty() ? std::string(kMissingValueMarker) : TextWithSeparator(text, separator);
   };
-  const ReportValueName* name = nullptr;
-  for (const ReportValueName& candidate : kReportValueNames) {
-    if (candidate.key == value.key) name = &candidate;
-  }
+  const ReportValueName* name = ReportValueNameOfKey(value.key);
   return {value.level, std::string(name->heading) + " " + std::string(value.key),
           shown(value.thisText), shown(value.otherText),
           value.difference ? TextWithSeparator(*value.difference, separator) : ""};

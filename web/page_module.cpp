@@ -251,9 +251,9 @@ val StepObjects(const TExplanation& explanation, size_t value) {
 // "截断为整数"}, fault []. Null for a key of no value.
 val ExplainValue(const std::string& joinedTexts, int level, int primary,
                  const std::string& separator, const std::string& key) {
-  size_t value = 0;
-  while (value < kExplainedValueNames.size() && kExplainedValueNames[value].key != key) ++value;
-  if (value == kExplainedValueNames.size()) return val::null();
+  const ReportValueName* named = ReportValueNameOfKey(key);
+  if (named == nullptr) return val::null();
+  const size_t value = static_cast<size_t>(named->value);
   JoinedLinesSink sink;
   TReportValues values;
   TExplanation explanation;
@@ -299,7 +299,7 @@ TComparedBuild ComparedBuild(const std::string& joinedTexts, int level, int prim
 // `shownSeparator`, "" where a build failed before the value. A box of
 // either build that does not convert is named in its failure and leaves
 // values empty. Pudge at level 11 against Pudge with Yasha: the move speed
-// entry is {"move_speed", "移动速度", "285", "313", "-28"}.
+// entry is {"move_speed", "移动速度", "285", "314", "-29"}.
 val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::string& thisSeparator,
                   const std::string& otherTexts, int otherPrimary,
                   const std::string& otherSeparator, int level, const std::string& shownSeparator) {
