@@ -63,6 +63,15 @@ rm -rf dist
 mkdir dist
 cp "$deb" dist/
 
+# The project's LICENSE and THIRD-PARTY-LICENSES.txt for the parts of
+# write_third_party_licenses.py that a zip's folder carries.
+add_licences() {
+  local folder=$1
+  shift
+  cp LICENSE "$folder/"
+  /usr/bin/python3 scripts/write_third_party_licenses.py "$folder/THIRD-PARTY-LICENSES.txt" "$@"
+}
+
 windows=$(zip_folder windows)
 # Without its debugging information, as the package's programs: a tenth of
 # the size.
@@ -70,15 +79,12 @@ mingw_strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' build-mingw/CMakeCache.txt)
 "$mingw_strip" -o "$windows/dotacalc-cli.exe" build-mingw/bin/dotacalc-cli.exe
 cp "$page" "$windows/"
 windows_notes >"$windows/使用说明.txt"
-cp LICENSE "$windows/"
-/usr/bin/python3 scripts/write_third_party_licenses.py "$windows/THIRD-PARTY-LICENSES.txt" \
-  page windows-tool
+add_licences "$windows" page windows-tool
 /usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-windows-x86_64.zip" "$windows"
 
 web=$(zip_folder web)
 cp -r "$web_build/app/." "$web/"
-cp LICENSE "$web/"
-/usr/bin/python3 scripts/write_third_party_licenses.py "$web/THIRD-PARTY-LICENSES.txt" page
+add_licences "$web" page
 /usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-web.zip" "$web"
 
 (cd dist && sha256sum -- *.deb *.zip >SHA256SUMS)

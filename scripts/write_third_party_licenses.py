@@ -38,6 +38,15 @@ def debian_component(name, package, where):
             "text": pathlib.Path(f"/usr/share/doc/{package}/copyright")}
 
 
+def tool_components(program):
+    """The libraries compiled into the command-line tool `program`."""
+    return [
+        debian_component("CLI11", "libcli11-dev", f"{program}, its option parser"),
+        debian_component("JSON for Modern C++ (nlohmann/json)", "nlohmann-json3-dev",
+                         f"{program}, its JSON output"),
+    ]
+
+
 def components(part):
     """The third-party code of `part`, each as name, version, where and the
     path of its licence text."""
@@ -53,16 +62,9 @@ def components(part):
                 "Emscripten's licensing, as Debian gives it"),
         ]
     if part == "linux-tool":
-        return [
-            debian_component("CLI11", "libcli11-dev", "dotacalc-cli, its option parser"),
-            debian_component("JSON for Modern C++ (nlohmann/json)", "nlohmann-json3-dev",
-                             "dotacalc-cli, its JSON output"),
-        ]
+        return tool_components("dotacalc-cli")
     if part == "windows-tool":
-        return [
-            debian_component("CLI11", "libcli11-dev", "dotacalc-cli.exe, its option parser"),
-            debian_component("JSON for Modern C++ (nlohmann/json)", "nlohmann-json3-dev",
-                             "dotacalc-cli.exe, its JSON output"),
+        return tool_components("dotacalc-cli.exe") + [
             debian_component(
                 "MinGW-w64 runtime", "mingw-w64-x86-64-dev",
                 "dotacalc-cli.exe, linked statically with it; the GCC runtime libraries it is "

@@ -76,8 +76,9 @@ function decoded(text) {
  * `ignored`, each part it could not use with the reason, [{part, reason}].
  * `vocabulary` is {fields, readLevel, readPrimary, readSeparator, readHero,
  * readItem, maxItems, takesBaseline}; the first three give null for a text
- * they refuse, readHero and readItem {value} or {value: null, reason}. `item=` may come up to maxItems times; vs= is ignored where
- * takesBaseline is false (inside a baseline).
+ * they refuse, readHero and readItem {value} or {value: null, reason}.
+ * `item=` may come up to maxItems times; vs= is ignored where takesBaseline
+ * is false (inside a baseline).
  * Example: "level=30&bonus-str=5&foo=1&item=bracer" sets box 14 to "5" and
  * the items to ["bracer"], and ignores "level=30" (not a level) and "foo=1"
  * (unknown name); "level=6&vs=level%3D6%26item%3Dyasha" has the baseline
