@@ -56,6 +56,37 @@ def wait_for_worker(driver):
                                           (error) => done('failed: ' + error));""")
 
 
+def wait_for_new_worker(driver, cache_name):
+    """Waits for the update a visit started: until the registration's new
+    worker, the one keeping its copy under `cache_name`, is activated (its
+    copy complete, the others dropped), and gives "activated"; "redundant"
+    when the new worker failed to install. Waits for the registration's
+    events, not the clock: a new worker already installing or activating is
+    followed through its state changes, one still to come is found by
+    `updatefound`, and one already active has left its copy alone among the
+    site's caches."""
+    driver.set_script_timeout(WAIT_SECONDS)
+    return driver.execute_async_script("""
+        const [cacheName, done] = arguments;
+        const settled = (worker) => new Promise((resolve) => {
+          const check = () => {
+            if (worker.state === 'activated' || worker.state === 'redundant') resolve(worker.state);
+          };
+          worker.addEventListener('statechange', check);
+          check();
+        });
+        navigator.serviceWorker.getRegistration().then(async (registration) => {
+          const found = new Promise((resolve) => registration.addEventListener(
+              'updatefound', () => resolve(settled(registration.installing)), { once: true }));
+          const active = registration.active;
+          const incoming = registration.installing || registration.waiting
+              || (active && active.state === 'activating' ? active : null);
+          const names = await caches.keys();
+          if (!incoming && names.length === 1 && names[0] === cacheName) return done('activated');
+          done(await (incoming ? settled(incoming) : found));
+        });""", cache_name)
+
+
 def controlling_worker(driver):
     """The address of the worker that answers this page's requests, or None."""
     return driver.execute_script(

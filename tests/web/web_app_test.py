@@ -20,7 +20,7 @@ import unittest
 from browser import chromium
 from site_server import SiteServer
 from web_app import (cache_names, controlling_worker, install, open_site, reload, set_offline,
-                     unpacked_site, wait_for_worker)
+                     unpacked_site, wait_for_new_worker, wait_for_worker)
 
 WEB_ZIP = VERSION = CLI = None
 driver = None
@@ -141,22 +141,25 @@ class NewVersion(SiteCase):
     def release_a_changed_site(self, mark):
         """Writes a next release over the served files: index.html with `mark`
         in it, and the worker's cache name changed as build_site.mjs changes
-        it when any file changes."""
-        index = self.site / "index.html"
-        index.write_text(index.read_text(encoding="utf-8").replace(
-            "<head>", f"<head>\n<!-- {mark} -->", 1), encoding="utf-8")
-        worker = self.site / "service-worker.js"
-        text = worker.read_text(encoding="utf-8")
+        it when any file changes. A static host tells a file's versions apart
+        by its modification time to the second (Last-Modified), and the
+        browser revalidates its copies with it: a file rewritten within the
+        second the site was unpacked in would be answered "not modified" and
+        look unchanged. So each changed file is dated one second after the
+        copy it replaces, as a release deployed later is."""
         old_name = cache_names(driver)[0]
-        worker.write_text(text.replace(old_name, f"dotacalc-{VERSION}-{mark}"), encoding="utf-8")
+        self.rewrite(self.site / "index.html",
+                     lambda text: text.replace("<head>", f"<head>\n<!-- {mark} -->", 1))
+        self.rewrite(self.site / "service-worker.js",
+                     lambda text: text.replace(old_name, f"dotacalc-{VERSION}-{mark}"))
         return old_name
 
-    def wait_for_caches(self, expected):
-        for _ in range(100):
-            if cache_names(driver) == expected:
-                return
-            driver.execute_script("return new Promise((done) => setTimeout(done, 100))")
-        self.assertEqual(cache_names(driver), expected)
+    @staticmethod
+    def rewrite(path, change):
+        """Writes change(text) over `path`, dated a second after its old copy."""
+        released = int(path.stat().st_mtime) + 1
+        path.write_text(change(path.read_text(encoding="utf-8")), encoding="utf-8")
+        os.utime(path, (released, released))
 
     def test_a_changed_site_replaces_the_old_copy(self):
         install(driver, self.server.url)
@@ -165,7 +168,9 @@ class NewVersion(SiteCase):
         # A visit finds the new worker, which keeps the new files, takes over
         # and drops the old copy; the page after it is the new one.
         reload(driver)
-        self.wait_for_caches([f"dotacalc-{VERSION}-next-release"])
+        self.assertEqual(wait_for_new_worker(driver, f"dotacalc-{VERSION}-next-release"),
+                         "activated")
+        self.assertEqual(cache_names(driver), [f"dotacalc-{VERSION}-next-release"])
         self.assertNotIn(old_name, cache_names(driver))
         reload(driver)
         self.assertIn("<!-- next-release -->", driver.page_source)
