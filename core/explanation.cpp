@@ -1,35 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The names of an explanation's values and enumerations, and its numbers as
-// text.
+// The names of an explanation's enumerations, and its numbers as text.
 #include "explanation.h"
 
 #include "exact_decimal.h"
 #include "int_text.h"
 
 namespace dotacalc {
-
-const std::array<TExplainedName, kReportValueCount> kExplainedValueNames = {{
-    {"level", "等级"},
-    {"str", "力量"},
-    {"bonus_str", "额外力量"},
-    {"agi", "敏捷"},
-    {"bonus_agi", "额外敏捷"},
-    {"int", "智力"},
-    {"bonus_int", "额外智力"},
-    {"damage_min", "最小攻击力"},
-    {"damage_max", "最大攻击力"},
-    {"damage_bonus", "额外攻击力"},
-    {"hp", "Hp"},
-    {"mp", "Mp"},
-    {"armor", "护甲"},
-    {"armor_bonus", "额外护甲"},
-    {"armor_reduction_pct", "护甲减少伤害%"},
-    {"attack_interval", "攻击速度"},
-    {"move_speed", "移动速度"},
-    {"hp_regen", "生命回复速度"},
-    {"mp_regen", "魔法回复速度"},
-    {"magic_resist_pct", "魔法抗性%"},
-}};
 
 std::string NumberText(const TExplainedNumber& number) {
   switch (number.kind) {

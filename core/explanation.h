@@ -125,21 +125,28 @@ struct TExplainedFault {
 // explained, the steps of AgiAtLevel end in a WriteText, and
 // Text(ReportValue::AgiAtLevel) is "23".
 struct TExplanation {
-  std::array<std::vector<TExplainedStep>, kReportValueCount> values;
+  std::array<std::vector<TExplainedStep>, kStatisticCount> values;
   // Each value's text exactly as its line shows it: the result of its last step.
-  std::array<std::string, kReportValueCount> texts;
-  int explained = 0;  // values[0] .. values[explained - 1] have their steps
+  std::array<std::string, kStatisticCount> texts;
+  int explained = 0;  // how many values have their steps (which ones: Explained)
   std::optional<TExplainedFault> fault;
 
   const std::vector<TExplainedStep>& Steps(ReportValue value) const {
     return values[static_cast<size_t>(value)];
   }
   const std::string& Text(ReportValue value) const { return texts[static_cast<size_t>(value)]; }
+  // Whether `value` was computed and so explained: its steps end in its text.
+  bool Explained(ReportValue value) const { return !Text(value).empty(); }
 };
 
-// The names of the values as the explanation calls them, in report order;
-// each key is the value's key in kReportValueNames. {"damage_max", "最大攻击力"}.
-extern const std::array<TExplainedName, kReportValueCount> kExplainedValueNames;
+// The names of the statistics as the explanation calls them, in registry
+// order, from the registry: each key is the statistic's key.
+// {"damage_max", "最大攻击力"}.
+inline constexpr std::array<TExplainedName, kStatisticCount> kExplainedValueNames = [] {
+  std::array<TExplainedName, kStatisticCount> names{};
+  for (size_t i = 0; i < names.size(); ++i) names[i] = {kStatistics[i].key, kStatistics[i].name};
+  return names;
+}();
 
 // English keys and Chinese names of the enumerations, for the writers.
 // OperationKey(TStepOperation::TruncateToInteger) is "truncate_to_integer",

@@ -90,7 +90,8 @@ std::string FaultText(const TExplainedFault& fault) {
 
 std::string ExplanationText(const TExplanation& explanation) {
   std::string out;
-  for (int i = 0; i < explanation.explained; ++i) {
+  for (int i = 0; i < kStatisticCount; ++i) {
+    if (!explanation.Explained(static_cast<ReportValue>(i))) continue;
     const TExplainedName& name = kExplainedValueNames[static_cast<size_t>(i)];
     const std::string& text = explanation.texts[static_cast<size_t>(i)];
     out += std::string(name.name) + "(" + std::string(name.key) + ") = " + text + "\n";

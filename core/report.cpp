@@ -12,6 +12,7 @@
 // not compiled at all.
 #include "report.h"
 
+#include <array>
 #include <exception>
 
 #include "double_store.h"
@@ -21,6 +22,7 @@
 #include "int_text.h"
 #include "line_buffer.h"
 #include "real_to_int.h"
+#include "statistics.h"
 #include "statistics_constants.h"
 #include "step_recorder.h"
 #include "wrapping_int.h"
@@ -587,72 +589,136 @@ Extended MpRegen(Steps& steps, const THeroInputs& in, const THeroStats& st) {
 }
 
 // ---------------------------------------------------------------------------
-// The lines.
+// The lines: one layout over the registry. Each line is a label, the
+// statistics it shows with what stands between them, and a tail; each
+// statistic is written as the registry says it is shown.
 
-// A number of a line and the text it takes: an integer, or a real in the
-// general form or with a count of decimals.
-struct LineValue {
-  enum class Form { Integer, General, Fixed };
-  Form form;
-  int64_t integer = 0;
-  Extended real;
-  int decimals = 0;
+struct TLineLayout {
+  std::string_view label;
+  std::array<ReportValue, 3> values;
+  int count;
+  std::array<std::string_view, 2> joiners;  // between values 1 and 2, 2 and 3
+  std::string_view tail;
 };
 
-LineValue IntValue(int64_t value) { return {LineValue::Form::Integer, value, {}, 0}; }
-LineValue GeneralValue(Extended x) { return {LineValue::Form::General, 0, x, 0}; }
-LineValue FixedValue(Extended x, int decimals) { return {LineValue::Form::Fixed, 0, x, decimals}; }
+// Lines 2 to 15 (kReportLines[0] is line 2); line 1 is ReportSeparator.
+constexpr std::array<TLineLayout, 14> kReportLines = {{
+    {"", {V::Level}, 1, {}, "等级时英雄"},
+    {"力量:", {V::StrAtLevel, V::BonusStr}, 2, {"+"}, ""},
+    {"敏捷:", {V::AgiAtLevel, V::BonusAgi}, 2, {"+"}, ""},
+    {"智力:", {V::IntAtLevel, V::BonusInt}, 2, {"+"}, ""},
+    {"攻击力:", {V::DamageMin, V::DamageMax, V::DamageBonus}, 3, {"～", "+"}, ""},
+    {"Hp:", {V::Hp}, 1, {}, ""},
+    {"Mp:", {V::Mp}, 1, {}, ""},
+    {"护甲:", {V::ArmorBase, V::ArmorBonus}, 2, {"+"}, ""},
+    {"护甲减少伤害:", {V::ArmorReductionPct}, 1, {}, "%"},
+    {"攻击速度:", {V::AttackInterval}, 1, {}, ""},
+    {"移动速度:", {V::MoveSpeed}, 1, {}, ""},
+    {"生命回复速度:", {V::HpRegen}, 1, {}, ""},
+    {"魔法回复速度:", {V::MpRegen}, 1, {}, ""},
+    {"魔法抗性:", {V::MagicResistPct}, 1, {}, "%"},
+}};
 
-// Appends the text of `value` to `out` with `separator`; returns the offset
-// in `out` at which the separator was written, std::string::npos when the
-// text holds none.
-[[gnu::always_inline]] inline size_t AppendValue(LineBuffer& out, const LineValue& value,
+// Each value of the report stands on the line the registry gives it, once,
+// and the lines show them in registry order.
+constexpr bool LayoutMatchesRegistry() {
+  int next = 0;
+  for (size_t at = 0; at < kReportLines.size(); ++at) {
+    const TLineLayout& line = kReportLines[at];
+    for (int i = 0; i < line.count; ++i) {
+      const ReportValue value = line.values[static_cast<size_t>(i)];
+      if (static_cast<int>(value) != next++) return false;
+      if (Statistic(value).line != static_cast<int>(at) + 2) return false;
+    }
+  }
+  return next == kReportValueCount;
+}
+static_assert(LayoutMatchesRegistry(), "the report's layout and the registry disagree");
+
+TReportNumber IntegerOf(int64_t value) { return {TStatisticKind::Integer, value, {}}; }
+TReportNumber RealOf(Extended value) { return {TStatisticKind::Real, 0, value}; }
+
+// The number of a report value once the calculation holds it: the box's
+// value for a bonus, the statistic's for the others.
+template <ReportValue value>
+[[gnu::always_inline]] inline TReportNumber NumberOf(const THeroInputs& in, const THeroStats& st) {
+  if constexpr (value == V::Level) return IntegerOf(in.Level);
+  if constexpr (value == V::StrAtLevel) return IntegerOf(st.StrAtLevel);
+  if constexpr (value == V::BonusStr) return IntegerOf(in.BonusStr);
+  if constexpr (value == V::AgiAtLevel) return IntegerOf(st.AgiAtLevel);
+  if constexpr (value == V::BonusAgi) return IntegerOf(in.BonusAgi);
+  if constexpr (value == V::IntAtLevel) return IntegerOf(st.IntAtLevel);
+  if constexpr (value == V::BonusInt) return IntegerOf(in.BonusInt);
+  if constexpr (value == V::DamageMin) return IntegerOf(st.DamageMin);
+  if constexpr (value == V::DamageMax) return IntegerOf(st.DamageMax);
+  if constexpr (value == V::DamageBonus) return IntegerOf(st.DamageBonus);
+  if constexpr (value == V::Hp) return IntegerOf(st.Hp);
+  if constexpr (value == V::Mp) return IntegerOf(st.Mp);
+  if constexpr (value == V::ArmorBase) return RealOf(X(st.ArmorBase));
+  if constexpr (value == V::ArmorBonus) return RealOf(st.ArmorBonus);
+  if constexpr (value == V::ArmorReductionPct) return RealOf(st.ArmorReductionPct);
+  if constexpr (value == V::AttackInterval) return RealOf(st.AttackInterval);
+  if constexpr (value == V::MoveSpeed) return IntegerOf(st.MoveSpeed);
+  if constexpr (value == V::HpRegen) return RealOf(st.HpRegen);
+  if constexpr (value == V::MpRegen) return RealOf(st.MpRegen);
+  if constexpr (value == V::MagicResistPct) return RealOf(st.MagicResistPct);
+  static_assert(Statistic(value).line != 0, "a report value");
+}
+
+// Appends the text of `number` in `form` to `out` with `separator`; returns
+// the offset in `out` at which the separator was written,
+// std::string::npos when the text holds none.
+[[gnu::always_inline]] inline size_t AppendValue(LineBuffer& out, TStatisticForm form,
+                                                 const TReportNumber& number,
                                                  std::string_view separator) {
-  switch (value.form) {
-    case LineValue::Form::Integer:
-      AppendIntText(out, value.integer);
+  switch (form) {
+    case TStatisticForm::Integer:
+      AppendIntText(out, number.integer);
       return std::string::npos;
-    case LineValue::Form::General:
-      return AppendGeneralFloatText(out, value.real, separator);
-    case LineValue::Form::Fixed:
-      return AppendFixedFloatText(out, value.real, value.decimals, 2, separator);
+    case TStatisticForm::General:
+      return AppendGeneralFloatText(out, number.real, separator);
+    case TStatisticForm::Fixed1:
+      return AppendFixedFloatText(out, number.real, 1, 2, separator);
+    case TStatisticForm::Fixed2:
+      return AppendFixedFloatText(out, number.real, 2, 2, separator);
   }
   return std::string::npos;
 }
 
-// The name of the text step of a line value's form: kFixed1Text for the
-// armour reduction, written with one decimal.
-const N& TextStepName(const LineValue& value) {
-  switch (value.form) {
-    case LineValue::Form::Integer:
+// The name of the text step of a form: kFixed1Text for the armour
+// reduction, written with one decimal.
+const N& TextStepName(TStatisticForm form) {
+  switch (form) {
+    case TStatisticForm::Integer:
       return kIntegerText;
-    case LineValue::Form::General:
+    case TStatisticForm::General:
       return kGeneralText;
-    case LineValue::Form::Fixed:
+    case TStatisticForm::Fixed1:
+      return kFixed1Text;
+    case TStatisticForm::Fixed2:
       break;
   }
-  return value.decimals == 1 ? kFixed1Text : kFixed2Text;
+  return kFixed2Text;
 }
 
-// The one value whose line shows a real held as a double: the armour base.
-// ShownFromDouble(ReportValue::ArmorBase) is true.
-bool ShownFromDouble(ReportValue value) { return value == ReportValue::ArmorBase; }
-
-// The number a line value writes, as the operand of its text step, named
-// after the value: {agi: 23} for agility at level 6.
-TExplainedOperand TextOperand(ReportValue value, const LineValue& text) {
-  const N* name = &ValueName(value);
-  if (text.form == LineValue::Form::Integer) return {name, IntegerNumber(text.integer)};
-  const TNumberKind kind = ShownFromDouble(value) ? TNumberKind::Double : TNumberKind::Extended;
-  return {name, {kind, 0, text.real}};
+// The number a value writes, as the operand of its text step, named after
+// the value: {agi: 23} for agility at level 6; a real held as a double (the
+// armour base) is of kind Double.
+TExplainedOperand TextOperand(const TStatistic& statistic, const TReportNumber& number) {
+  const N* name = &ValueName(statistic.value);
+  if (number.kind == TStatisticKind::Integer) return {name, IntegerNumber(number.integer)};
+  const TNumberKind kind = statistic.heldAsDouble ? TNumberKind::Double : TNumberKind::Extended;
+  return {name, {kind, 0, number.real}};
 }
 
-// Empties the record, keeping the buffers of its texts for this report.
+// Empties the record, keeping the buffers of its texts for this report and
+// what it asks for.
 void Empty(TReportValues& values) {
   for (TReportValueText& slot : values.values) {
     slot.text.clear();
     slot.separatorAt = std::string::npos;
     slot.separatorSize = 0;
+    slot.computed = false;
   }
   values.written = 0;
   values.failed = false;
@@ -660,11 +726,11 @@ void Empty(TReportValues& values) {
 
 // Appends the lines and, when a record is asked for, records their values.
 // A value's text is written into the line and copied from there into the
-// record, so the two cannot differ; the count of written values moves on
-// only once the sink has taken the line. Every line is built in one buffer
-// kept for the whole report, with the one separator the report was given.
-// With a recorder, each value's text is its last step, taken from the line
-// in the same way.
+// record, so the two cannot differ; a value counts as computed only once
+// the sink has taken its line. Every line is built in one buffer kept for
+// the whole report, with the one separator the report was given. With a
+// recorder, each value's text is its last step, taken from the line in the
+// same way.
 template <typename Steps>
 class TReportWriter {
  public:
@@ -672,35 +738,27 @@ class TReportWriter {
   TReportWriter(TReportSink& sink, TReportValues* values, std::string_view separator, Steps& steps)
       : sink_(sink), values_(values), separator_(separator), steps_(steps) {}
 
-  // "label value tail", as in "Hp:435" or "1等级时英雄".
-  [[gnu::always_inline]] void Line(std::string_view label, ReportValue value, const LineValue& text,
-                                   std::string_view tail = {}) {
-    Start(label);
-    Put(value, text);
-    line_.append(tail);
-    Append(value);
+  // Line `at` of the layout (0 for line 2), its numbers from `in` and `st`.
+  template <size_t at>
+  [[gnu::always_inline]] void Line(const THeroInputs& in, const THeroStats& st) {
+    constexpr const TLineLayout& layout = kReportLines[at];
+    Start(layout.label);
+    Parts<at, 0>(in, st);
+    if constexpr (!layout.tail.empty()) line_.append(layout.tail);
+    sink_.AddLine(line_.view());
+    if (values_ == nullptr) return;
+    for (int i = 0; i < layout.count; ++i) {
+      values_->values[static_cast<size_t>(layout.values[static_cast<size_t>(i)])].computed = true;
+    }
+    values_->written += layout.count;
   }
 
-  // "label first+second", as in "力量:15+0".
-  [[gnu::always_inline]] void PairLine(std::string_view label, ReportValue first,
-                                       const LineValue& firstText, ReportValue second,
-                                       const LineValue& secondText) {
-    Start(label);
-    Put(first, firstText);
-    line_.push_back('+');
-    Put(second, secondText);
-    Append(second);
-  }
-
-  // "攻击力:min～max+bonus".
-  [[gnu::always_inline]] void DamageLine(int32_t min, int32_t max, int64_t bonus) {
-    Start("攻击力:");
-    Put(ReportValue::DamageMin, IntValue(min));
-    line_.append("～");
-    Put(ReportValue::DamageMax, IntValue(max));
-    line_.push_back('+');
-    Put(ReportValue::DamageBonus, IntValue(bonus));
-    Append(ReportValue::DamageBonus);
+  // A statistic no line shows: its text and number into the record alone.
+  void Value(ReportValue value, const TReportNumber& number) {
+    line_.clear();
+    Put(value, number);
+    values_->values[static_cast<size_t>(value)].computed = true;
+    ++values_->written;
   }
 
   void Separator() { sink_.AddLine(ReportSeparator); }
@@ -714,28 +772,38 @@ class TReportWriter {
     line_.append(text);
   }
 
-  // Appends the value's text to the line and, with a record, copies it there
-  // (its slot was emptied when the report began, so the text is appended:
-  // an assignment would first check whether the text lies in the slot).
-  [[gnu::always_inline]] void Put(ReportValue value, const LineValue& text) {
+  // The values of line `at` from the `i`th on, each after its joiner.
+  template <size_t at, size_t i>
+  [[gnu::always_inline]] void Parts(const THeroInputs& in, const THeroStats& st) {
+    constexpr const TLineLayout& layout = kReportLines[at];
+    if constexpr (i < static_cast<size_t>(layout.count)) {
+      if constexpr (i > 0) line_.append(layout.joiners[i - 1]);
+      constexpr ReportValue value = layout.values[i];
+      Put(value, NumberOf<value>(in, st));
+      Parts<at, i + 1>(in, st);
+    }
+  }
+
+  // Appends the value's text to the line and, with a record, copies it and
+  // its number there (its slot was emptied when the report began, so the
+  // text is appended: an assignment would first check whether the text
+  // lies in the slot).
+  [[gnu::always_inline]] void Put(ReportValue value, const TReportNumber& number) {
+    const TStatistic& statistic = Statistic(value);
     const size_t start = line_.size();
-    const size_t separatorAt = AppendValue(line_, text, separator_);
+    const size_t separatorAt = AppendValue(line_, statistic.form, number, separator_);
     const std::string_view shown(line_.view().data() + start, line_.size() - start);
     if constexpr (Steps::kRecords) {
-      steps_.Text(value, TextStepName(text), TextOperand(value, text), shown);
+      steps_.Text(value, TextStepName(statistic.form), TextOperand(statistic, number), shown);
     }
     if (values_ == nullptr) return;
     TReportValueText& slot = values_->values[static_cast<size_t>(value)];
     slot.text.append(shown);
+    slot.number = number;
     if (separatorAt != std::string::npos) {
       slot.separatorAt = separatorAt - start;
       slot.separatorSize = separator_.size();
     }
-  }
-
-  [[gnu::always_inline]] void Append(ReportValue lastOfLine) {
-    sink_.AddLine(line_.view());
-    if (values_ != nullptr) values_->written = static_cast<int>(lastOfLine) + 1;
   }
 
   TReportSink& sink_;
@@ -752,10 +820,67 @@ void StepsFor(Steps& steps, ReportValue value) {
   if constexpr (Steps::kRecords) steps.For(value);
 }
 
+// ---------------------------------------------------------------------------
+// The statistics no line shows, each with its formula, computed after the
+// report when a record asks for them. A new one is an entry of the registry
+// (statistics.h) and its formula here, in kUnshownFormulas.
+
+// The total armour that the damage reduction is computed from, held as a
+// double: 1.37999999999999989342 at level 1 of the default hero.
+template <typename Steps>
+TReportNumber ArmorTotalStatistic(Steps& steps, const THeroInputs& in, const THeroStats& st) {
+  return RealOf(X(ArmorTotal(steps, in, st)));
+}
+
+// A statistic's formula, with and without a recorder.
+struct TUnshownFormula {
+  ReportValue value;
+  TReportNumber (*plain)(NoSteps&, const THeroInputs&, const THeroStats&);
+  TReportNumber (*explained)(StepRecorder&, const THeroInputs&, const THeroStats&);
+};
+
+constexpr std::array<TUnshownFormula, kStatisticCount - kReportValueCount> kUnshownFormulas = {{
+    {V::ArmorTotal, &ArmorTotalStatistic<NoSteps>, &ArmorTotalStatistic<StepRecorder>},
+}};
+
+// Every statistic no line shows has its formula, at its place.
+constexpr bool EveryUnshownHasAFormula() {
+  for (size_t i = 0; i < kUnshownFormulas.size(); ++i) {
+    if (static_cast<int>(kUnshownFormulas[i].value) != kReportValueCount + static_cast<int>(i)) {
+      return false;
+    }
+  }
+  return true;
+}
+static_assert(EveryUnshownHasAFormula(), "a statistic of the registry without a formula");
+
+// The statistics the record asks for beyond the lines, after a report
+// without a fault. One that faults is left uncomputed and does not touch
+// the report: the floating-point environment is restored and the next is
+// computed.
+template <typename Steps>
+void AppendAsked(const THeroInputs& in, const THeroStats& st, TReportWriter<Steps>& out,
+                 Steps& steps, const TReportValues& values) {
+  for (const TUnshownFormula& formula : kUnshownFormulas) {
+    if (!values.Asked(formula.value)) continue;
+    try {
+      StepsFor(steps, formula.value);
+      if constexpr (Steps::kRecords) {
+        out.Value(formula.value, formula.explained(steps, in, st));
+      } else {
+        out.Value(formula.value, formula.plain(steps, in, st));
+      }
+    } catch (...) {
+      ResetFloatingPointEnvironment();
+    }
+  }
+}
+
 // The statistics and the lines of inputs read without a failure; a fault
 // of the arithmetic propagates.
 template <typename Steps>
-void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps) {
+void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps,
+                  const TReportValues* values) {
   THeroStats st;
   StepsFor(steps, V::StrAtLevel);
   st.StrAtLevel = AttributeAtLevel(steps, kStrNames, in.InitialStr, in.StrGrowth, in.Level);
@@ -780,52 +905,53 @@ void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps
   const double magicResistFraction = MagicResistFraction(steps, in);
 
   out.Separator();
-  out.Line("", V::Level, IntValue(in.Level), "等级时英雄");
-  out.PairLine("力量:", V::StrAtLevel, IntValue(st.StrAtLevel), V::BonusStr, IntValue(in.BonusStr));
-  out.PairLine("敏捷:", V::AgiAtLevel, IntValue(st.AgiAtLevel), V::BonusAgi, IntValue(in.BonusAgi));
-  out.PairLine("智力:", V::IntAtLevel, IntValue(st.IntAtLevel), V::BonusInt, IntValue(in.BonusInt));
+  out.template Line<0>(in, st);
+  out.template Line<1>(in, st);
+  out.template Line<2>(in, st);
+  out.template Line<3>(in, st);
 
   StepsFor(steps, V::DamageBonus);
   st.DamageBonus = DamageBonus(steps, in, st, primaryValues);
-  out.DamageLine(st.DamageMin, st.DamageMax, st.DamageBonus);
+  out.template Line<4>(in, st);
 
   StepsFor(steps, V::Hp);
   st.Hp = HitPoints(steps, in, st);
   StepsFor(steps, V::Mp);
   st.Mp = Mana(steps, in, st);
-  out.Line("Hp:", V::Hp, IntValue(st.Hp));
-  out.Line("Mp:", V::Mp, IntValue(st.Mp));
+  out.template Line<5>(in, st);
+  out.template Line<6>(in, st);
 
   StepsFor(steps, V::ArmorBonus);
   st.ArmorBonus = ArmorBonus(steps, in);
-  out.PairLine("护甲:", V::ArmorBase, GeneralValue(X(st.ArmorBase)), V::ArmorBonus,
-               GeneralValue(st.ArmorBonus));
+  out.template Line<7>(in, st);
 
   StepsFor(steps, V::ArmorReductionPct);
   st.ArmorTotal = ArmorTotal(steps, in, st);
   st.ArmorReductionPct = ArmorReductionPct(steps, st.ArmorTotal);
-  out.Line("护甲减少伤害:", V::ArmorReductionPct, FixedValue(st.ArmorReductionPct, 1), "%");
+  out.template Line<8>(in, st);
 
   StepsFor(steps, V::AttackInterval);
   st.AttackInterval = AttackInterval(steps, in, st);
-  out.Line("攻击速度:", V::AttackInterval, FixedValue(st.AttackInterval, 2));
+  out.template Line<9>(in, st);
 
   StepsFor(steps, V::MoveSpeed);
   st.MoveSpeed = MoveSpeed(steps, in);
-  out.Line("移动速度:", V::MoveSpeed, IntValue(st.MoveSpeed));
+  out.template Line<10>(in, st);
 
   StepsFor(steps, V::HpRegen);
   st.HpRegen = HpRegen(steps, in, st);
-  out.Line("生命回复速度:", V::HpRegen, GeneralValue(st.HpRegen));
+  out.template Line<11>(in, st);
 
   StepsFor(steps, V::MpRegen);
   st.MpRegen = MpRegen(steps, in, st);
-  out.Line("魔法回复速度:", V::MpRegen, GeneralValue(st.MpRegen));
+  out.template Line<12>(in, st);
 
   StepsFor(steps, V::MagicResistPct);
   st.MagicResistPct = Mul(steps, kResistPercent, FromDouble(kResistedAsDouble, magicResistFraction),
                           Real(kHundredName, kHundred));
-  out.Line("魔法抗性:", V::MagicResistPct, FixedValue(st.MagicResistPct, 1), "%");
+  out.template Line<13>(in, st);
+
+  if (values != nullptr && values->asked != 0) AppendAsked(in, st, out, steps, *values);
 }
 
 // The calculation with or without a record of its values and of its steps.
@@ -838,8 +964,8 @@ void Calculate(const THeroInputReading& reading, int32_t level, PrimaryAttribute
       THeroInputs in = reading.inputs;
       in.Level = level;
       in.Primary = primary;
-      AppendReport(in, out, steps);
-      if constexpr (Steps::kRecords) steps.Keep(values->written);
+      AppendReport(in, out, steps, values);
+      if constexpr (Steps::kRecords) steps.Keep(*values);
       return;
     } catch (...) {
       if constexpr (Steps::kRecords) steps.Fail(std::current_exception());
@@ -848,7 +974,7 @@ void Calculate(const THeroInputReading& reading, int32_t level, PrimaryAttribute
     steps.FailReading(*reading.failure);
   }
   if (values != nullptr) values->failed = true;
-  if constexpr (Steps::kRecords) steps.Keep(values->written);
+  if constexpr (Steps::kRecords) steps.Keep(*values);
   ResetFloatingPointEnvironment();
   out.Separator();
   out.ErrorMessage();

@@ -75,12 +75,13 @@ void StepRecorder::FailReading(const HeroInputFailure& failure) {
   }
 }
 
-void StepRecorder::Keep(int written) {
-  for (int i = written; i < kReportValueCount; ++i) {
+void StepRecorder::Keep(const TReportValues& values) {
+  for (int i = 0; i < kStatisticCount; ++i) {
+    if (values.Has(static_cast<ReportValue>(i))) continue;
     Steps(i).clear();
     explanation_.texts[static_cast<size_t>(i)].clear();
   }
-  explanation_.explained = written;
+  explanation_.explained = values.written;
 }
 
 }  // namespace dotacalc

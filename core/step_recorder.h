@@ -95,9 +95,9 @@ class StepRecorder {
   // The report stopped because the boxes did not convert.
   void FailReading(const HeroInputFailure& failure);
 
-  // The report wrote `written` values: those after them lose their steps
-  // and texts.
-  void Keep(int written);
+  // The calculation ended with `values`: a value it did not compute (after
+  // a fault, or asked for and faulted) loses its steps and text.
+  void Keep(const TReportValues& values);
 
  private:
   // The steps of value number `value` (its ReportValue).

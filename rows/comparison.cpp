@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "core/report_values.h"
+#include "core/statistics.h"
 #include "core/utf8.h"
 #include "rows/csv_output.h"
 #include "rows/decimal_difference.h"
@@ -24,7 +24,7 @@ TCells TableRow(const TComparedValue& value, std::string_view separator) {
   const auto shown = [separator](const std::string& text) {
     return text.empty() ? std::string(kMissingValueMarker) : TextWithSeparator(text, separator);
   };
-  const ReportValueName* name = ReportValueNameOfKey(value.key);
+  const TStatistic* name = StatisticOfKey(value.key);
   return {value.level, std::string(name->heading) + " " + std::string(value.key),
           shown(value.thisText), shown(value.otherText),
           value.difference ? TextWithSeparator(*value.difference, separator) : ""};
@@ -40,13 +40,14 @@ std::string TextWithSeparator(std::string text, std::string_view separator) {
 }
 
 std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
-                                        const std::vector<TLevelRow>& otherRows) {
+                                        const std::vector<TLevelRow>& otherRows,
+                                        const TValueColumns& columns) {
   std::vector<TComparedValue> compared;
   const size_t levels = std::min(thisRows.size(), otherRows.size());
   for (size_t i = 0; i < levels; ++i) {
-    for (size_t column = 0; column < kReportValueCount; ++column) {
+    for (size_t column = 0; column < columns.size(); ++column) {
       TComparedValue value{thisRows[i].values.front(),
-                           kReportValueNames[column].key,
+                           Statistic(columns[column]).key,
                            ValueText(thisRows[i], column),
                            ValueText(otherRows[i], column),
                            {}};

@@ -26,11 +26,13 @@ struct TComparedValue {
 };
 
 // Pairs `thisRows` and `otherRows` (the same levels in the same order, with
-// "." as separator) value by value: 20 entries per level in CSV order. For
+// "." as separator, both of `columns`) value by value: one entry per
+// column and level, 20 in CSV order by default. For
 // Pudge at level 11 against Pudge with Yasha the move speed entry is
 // {"11", "move_speed", "285", "314", "-29"}.
 std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
-                                        const std::vector<TLevelRow>& otherRows);
+                                        const std::vector<TLevelRow>& otherRows,
+                                        const TValueColumns& columns = DefaultColumns());
 
 // A compared text or difference, written with "." as CompareRows gives
 // it, with that "." written as `separator` instead: ("+0.84", ",") gives

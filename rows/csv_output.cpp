@@ -3,7 +3,7 @@
 // rule is kept whole so that no value text could ever break a record.
 #include "rows/csv_output.h"
 
-#include "core/report_values.h"
+#include "core/statistics.h"
 
 namespace dotacalc::rows {
 namespace {
@@ -20,16 +20,16 @@ std::string CsvField(const std::string& text) {
   return quoted + "\"";
 }
 
-std::vector<std::string> HeaderFields() {
+std::vector<std::string> HeaderFields(const TValueColumns& columns) {
   std::vector<std::string> fields;
-  for (const ReportValueName& name : kReportValueNames) fields.emplace_back(name.key);
+  for (const ReportValue column : columns) fields.emplace_back(Statistic(column).key);
   fields.emplace_back("error");
   return fields;
 }
 
-std::vector<std::string> RowFields(const TLevelRow& row) {
+std::vector<std::string> RowFields(const TLevelRow& row, size_t columnCount) {
   std::vector<std::string> fields = row.values;
-  fields.resize(kReportValueCount);
+  fields.resize(columnCount);
   fields.emplace_back(row.failed ? "true" : "false");
   return fields;
 }
@@ -45,9 +45,9 @@ std::string CsvRecord(const std::vector<std::string>& fields) {
   return record + kLineEnd;
 }
 
-std::string CsvText(const std::vector<TLevelRow>& rows) {
-  std::string text = CsvRecord(HeaderFields());
-  for (const TLevelRow& row : rows) text += CsvRecord(RowFields(row));
+std::string CsvText(const std::vector<TLevelRow>& rows, const TValueColumns& columns) {
+  std::string text = CsvRecord(HeaderFields(columns));
+  for (const TLevelRow& row : rows) text += CsvRecord(RowFields(row, columns.size()));
   return text;
 }
 

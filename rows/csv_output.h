@@ -16,7 +16,8 @@ namespace dotacalc::rows {
 // "true"; a complete level's is "false". The values are written as given:
 // the caller has put "." in them. The default hero at level 1 gives the
 // record "1,15,0,17,0,22,0,44,56,0,435,286,1.38,0,7.6,1.28,295,0.7,0.89,25.0,false".
-std::string CsvText(const std::vector<TLevelRow>& rows);
+std::string CsvText(const std::vector<TLevelRow>& rows,
+                    const TValueColumns& columns = DefaultColumns());
 
 // One record with its CRLF, a field quoted (its quotes doubled) when it
 // holds a comma, a double quote or a line break: {"a", "b,c"} gives

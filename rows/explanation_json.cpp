@@ -62,7 +62,8 @@ json FaultJson(const TExplainedFault& fault) {
 
 std::string ExplanationJson(const TExplanation& explanation) {
   json values = json::array();
-  for (int i = 0; i < explanation.explained; ++i) {
+  for (int i = 0; i < kStatisticCount; ++i) {
+    if (!explanation.Explained(static_cast<ReportValue>(i))) continue;
     const size_t at = static_cast<size_t>(i);
     const std::string& text = explanation.texts[at];
     values.push_back({{"value", std::string(kExplainedValueNames[at].key)},

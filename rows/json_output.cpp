@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/report_values.h"
+#include "core/statistics.h"
 
 namespace dotacalc::rows {
 namespace {
@@ -33,15 +33,11 @@ std::string JsonString(std::string_view text) {
 
 // Each object's keys with their colons, "\"level\": " to "\"error\": ",
 // escaped once for the whole run rather than once per row.
-const std::vector<std::string>& KeyPrefixes() {
-  static const std::vector<std::string> prefixes = [] {
-    std::vector<std::string> all;
-    for (const ReportValueName& name : kReportValueNames)
-      all.push_back(JsonString(name.key) + ": ");
-    all.push_back(JsonString("error") + ": ");
-    return all;
-  }();
-  return prefixes;
+std::vector<std::string> KeyPrefixes(const TValueColumns& columns) {
+  std::vector<std::string> all;
+  for (const ReportValue column : columns) all.push_back(JsonString(Statistic(column).key) + ": ");
+  all.push_back(JsonString("error") + ": ");
+  return all;
 }
 
 void AppendValue(std::string& out, const TLevelRow& row, size_t column) {
@@ -54,10 +50,10 @@ void AppendValue(std::string& out, const TLevelRow& row, size_t column) {
 }
 
 // One level's object; `explanation`, when given, is put in as it stands.
-void AppendObject(std::string& out, const TLevelRow& row, const std::string* explanation) {
-  const std::vector<std::string>& keys = KeyPrefixes();
+void AppendObject(std::string& out, const TLevelRow& row, const std::vector<std::string>& keys,
+                  const std::string* explanation) {
   out += '{';
-  for (size_t i = 0; i < kReportValueCount; ++i) {
+  for (size_t i = 0; i + 1 < keys.size(); ++i) {
     out += keys[i];
     AppendValue(out, row, i);
     out += ", ";
@@ -90,11 +86,12 @@ namespace {
 
 // The array of `rows`, with explanations[i] in row i's object when given.
 std::string ArrayText(const std::vector<TLevelRow>& rows,
-                      const std::vector<std::string>* explanations) {
+                      const std::vector<std::string>* explanations, const TValueColumns& columns) {
+  const std::vector<std::string> keys = KeyPrefixes(columns);
   std::string text = "[\n";
   for (size_t i = 0; i < rows.size(); ++i) {
     text += "  ";
-    AppendObject(text, rows[i], explanations != nullptr ? &(*explanations)[i] : nullptr);
+    AppendObject(text, rows[i], keys, explanations != nullptr ? &(*explanations)[i] : nullptr);
     text += i + 1 < rows.size() ? ",\n" : "\n";
   }
   text += "]\n";
@@ -103,11 +100,13 @@ std::string ArrayText(const std::vector<TLevelRow>& rows,
 
 }  // namespace
 
-std::string JsonText(const std::vector<TLevelRow>& rows) { return ArrayText(rows, nullptr); }
+std::string JsonText(const std::vector<TLevelRow>& rows, const TValueColumns& columns) {
+  return ArrayText(rows, nullptr, columns);
+}
 
 std::string JsonText(const std::vector<TLevelRow>& rows,
-                     const std::vector<std::string>& explanations) {
-  return ArrayText(rows, &explanations);
+                     const std::vector<std::string>& explanations, const TValueColumns& columns) {
+  return ArrayText(rows, &explanations, columns);
 }
 
 }  // namespace dotacalc::rows

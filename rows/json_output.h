@@ -22,12 +22,15 @@ bool IsJsonNumber(std::string_view text);
 // a value a failed level lacks as null, and "error": true or false last.
 // The values are written as given: the caller has put "." in them. The
 // default hero at level 1 gives {"level": 1, "str": 15, ..., "error": false}.
-std::string JsonText(const std::vector<TLevelRow>& rows);
+// The keys are the rows' columns' (DefaultColumns unless asked).
+std::string JsonText(const std::vector<TLevelRow>& rows,
+                     const TValueColumns& columns = DefaultColumns());
 
 // The same objects, each with "explanation": explanations[i] before
 // "error"; every element is a JSON text as it stands (ExplanationJson's).
 // `explanations` has one element per row.
 std::string JsonText(const std::vector<TLevelRow>& rows,
-                     const std::vector<std::string>& explanations);
+                     const std::vector<std::string>& explanations,
+                     const TValueColumns& columns = DefaultColumns());
 
 }  // namespace dotacalc::rows

@@ -7,6 +7,7 @@
 #include "core/decimal_separator.h"
 #include "core/int_text.h"
 #include "core/report.h"
+#include "core/statistics.h"
 
 namespace dotacalc::rows {
 namespace {
@@ -17,12 +18,14 @@ class TDiscardingSink : public TReportSink {
   void AddLine(std::string_view) override {}
 };
 
-TLevelRow RowOfValues(const TLevelValues& level, TRowSeparator separator) {
+TLevelRow RowOfValues(const TLevelValues& level, TRowSeparator separator,
+                      const TValueColumns& columns) {
   const TReportValues& record = level.values;
   TLevelRow row;
   row.failed = record.failed;
-  for (int i = 0; i < record.written; ++i) {
-    const TReportValueText& value = record.values[static_cast<size_t>(i)];
+  for (const ReportValue column : columns) {
+    if (!record.Has(column)) break;
+    const TReportValueText& value = record.Slot(column);
     row.values.push_back(separator == TRowSeparator::FullStop ? value.WithSeparator(kFullStop)
                                                               : value.text);
   }
@@ -33,14 +36,44 @@ TLevelRow RowOfValues(const TLevelValues& level, TRowSeparator separator) {
 
 }  // namespace
 
+const TValueColumns& DefaultColumns() {
+  static const TValueColumns columns = [] {
+    TValueColumns all;
+    for (const TStatistic& statistic : kStatistics) {
+      if (statistic.byDefault) all.push_back(statistic.value);
+    }
+    return all;
+  }();
+  return columns;
+}
+
+std::optional<TValueColumns> ColumnsWith(const std::vector<std::string>& keys) {
+  std::vector<bool> wanted(kStatistics.size(), false);
+  for (const std::string& key : keys) {
+    const TStatistic* statistic = StatisticOfKey(key);
+    if (statistic == nullptr) return std::nullopt;
+    wanted[static_cast<size_t>(statistic->value)] = true;
+  }
+  TValueColumns columns = DefaultColumns();
+  for (const TStatistic& statistic : kStatistics) {
+    if (!statistic.byDefault && wanted[static_cast<size_t>(statistic.value)]) {
+      columns.push_back(statistic.value);
+    }
+  }
+  return columns;
+}
+
 std::vector<TLevelValues> CalculateLevelValues(const THeroInputReading& reading, TLevelRange levels,
-                                               PrimaryAttribute primary,
-                                               std::string_view separator) {
+                                               PrimaryAttribute primary, std::string_view separator,
+                                               const TValueColumns& columns) {
   std::vector<TLevelValues> records(static_cast<size_t>(levels.last - levels.first + 1));
   TDiscardingSink sink;
   int32_t level = levels.first;
   for (TLevelValues& record : records) {
     record.level = level;
+    for (const ReportValue column : columns) {
+      if (Statistic(column).line == 0) record.values.Ask(column);
+    }
     RunCalculation(reading, level, primary, separator, sink, record.values);
     ++level;
   }
@@ -48,17 +81,19 @@ std::vector<TLevelValues> CalculateLevelValues(const THeroInputReading& reading,
 }
 
 std::vector<TLevelRow> RowsOfValues(const std::vector<TLevelValues>& levels,
-                                    TRowSeparator separator) {
+                                    TRowSeparator separator, const TValueColumns& columns) {
   std::vector<TLevelRow> rows;
   rows.reserve(levels.size());
-  for (const TLevelValues& level : levels) rows.push_back(RowOfValues(level, separator));
+  for (const TLevelValues& level : levels) rows.push_back(RowOfValues(level, separator, columns));
   return rows;
 }
 
 std::vector<TLevelRow> CalculateLevelRows(const THeroInputReading& reading, TLevelRange levels,
                                           PrimaryAttribute primary, std::string_view separator,
-                                          TRowSeparator rowSeparator) {
-  return RowsOfValues(CalculateLevelValues(reading, levels, primary, separator), rowSeparator);
+                                          TRowSeparator rowSeparator,
+                                          const TValueColumns& columns) {
+  return RowsOfValues(CalculateLevelValues(reading, levels, primary, separator, columns),
+                      rowSeparator, columns);
 }
 
 }  // namespace dotacalc::rows

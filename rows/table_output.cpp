@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "core/report.h"
-#include "core/report_values.h"
+#include "core/statistics.h"
 #include "core/utf8.h"
 
 namespace dotacalc::rows {
@@ -18,16 +18,16 @@ bool AnyFailed(const std::vector<TLevelRow>& rows) {
   return std::any_of(rows.begin(), rows.end(), [](const TLevelRow& row) { return row.failed; });
 }
 
-TCells HeadingCells(bool withErrorColumn) {
+TCells HeadingCells(const TValueColumns& columns, bool withErrorColumn) {
   TCells cells;
-  for (const ReportValueName& name : kReportValueNames) cells.emplace_back(name.heading);
+  for (const ReportValue column : columns) cells.emplace_back(Statistic(column).heading);
   if (withErrorColumn) cells.emplace_back();
   return cells;
 }
 
-TCells RowCells(const TLevelRow& row, bool withErrorColumn) {
+TCells RowCells(const TLevelRow& row, size_t columnCount, bool withErrorColumn) {
   TCells cells = row.values;
-  cells.resize(kReportValueCount, std::string(kMissingValueMarker));
+  cells.resize(columnCount, std::string(kMissingValueMarker));
   if (withErrorColumn) cells.emplace_back(row.failed ? ReportErrorMessage : "");
   return cells;
 }
@@ -53,15 +53,15 @@ std::string PaddedLine(const TCells& cells, const std::vector<size_t>& widths) {
 
 }  // namespace
 
-std::vector<TCells> TableCells(const std::vector<TLevelRow>& rows) {
+std::vector<TCells> TableCells(const std::vector<TLevelRow>& rows, const TValueColumns& columns) {
   const bool withErrorColumn = AnyFailed(rows);
-  std::vector<TCells> lines = {HeadingCells(withErrorColumn)};
-  for (const TLevelRow& row : rows) lines.push_back(RowCells(row, withErrorColumn));
+  std::vector<TCells> lines = {HeadingCells(columns, withErrorColumn)};
+  for (const TLevelRow& row : rows) lines.push_back(RowCells(row, columns.size(), withErrorColumn));
   return lines;
 }
 
-std::string TableText(const std::vector<TLevelRow>& rows) {
-  const std::vector<TCells> lines = TableCells(rows);
+std::string TableText(const std::vector<TLevelRow>& rows, const TValueColumns& columns) {
+  const std::vector<TCells> lines = TableCells(rows, columns);
   const std::vector<size_t> widths = ColumnWidths(lines);
   std::string text;
   for (const TCells& cells : lines) text += PaddedLine(cells, widths);

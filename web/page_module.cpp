@@ -7,20 +7,20 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
-#include "core/double_store.h"
 #include "core/explanation.h"
 #include "core/explanation_text.h"
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
-#include "core/parse_float.h"
 #include "core/report.h"
 #include "core/report_values.h"
+#include "core/statistics.h"
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
 #include "heroes/name_search.h"
@@ -128,22 +128,31 @@ val AboutTextLines() {
 // The level label's caption, "当前等级6" at level 6.
 std::string LevelCaption(int level) { return "当前等级" + IntText(level); }
 
-// The number a value text stands for, read back by the core as a double, or
-// null for a text that is no number ("INF") or too large for a double.
-val NumberOfValue(const std::string& text, const std::string& separator) {
-  try {
-    return val(StoreAsDouble(ParseFloat(text, separator)));
-  } catch (...) {
-    return val::null();
-  }
+// The number behind a value's text for the chart, as the calculation held
+// it: an integer as it is, a real rounded to the nearest double; null for
+// a real no double holds (an infinity, NaN, or beyond the doubles' range).
+// Hit points 435 give 435; the attack interval shown "1.28" gives
+// 1.2820512820512822.
+val ChartNumber(const TReportNumber& number) {
+  if (number.kind == TStatisticKind::Integer) return val(static_cast<double>(number.integer));
+  const double real = number.real.ToDouble();
+  return std::isfinite(real) ? val(real) : val::null();
 }
 
 // {values, numbers, failed}: the texts with the separator in force, and the
-// numbers they stand for, for the chart.
-val RowObject(const rows::TLevelRow& row, const std::string& separator) {
+// numbers behind them from the level's values record, for the chart. A
+// level that faulted before its report named the level has the level's
+// number all the same, as its row has its text.
+val RowObject(const rows::TLevelRow& row, const rows::TLevelValues& level) {
   val numbers = val::array();
-  for (const std::string& value : row.values) {
-    numbers.call<void>("push", NumberOfValue(value, separator));
+  const rows::TValueColumns& columns = rows::DefaultColumns();
+  for (size_t i = 0; i < row.values.size(); ++i) {
+    const ReportValue value = columns[i];
+    if (level.values.Has(value)) {
+      numbers.call<void>("push", ChartNumber(level.values.Number(value)));
+    } else {
+      numbers.call<void>("push", val(static_cast<double>(level.level)));  // the level alone
+    }
   }
   val entry = val::object();
   entry.set("values", StringArray(row.values));
@@ -154,10 +163,11 @@ val RowObject(const rows::TLevelRow& row, const std::string& separator) {
 
 val ColumnArray() {
   val columns = val::array();
-  for (const ReportValueName& name : kReportValueNames) {
+  for (const ReportValue column : rows::DefaultColumns()) {
+    const TStatistic& statistic = Statistic(column);
     val entry = val::object();
-    entry.set("name", std::string(name.key));
-    entry.set("heading", std::string(name.heading));
+    entry.set("name", std::string(statistic.key));
+    entry.set("heading", std::string(statistic.heading));
     columns.call<void>("push", entry);
   }
   return columns;
@@ -204,7 +214,9 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
   const std::vector<rows::TLevelRow> shown =
       rows::RowsOfValues(values, rows::TRowSeparator::AsReported);
   val rowObjects = val::array();
-  for (const rows::TLevelRow& row : shown) rowObjects.call<void>("push", RowObject(row, separator));
+  for (size_t i = 0; i < shown.size(); ++i) {
+    rowObjects.call<void>("push", RowObject(shown[i], values[i]));
+  }
   levels.set("rows", rowObjects);
   levels.set("table", TableObject(shown));
   levels.set("csv", rows::CsvText(rows::RowsOfValues(values, rows::TRowSeparator::FullStop)));
@@ -248,18 +260,20 @@ val StepObjects(const TExplanation& explanation, size_t value) {
 // or the fault and the steps of the value it stopped at). For the default
 // boxes, level 6, intelligence and "agi": name "敏捷", text "23", the
 // fourth step {"截断取整", "加初始值 = 23.9999999999999995559 → 23",
-// "截断为整数"}, fault []. Null for a key of no value.
+// "截断为整数"}, fault []. A statistic no line shows ("armor_total") is
+// asked for and explained the same way. Null for a key of no statistic.
 val ExplainValue(const std::string& joinedTexts, int level, int primary,
                  const std::string& separator, const std::string& key) {
-  const ReportValueName* named = ReportValueNameOfKey(key);
+  const TStatistic* named = StatisticOfKey(key);
   if (named == nullptr) return val::null();
   const size_t value = static_cast<size_t>(named->value);
   JoinedLinesSink sink;
   TReportValues values;
+  if (named->line == 0) values.Ask(named->value);
   TExplanation explanation;
   RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary),
                  separator, sink, values, explanation);
-  const bool explained = static_cast<int>(value) < explanation.explained;
+  const bool explained = explanation.Explained(named->value);
   val result = val::object();
   result.set("key", key);
   result.set("name", std::string(kExplainedValueNames[value].name));
@@ -320,7 +334,7 @@ val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::stri
       const rows::TComparedValue& value = values[i];
       val entry = val::object();
       entry.set("key", std::string(value.key));
-      entry.set("heading", std::string(kReportValueNames[i].heading));
+      entry.set("heading", std::string(StatisticOfKey(value.key)->heading));
       entry.set("thisText", shown(value.thisText));
       entry.set("otherText", shown(value.otherText));
       entry.set("difference", shown(value.difference.value_or("")));

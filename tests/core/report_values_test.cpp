@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The values record of RunCalculation: each value's text is the one its line
-// shows, the record says which values the lines before a fault hold, and the
-// separator's place is known whatever character the separator is.
+// shows and is written from the number beside it, the record says which
+// values the lines before a fault hold, the separator's place is known
+// whatever character the separator is, and a statistic no line shows is
+// computed when asked for and only then.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/decimal_separator.h"
+#include "core/explanation_text.h"
+#include "core/float_text.h"
+#include "core/int_text.h"
 #include "core/report.h"
 
 namespace dotacalc {
@@ -30,10 +35,11 @@ struct Outcome {
 
 Outcome Calculate(const Edits& edits, int32_t level,
                   PrimaryAttribute primary = PrimaryAttribute::Intelligence,
-                  std::string_view separator = ".") {
+                  std::string_view separator = ".", uint32_t asked = 0) {
   THeroInputTexts texts = InitialHeroInputTexts();
   for (const auto& [edit, text] : edits) texts.Edit(edit) = text;
   Outcome outcome;
+  outcome.values.asked = asked;
   CollectingSink sink;
   RunCalculation(texts, level, primary, separator, sink, outcome.values);
   outcome.lines = sink.lines;
@@ -75,7 +81,41 @@ bool EndsALine(int written) {
   return kReportValueNames[written - 1].line != kReportValueNames[written].line;
 }
 
-void ExpectRecordMatchesLines(const Outcome& o, const std::string& what) {
+// The text the registry's form gives a value's number, written anew.
+std::string TextOfNumber(ReportValue value, const TReportNumber& number,
+                         std::string_view separator) {
+  if (number.kind == TStatisticKind::Integer) return IntText(number.integer);
+  switch (Statistic(value).form) {
+    case TStatisticForm::Integer:
+      break;
+    case TStatisticForm::General:
+      return GeneralFloatText(number.real, separator);
+    case TStatisticForm::Fixed1:
+      return FixedFloatText(number.real, 1, 2, separator);
+    case TStatisticForm::Fixed2:
+      return FixedFloatText(number.real, 2, 2, separator);
+  }
+  return "a real number for an integer form";
+}
+
+// Each computed value carries the number of the registry's kind that its
+// text was written from; a value not computed has no text.
+void ExpectNumbersWriteTheTexts(const TReportValues& r, std::string_view separator) {
+  int computed = 0;
+  for (const TStatistic& statistic : kStatistics) {
+    SCOPED_TRACE(std::string(statistic.key));
+    const TReportValueText& slot = r.Slot(statistic.value);
+    EXPECT_EQ(r.Has(statistic.value), !slot.text.empty());
+    if (!r.Has(statistic.value)) continue;
+    ++computed;
+    EXPECT_EQ(slot.number.kind, statistic.kind);
+    EXPECT_EQ(TextOfNumber(statistic.value, slot.number, separator), slot.text);
+  }
+  EXPECT_EQ(computed, r.written);
+}
+
+void ExpectRecordMatchesLines(const Outcome& o, const std::string& what,
+                              std::string_view separator = ".") {
   SCOPED_TRACE(what);
   const TReportValues& r = o.values;
   const size_t reportLines = o.lines.size() - (r.failed ? 2 : 0);
@@ -84,6 +124,7 @@ void ExpectRecordMatchesLines(const Outcome& o, const std::string& what) {
   const Lines shown(o.lines.begin() + (reportLines > 0 ? 1 : 0), o.lines.begin() + reportLines);
   EXPECT_EQ(LinesFromValues(r), shown);
   for (int i = r.written; i < kReportValueCount; ++i) EXPECT_EQ(r.values[i].text, "") << i;
+  ExpectNumbersWriteTheTexts(r, separator);
 }
 
 const Edits kItems = {{14, "6"},  {15, "10"},  {16, "6"},  {17, "100"}, {18, "50"}, {19, "20"},
@@ -165,7 +206,7 @@ TEST(ReportValues, TheSeparatorsPlaceIsKnownWhateverCharacterItIs) {
     SCOPED_TRACE("separator " + separator);
     const Outcome other = CalculateWithSeparator(separator, 10);
     ASSERT_EQ(other.values.written, kReportValueCount);
-    ExpectRecordMatchesLines(other, separator);
+    ExpectRecordMatchesLines(other, separator, separator);
     for (int i = 0; i < kReportValueCount; ++i) {
       const TReportValueText& value = other.values.values[i];
       EXPECT_EQ(value.WithSeparator("."), fullStop.values.values[i].text) << i;
@@ -173,6 +214,71 @@ TEST(ReportValues, TheSeparatorsPlaceIsKnownWhateverCharacterItIs) {
     }
     EXPECT_EQ(other.values.Text(V::ArmorBonus), "4" + separator + "4");
   }
+}
+
+TEST(ReportValues, TheNumbersAreTheCalculationsOwn) {
+  const Outcome level6 = Calculate({}, 6);
+  EXPECT_EQ(level6.values.Number(V::AgiAtLevel).integer, 23);
+  // The interval's number is the quotient 1.5 / 1.23 itself, not the "1.22" shown.
+  const TReportNumber& interval = level6.values.Number(V::AttackInterval);
+  EXPECT_EQ(level6.values.Text(V::AttackInterval), "1.22");
+  EXPECT_TRUE(interval.real == Extended(1.5) / (Extended(23) / Extended(100) + Extended(1)));
+  EXPECT_FALSE(interval.real == Extended(1.22));
+  // The armour base is held as a double: its number is that double.
+  const TReportNumber& armor = level6.values.Number(V::ArmorBase);
+  EXPECT_TRUE(Extended(armor.real.ToDouble()) == armor.real);
+}
+
+constexpr uint32_t kArmorTotalAsked = uint32_t{1} << static_cast<int>(V::ArmorTotal);
+
+TEST(ReportValues, AStatisticNoLineShowsIsComputedWhenAskedAndOnlyThen) {
+  struct Case {
+    const char* what;
+    Edits edits;
+    int32_t level;
+    const char* armorTotal;  // its text, "" when it is not computed
+  };
+  const Case cases[] = {
+      {"the default hero", {}, 1, "1.38"},
+      {"the hero with items", kItems, 10, "7.96"},
+      {"a zero attack-speed divisor: the report faults", {{24, "-117"}}, 1, ""},
+      {"a box that does not convert", {{14, ""}}, 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Outcome plain = Calculate(c.edits, c.level);
+    const Outcome asked =
+        Calculate(c.edits, c.level, PrimaryAttribute::Intelligence, ".", kArmorTotalAsked);
+    EXPECT_EQ(asked.lines, plain.lines);
+    EXPECT_FALSE(plain.values.Has(V::ArmorTotal));
+    EXPECT_EQ(asked.values.Has(V::ArmorTotal), *c.armorTotal != '\0');
+    EXPECT_EQ(asked.values.Text(V::ArmorTotal), c.armorTotal);
+    EXPECT_EQ(asked.values.written, plain.values.written + (*c.armorTotal != '\0' ? 1 : 0));
+    EXPECT_TRUE(asked.values.Asked(V::ArmorTotal));
+    ExpectNumbersWriteTheTexts(asked.values, ".");
+  }
+}
+
+TEST(ReportValues, AStatisticAskedForIsExplainedAfterTheLinesValues) {
+  THeroInputTexts texts = InitialHeroInputTexts();
+  CollectingSink plainSink;
+  CollectingSink askedSink;
+  TReportValues plain;
+  TReportValues asked;
+  asked.Ask(V::ArmorTotal);
+  TExplanation plainExplanation;
+  TExplanation askedExplanation;
+  RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", plainSink, plain, plainExplanation);
+  RunCalculation(texts, 1, PrimaryAttribute::Intelligence, ".", askedSink, asked, askedExplanation);
+  EXPECT_EQ(askedSink.lines, plainSink.lines);
+  EXPECT_FALSE(plainExplanation.Explained(V::ArmorTotal));
+  ASSERT_TRUE(askedExplanation.Explained(V::ArmorTotal));
+  EXPECT_EQ(askedExplanation.Text(V::ArmorTotal), "1.38");
+  EXPECT_EQ(askedExplanation.Steps(V::ArmorTotal).back().operation, TStepOperation::WriteText);
+  const std::string plainText = ExplanationText(plainExplanation);
+  const std::string askedText = ExplanationText(askedExplanation);
+  ASSERT_EQ(askedText.compare(0, plainText.size(), plainText), 0);
+  EXPECT_EQ(askedText.substr(plainText.size(), 30), "总护甲(armor_total) = 1.38\n");
 }
 
 TEST(ReportValues, TheNamesFollowTheReportOrder) {

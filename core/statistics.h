@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The registry of statistics: every value a calculation can give, declared
+// once with its key, its names, its kind, how it is shown, the report line
+// that shows it and whether every format writes it unless asked. The
+// report's layout, the values record, the explanation and every writer
+// (table, CSV, JSON, comparison, the page) take their values from here.
+// The formulas are the calculation's (report.cpp); a statistic that no
+// line shows has its formula there in one table beside the others.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace dotacalc {
+
+// Every statistic, the report's values first in the order its lines show
+// them (line 2 holds Level, line 3 StrAtLevel and BonusStr, ..., line 15
+// MagicResistPct), then those no line shows.
+enum class ReportValue : int {
+  Level,
+  StrAtLevel,
+  BonusStr,
+  AgiAtLevel,
+  BonusAgi,
+  IntAtLevel,
+  BonusInt,
+  DamageMin,
+  DamageMax,
+  DamageBonus,
+  Hp,
+  Mp,
+  ArmorBase,
+  ArmorBonus,
+  ArmorReductionPct,
+  AttackInterval,
+  MoveSpeed,
+  HpRegen,
+  MpRegen,
+  MagicResistPct,
+  // Not on a line: computed after the report when asked for.
+  ArmorTotal,
+};
+
+// The values the report's lines show: ReportValue 0 to 19.
+inline constexpr int kReportValueCount = 20;
+// Every statistic of the registry.
+inline constexpr int kStatisticCount = 21;
+
+// How the calculation holds a statistic: a (32- or 64-bit) integer, or a
+// real (extended, or a double widened exactly to extended).
+enum class TStatisticKind : uint8_t { Integer, Real };
+
+// How a statistic is written: as an integer ("435"), with at most 15
+// significant digits ("1.38", "1E15"), or with one or two decimals
+// ("7.6", "1.28").
+enum class TStatisticForm : uint8_t { Integer, General, Fixed1, Fixed2 };
+
+// One statistic. `key` is the English name of CSV headers and JSON keys
+// ("move_speed"); `heading` a column heading made of the report's own label
+// ("移动速度"); `name` what an explanation calls it ("移动速度"); `line` the
+// report line that shows it (2 to 15), 0 for none; `heldAsDouble` says a
+// real is held as a double where the calculation keeps it; `byDefault` says
+// every format writes it without being asked.
+struct TStatistic {
+  ReportValue value;
+  std::string_view key;
+  std::string_view heading;
+  std::string_view name;
+  TStatisticKind kind;
+  TStatisticForm form;
+  int line;
+  bool heldAsDouble;
+  bool byDefault;
+};
+
+namespace statistics_detail {
+using K = TStatisticKind;
+using F = TStatisticForm;
+using V = ReportValue;
+}  // namespace statistics_detail
+
+// The registry, indexed by ReportValue.
+inline constexpr std::array<TStatistic, kStatisticCount> kStatistics = [] {
+  using namespace statistics_detail;
+  return std::array<TStatistic, kStatisticCount>{{
+      {V::Level, "level", "等级", "等级", K::Integer, F::Integer, 2, false, true},
+      {V::StrAtLevel, "str", "力量", "力量", K::Integer, F::Integer, 3, false, true},
+      {V::BonusStr, "bonus_str", "额外力量", "额外力量", K::Integer, F::Integer, 3, false, true},
+      {V::AgiAtLevel, "agi", "敏捷", "敏捷", K::Integer, F::Integer, 4, false, true},
+      {V::BonusAgi, "bonus_agi", "额外敏捷", "额外敏捷", K::Integer, F::Integer, 4, false, true},
+      {V::IntAtLevel, "int", "智力", "智力", K::Integer, F::Integer, 5, false, true},
+      {V::BonusInt, "bonus_int", "额外智力", "额外智力", K::Integer, F::Integer, 5, false, true},
+      {V::DamageMin, "damage_min", "攻击力", "最小攻击力", K::Integer, F::Integer, 6, false, true},
+      {V::DamageMax, "damage_max", "～", "最大攻击力", K::Integer, F::Integer, 6, false, true},
+      {V::DamageBonus, "damage_bonus", "额外攻击力", "额外攻击力", K::Integer, F::Integer, 6, false,
+       true},
+      {V::Hp, "hp", "Hp", "Hp", K::Integer, F::Integer, 7, false, true},
+      {V::Mp, "mp", "Mp", "Mp", K::Integer, F::Integer, 8, false, true},
+      {V::ArmorBase, "armor", "护甲", "护甲", K::Real, F::General, 9, true, true},
+      {V::ArmorBonus, "armor_bonus", "额外护甲", "额外护甲", K::Real, F::General, 9, false, true},
+      {V::ArmorReductionPct, "armor_reduction_pct", "护甲减少伤害%", "护甲减少伤害%", K::Real,
+       F::Fixed1, 10, false, true},
+      {V::AttackInterval, "attack_interval", "攻击速度", "攻击速度", K::Real, F::Fixed2, 11, false,
+       true},
+      {V::MoveSpeed, "move_speed", "移动速度", "移动速度", K::Integer, F::Integer, 12, false, true},
+      {V::HpRegen, "hp_regen", "生命回复速度", "生命回复速度", K::Real, F::General, 13, false,
+       true},
+      {V::MpRegen, "mp_regen", "魔法回复速度", "魔法回复速度", K::Real, F::General, 14, false,
+       true},
+      {V::MagicResistPct, "magic_resist_pct", "魔法抗性%", "魔法抗性%", K::Real, F::Fixed1, 15,
+       false, true},
+      {V::ArmorTotal, "armor_total", "总护甲", "总护甲", K::Real, F::General, 0, true, false},
+  }};
+}();
+
+// The statistic `value` names: Statistic(ReportValue::MoveSpeed).key is
+// "move_speed".
+constexpr const TStatistic& Statistic(ReportValue value) {
+  return kStatistics[static_cast<size_t>(value)];
+}
+
+// The statistic whose key is `key`, or null: "armor_total" gives the total
+// armour, "armour" nothing.
+constexpr const TStatistic* StatisticOfKey(std::string_view key) {
+  for (const TStatistic& statistic : kStatistics) {
+    if (statistic.key == key) return &statistic;
+  }
+  return nullptr;
+}
+
+// Every entry stands at its own index, the report's values first.
+constexpr bool RegistryInOrder() {
+  for (int i = 0; i < kStatisticCount; ++i) {
+    const TStatistic& statistic = kStatistics[static_cast<size_t>(i)];
+    if (static_cast<int>(statistic.value) != i) return false;
+    if ((i < kReportValueCount) != (statistic.line != 0)) return false;
+  }
+  return true;
+}
+static_assert(RegistryInOrder(), "each statistic at its ReportValue, line values first");
+
+}  // namespace dotacalc
