@@ -10,6 +10,11 @@
 // under a name: the explanation is the record of these very operations. The
 // helpers are templates over the recorder; with NoSteps the recording is
 // not compiled at all.
+//
+// The lines are one layout over the registry of statistics
+// (core/statistics.h): each value is written in the form the registry gives
+// it, and the statistics no line shows have their formulas here too, in one
+// table, computed after the report when the values record asks for them.
 #include "report.h"
 
 #include <array>

@@ -62,12 +62,15 @@ void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttr
                     std::string_view separator, TReportSink& sink);
 
 // The same calculation, the same lines in the same order, and besides them
-// the text of each value the report shows, in `values` (emptied first): when
-// a line has been appended its values are there, so after a fault the record
-// holds exactly the values of the lines before it and says `failed`. For the
-// default hero at level 1 with ".", values.Text(ReportValue::ArmorBase) is
-// "1.38" and values.written is 20; with an attack-speed divisor of zero it
-// is 15.
+// the text and the number of each value the report shows, in `values`
+// (emptied first, what it asks for kept): when a line has been appended its
+// values are there, so after a fault the record holds exactly the values of
+// the lines before it and says `failed`. After a report without a fault the
+// statistics no line shows that `values` asks for are computed too, each
+// left out alone if it faults. For the default hero at level 1 with ".",
+// values.Text(ReportValue::ArmorBase) is "1.38" and values.written is 20;
+// with an attack-speed divisor of zero it is 15; asked for ArmorTotal,
+// values.Text(ReportValue::ArmorTotal) is "1.38" and values.written 21.
 void RunCalculation(const THeroInputReading& reading, int32_t level, PrimaryAttribute primary,
                     std::string_view separator, TReportSink& sink, TReportValues& values);
 

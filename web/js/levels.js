@@ -4,7 +4,7 @@
 // baseline's series dashed beside them), and the all-levels table with its
 // CSV download, whose value cells can be chosen to explain them. Every
 // value is the text its level's report printed, and every position on the
-// chart the number the core read back from that text.
+// chart the number the core computed that text from.
 import uPlot from 'uplot';
 
 // The chart's panels: the columns each shows, by their CSV names, with the
@@ -36,7 +36,7 @@ function seriesOf(levels, name, count) {
   return Array.from({ length: count }, (_, i) => levels.rows[i]?.numbers[at] ?? null);
 }
 
-// One panel's data: x is the level number the core read from each row's
+// One panel's data: x is the level number the core gave each row beside its
 // level text, then the current build's series, then the baseline's.
 function panelData(levels, baseline, panel) {
   const count = levels.rows.length;
