@@ -154,9 +154,9 @@ TEST(StatisticsRegistry, AFailedLevelLacksTheStatisticAskedFor) {
   THeroInputTexts texts = InitialHeroInputTexts();
   texts.Edit(24) = "-117";  // a zero attack-speed divisor
   const TValueColumns columns = *ColumnsWith({"armor_total"});
-  const std::vector<TLevelRow> rows = CalculateLevelRows(
-      ReadHeroInputs(texts, "."), {1, 1}, PrimaryAttribute::Intelligence, ".",
-      TRowSeparator::FullStop, columns);
+  const std::vector<TLevelRow> rows =
+      CalculateLevelRows(ReadHeroInputs(texts, "."), {1, 1}, PrimaryAttribute::Intelligence, ".",
+                         TRowSeparator::FullStop, columns);
   ASSERT_TRUE(rows.front().failed);
   EXPECT_EQ(TableCells(rows, columns)[1][columns.size() - 1], kMissingValueMarker);
   const nlohmann::json json = nlohmann::json::parse(JsonText(rows, columns));
