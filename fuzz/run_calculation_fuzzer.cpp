@@ -7,7 +7,8 @@
 // Checked on every input: the sink receives the fifteen report lines, or a
 // prefix of them followed by exactly the two error lines and nothing after;
 // every line is clean UTF-8; the floating-point settings are in place
-// afterwards; and a second run of the same input gives the same lines.
+// afterwards; a second run of the same input gives the same lines; and each
+// value the record holds is the text its number writes.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "core/decimal_separator.h"
+#include "core/float_text.h"
 #include "core/fp_environment.h"
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
@@ -28,6 +30,23 @@ namespace {
 using namespace dotacalc;
 
 constexpr size_t kReportLines = 15;
+
+// The text the registry's form gives a value's number, written anew:
+// "1.38" for the default armour under ".".
+std::string TextOfNumber(ReportValue value, const TReportNumber& number,
+                         std::string_view separator) {
+  switch (Statistic(value).form) {
+    case TStatisticForm::Integer:
+      return IntText(number.integer);
+    case TStatisticForm::General:
+      return GeneralFloatText(number.real, separator);
+    case TStatisticForm::Fixed1:
+      return FixedFloatText(number.real, 1, 2, separator);
+    case TStatisticForm::Fixed2:
+      break;
+  }
+  return FixedFloatText(number.real, 2, 2, separator);
+}
 
 // What each report line starts with, after the separator and the level line.
 constexpr std::array<std::string_view, 13> kLabels = {
@@ -133,6 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < kReportValueCount; ++i) {
     const TReportValueText& value = values.values[i];
     fuzz::Require(value.text.empty() == (i >= values.written), "a value written beyond the count");
+    fuzz::Require(value.computed == (i < values.written), "a value computed beyond the count");
+    if (value.computed &&
+        TextOfNumber(static_cast<ReportValue>(i), value.number, c.separator) != value.text) {
+      fuzz::Fail("a value's text is not written from its number", value.text);
+    }
     if (i < values.written &&
         first.lines[kReportValueNames[i].line - 1].find(value.text) == std::string::npos) {
       fuzz::Fail("a value's text is not in its line", value.text);

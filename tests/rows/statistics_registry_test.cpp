@@ -15,6 +15,7 @@
 #include "core/statistics.h"
 #include "rows/comparison.h"
 #include "rows/csv_output.h"
+#include "rows/explanation_json.h"
 #include "rows/json_output.h"
 #include "rows/level_rows.h"
 #include "rows/table_output.h"
@@ -162,6 +163,25 @@ TEST(StatisticsRegistry, AFailedLevelLacksTheStatisticAskedFor) {
   const nlohmann::json json = nlohmann::json::parse(JsonText(rows, columns));
   EXPECT_TRUE(json[0]["armor_total"].is_null());
   EXPECT_EQ(CsvFields(CsvText(rows, columns))[1].size(), columns.size() + 1);
+}
+
+// The explanation of a statistic asked for comes after those of the lines,
+// under its key, its steps ending in its text.
+TEST(StatisticsRegistry, AStatisticAskedForIsExplainedUnderItsKey) {
+  const THeroInputReading reading = ReadingWithItems();
+  ASSERT_FALSE(reading.failure);
+  CollectingSink sink;
+  TReportValues values;
+  values.Ask(ReportValue::ArmorTotal);
+  TExplanation explanation;
+  RunCalculation(reading, 10, kAgility, ",", sink, values, explanation);
+  const nlohmann::json json = nlohmann::json::parse(ExplanationJson(explanation));
+  ASSERT_EQ(json["values"].size(), kStatistics.size());
+  const nlohmann::json& last = json["values"].back();
+  EXPECT_EQ(last["value"], "armor_total");
+  EXPECT_EQ(last["text"], values.Text(ReportValue::ArmorTotal));
+  EXPECT_EQ(last["steps"].back()["operation"], "write_text");
+  EXPECT_TRUE(json["fault"].is_null());
 }
 
 }  // namespace
