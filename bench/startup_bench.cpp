@@ -36,6 +36,7 @@
 
 #include "form1.h"
 #include "window_program.h"
+#include "x11/x11_start_up.h"
 
 #if DOTACALC_HAS_XCB
 #include <xcb/xcb.h>
@@ -98,7 +99,8 @@ int RunChild(const char* fdText, char* program) {
   gPaintPipe = std::atoi(fdText);
   qAddPreRoutine(WatchForFirstPaint);
   char* argv[] = {program, nullptr};
-  return RunWindowProgram(1, argv);
+  X11StartUp desktop;
+  return RunWindowProgram(1, argv, desktop);
 }
 
 // ---- The parent: starting children and timing them. ----

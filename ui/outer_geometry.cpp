@@ -8,9 +8,9 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "window_manager_frame.h"
-
 namespace {
+
+FrameBeforeMappingQuery gFrameBeforeMapping = nullptr;
 
 // Sizes the inside once, as soon as the frame is known: right before the
 // window is mapped, when the window manager tells the frame on request, so
@@ -55,8 +55,8 @@ class FrameFitter final : public QObject {
   // The show event comes when the native window exists and before it is
   // mapped.
   void FitFrameBeforeMapping() const {
-    if (SizedByWindowManager()) return;
-    if (const auto frame = AskFrameBeforeMapping(*window_.windowHandle())) {
+    if (SizedByWindowManager() || gFrameBeforeMapping == nullptr) return;
+    if (const auto frame = gFrameBeforeMapping(*window_.windowHandle())) {
       window_.resize(outer_.size().shrunkBy(*frame));
     }
   }
@@ -74,6 +74,8 @@ class FrameFitter final : public QObject {
 };
 
 }  // namespace
+
+void UseFrameBeforeMappingQuery(FrameBeforeMappingQuery query) { gFrameBeforeMapping = query; }
 
 void PlaceWindowOuterRect(QWidget& window, const QRect& outer) {
   window.move(outer.topLeft());

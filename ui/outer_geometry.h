@@ -4,12 +4,28 @@
 // only its inside, and the frame is known only once the window is shown.
 #pragma once
 
+#include <QMargins>
+
+#include <optional>
+
 class QRect;
 class QWidget;
+class QWindow;
+
+// The frame a window manager will draw around `window` (created, not yet
+// mapped), when the desktop can learn it beforehand; none otherwise.
+using FrameBeforeMappingQuery = std::optional<QMargins> (*)(const QWindow& window);
+
+// From now on PlaceWindowOuterRect asks `query` for a window's frame right
+// before the window is mapped; with none (the default, or nullptr) the frame
+// is first known once the window is shown. The desktop's start-up sets it.
+// Example: UseFrameBeforeMappingQuery(AskFrameBeforeMapping) under Openbox
+// maps the form at its final size (x11/window_manager_frame.h).
+void UseFrameBeforeMappingQuery(FrameBeforeMappingQuery query);
 
 // Moves `window`'s frame to `outer`'s top-left corner and sizes its inside to
 // `outer`'s size; as soon as its frame is known (before the window is mapped,
-// when the window manager answers a request for it; else at the first
+// when the frame-before-mapping query gives it; else at the first
 // exposure, before the first paint, when the window manager has framed the
 // window by then, else at the first activation), shrinks the inside by the
 // frame so that the outer size is `outer`'s.

@@ -7,11 +7,11 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "application_setup.h"
 #include "core/fp_environment.h"
-#include "display_check.h"
-#include "font_config_warm_up.h"
+#include "desktop_start_up.h"
 #include "form1.h"
 #include "window_command_line.h"
 
@@ -26,7 +26,7 @@ int Say(const std::string& text, std::FILE* stream, int status) {
 
 }  // namespace
 
-int RunWindowProgram(int argc, char* argv[]) {
+int RunWindowProgram(int argc, char* argv[], DesktopStartUp& desktop) {
   const WindowCommandLine commandLine = ReadWindowCommandLine(argc, argv);
   switch (commandLine.command) {
     case WindowCommand::PrintHelp:
@@ -42,20 +42,17 @@ int RunWindowProgram(int argc, char* argv[]) {
   if (!dotacalc::ExtendedArithmeticIsExact()) {
     return Say("dotacalc: " + std::string(dotacalc::kInexactArithmeticMessage) + "\n", stderr, 1);
   }
-  if (!HasDisplay()) return Say(kNoDisplayMessage, stderr, 1);
+  const std::string_view noDisplay = desktop.NoDisplayMessage();
+  if (!noDisplay.empty()) return Say(std::string(noDisplay), stderr, 1);
 
   // Qt sees the program's name alone: none of its own options apply.
   static int qtArgc = 1;
   static char* qtArgv[] = {argv[0], nullptr};
-  FontConfigWarmUp fontConfig;
   std::optional<QApplication> application;
-  {
-    const DisplayFailureGuard guard;
-    application.emplace(qtArgc, qtArgv);
-  }
+  desktop.StartApplication(application, qtArgc, qtArgv);
   PrepareApplication(*application);
 
-  fontConfig.Wait();
+  desktop.AwaitFirstWidget();
   TForm1 form;
   form.show();
   return application->exec();

@@ -19,8 +19,9 @@ class QPlainTextEdit;
 class QScrollBar;
 class QWidget;
 
-// Prepares the test application as main() prepares the program's; call from
-// initTestCase().
+// Prepares the test application as main() prepares the program's, the
+// portable part alone (the Linux desktop's frame query is the program's X11
+// start-up's, x11/x11_start_up.h); call from initTestCase().
 void PrepareTestApplication();
 
 // Where the keyboard focus stands once the window is up: where the program

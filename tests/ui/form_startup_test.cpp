@@ -13,12 +13,16 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 #include <link.h>
 
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "form_fixture.h"
+#include "outer_geometry.h"
 #include "png_resource.h"
 #include "primary_attribute_state.h"
 
@@ -131,6 +135,39 @@ QString ShownText(const QWidget& control) {
   return QString();
 }
 
+// A desktop that tells each window's frame before the window is mapped:
+// a 20-pixel title bar, borders of 1 and a bottom handle of 5, as Openbox
+// gives; it remembers which windows it was asked about.
+std::vector<const QWindow*> gFrameAskedFor;
+
+std::optional<QMargins> OpenboxLikeFrame(const QWindow& window) {
+  gFrameAskedFor.push_back(&window);
+  return QMargins(1, 20, 1, 5);
+}
+
+// The sizes the window's inside takes, in order, while it is watched.
+class ResizeRecorder final : public QObject {
+ public:
+  explicit ResizeRecorder(QWidget& window) : window_(window) { window_.installEventFilter(this); }
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &window_ && event->type() == QEvent::Resize) sizes.push_back(window_.size());
+    return false;
+  }
+
+  QString Text() const {
+    QStringList texts;
+    for (const QSize& size : sizes)
+      texts << QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+    return texts.join(u' ');
+  }
+
+  QList<QSize> sizes;
+
+ private:
+  QWidget& window_;
+};
+
 }  // namespace
 
 class FormStartupTest : public QObject {
@@ -226,6 +263,22 @@ class FormStartupTest : public QObject {
     StartedForm started;
     QCOMPARE(QApplication::focusWidget(), started.widget("Edit1"));
     QCOMPARE(started.control<QLineEdit>("Edit1")->selectedText(), QStringLiteral("15"));
+  }
+
+  // The inside takes the size made for the frame told before mapping; the
+  // frame the platform then draws (2 pixels on each side offscreen, not the
+  // one told) still sets it right once the window is exposed.
+  void aFrameToldBeforeMappingSizesTheInsideBeforeTheWindowShows() {
+    gFrameAskedFor.clear();
+    UseFrameBeforeMappingQuery(OpenboxLikeFrame);
+    TForm1 form;
+    ResizeRecorder resizes(form);
+    form.show();
+    UseFrameBeforeMappingQuery(nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(gFrameAskedFor, std::vector<const QWindow*>{form.windowHandle()});
+    QVERIFY2(resizes.sizes.contains(QSize(855, 482)), qPrintable(resizes.Text()));
+    QTRY_COMPARE(form.frameGeometry(), QRect(209, 126, 857, 507));
   }
 
   void windowHasItsCaptionPlaceSizeAndIcon() {

@@ -25,11 +25,11 @@
 
 #include "application_setup.h"
 #include "core/decimal_separator.h"
-#include "display_check.h"
 #include "failure_box.h"
 #include "system_decimal_separator.h"
 #include "window_command_line.h"
 #include "window_fonts.h"
+#include "x11/display_check.h"
 
 namespace {
 

@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "form_fixture.h"
+#include "outer_geometry.h"
+#include "x11/window_manager_frame.h"
 
 namespace {
 
@@ -52,6 +54,8 @@ class WindowManagerTest : public QObject {
       QSKIP("needs an X server with a window manager");
     }
     PrepareTestApplication();
+    // As the program's start on a Linux desktop does (x11/x11_start_up.h).
+    UseFrameBeforeMappingQuery(AskFrameBeforeMapping);
   }
 
   void theWindowIsFirstExposedAtItsFinalSize() {

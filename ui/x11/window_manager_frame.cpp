@@ -2,7 +2,7 @@
 // The window manager's frame asked over X11. Qt reads the frame only once
 // the window is mapped and framed; the extended window manager hints let a
 // client ask for it beforehand.
-#include "window_manager_frame.h"
+#include "x11/window_manager_frame.h"
 
 #include <QGuiApplication>
 #include <QWindow>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The font configuration loaded beside Qt's start.
-#include "font_config_warm_up.h"
+#include "x11/font_config_warm_up.h"
 
 #include <fontconfig/fontconfig.h>
 

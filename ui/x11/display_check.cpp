@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Looking for a display before starting Qt, and the guard around its start.
-#include "display_check.h"
+#include "x11/display_check.h"
 
 #include <QMessageLogContext>
 #include <QString>
