@@ -1,316 +1,233 @@
 // SPDX-License-Identifier: MIT
-// ExactDecimalText: the value significand x 2^exponent scaled by a power of
-// ten in exact integer arithmetic, then one rounding to 21 digits. Values of
-// every size meet the same code; the numbers grow to some 16600 bits for the
-// smallest subnormals and the largest finite values.
+// ExactDecimal: each text becomes a sign, a string of digits and the power of
+// ten of its last digit; two numbers are aligned on the smaller power and
+// added or subtracted as whole numbers in decimal. (ExactDecimalText, the
+// decimal of an extended, is in exact_decimal_text.cpp.)
 #include "exact_decimal.h"
 
-#include <array>
-#include <bit>
-#include <cassert>
-#include <cstdint>
-
-#include "int_text.h"
+#include <algorithm>
+#include <utility>
 
 namespace dotacalc {
 namespace {
 
-// Limbs of 32 bits for 2^16384 x 10^4972 and for 2^64 x 2^16320, the largest
-// numbers the scaling makes, with room to spare.
-constexpr size_t kMaxLimbs = 540;
+// The most digits of a printed number's exponent: more is beyond any real's
+// reach.
+constexpr size_t kMostExponentDigits = 5;
 
-// 10^n for 0 <= n <= 9: PowerOfTen(3) is 1000.
-constexpr uint32_t PowerOfTen(int n) {
-  uint32_t p = 1;
-  for (int i = 0; i < n; ++i) p *= 10;
-  return p;
+// The most digits a difference is written with plainly.
+constexpr int64_t kMostPlainDigits = 40;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits of `text` from `at` on, appended to `digits`; `at` moves past
+// them. Returns how many there were: 2 for "12.5" from 0.
+size_t TakeDigits(std::string_view text, size_t& at, std::string& digits) {
+  const size_t start = at;
+  while (at < text.size() && IsDigit(text[at])) digits += text[at++];
+  return at - start;
 }
 
-// The 21 digits are held as three groups, of 3, 9 and 9 digits, most
-// significant first, so that no integer wider than 64 bits is needed:
-// 10^20 is {100, 0, 0}.
-using DigitGroups = std::array<uint32_t, 3>;
-constexpr uint32_t kNineDigits = 1000000000;
-constexpr uint32_t kLowestLead = 100;   // the leading group of 10^20
-constexpr uint32_t kBeyondLead = 1000;  // the leading group of 10^21
-
-// A natural number in limbs of 32 bits, least significant first.
-class Natural {
- public:
-  // The number `value`: Natural(1) is 1.
-  explicit Natural(uint64_t value) {
-    limbs_[0] = static_cast<uint32_t>(value);
-    limbs_[1] = static_cast<uint32_t>(value >> 32);
-    size_ = limbs_[1] != 0 ? 2 : 1;
-  }
-
-  // Multiplies by 2^bits. Natural(3).ShiftLeft(33) is 3 x 2^33.
-  void ShiftLeft(int bits) {
-    const size_t whole = static_cast<size_t>(bits / 32);
-    const int part = bits % 32;
-    Grow(size_ + whole + 1);
-    for (size_t i = size_ + whole + 1; i-- > whole;) {
-      const uint64_t high = static_cast<uint64_t>(limbs_[i - whole]) << part;
-      const uint64_t low = i > whole ? static_cast<uint64_t>(limbs_[i - whole - 1]) << part : 0;
-      limbs_[i] = static_cast<uint32_t>(high) | static_cast<uint32_t>(low >> 32);
-    }
-    for (size_t i = 0; i < whole; ++i) limbs_[i] = 0;
-    size_ += whole + 1;
-    Trim();
-  }
-
-  // Divides by 2^bits, dropping the remainder; returns whether the dropped
-  // part was at least half of 2^bits (`half`) and whether any of it below
-  // that half bit was set (`sticky`). Natural(7).ShiftRight(2, h, s) leaves
-  // 1, h true, s true.
-  void ShiftRight(int bits, bool& half, bool& sticky) {
-    half = Bit(bits - 1);
-    sticky = LowBitsSet(bits - 1);
-    const size_t whole = static_cast<size_t>(bits / 32);
-    const int part = bits % 32;
-    if (whole >= size_) {
-      size_ = 1;
-      limbs_[0] = 0;
-      return;
-    }
-    for (size_t i = 0; i + whole < size_; ++i) {
-      uint64_t pair = limbs_[i + whole];
-      if (i + whole + 1 < size_) pair |= static_cast<uint64_t>(limbs_[i + whole + 1]) << 32;
-      limbs_[i] = static_cast<uint32_t>(pair >> part);
-    }
-    size_ -= whole;
-    Trim();
-  }
-
-  // Multiplies by 10^n. Natural(5).MultiplyByPowerOfTen(3) is 5000.
-  void MultiplyByPowerOfTen(int n) {
-    for (; n >= 9; n -= 9) MultiplySmall(kNineDigits);
-    if (n > 0) MultiplySmall(PowerOfTen(n));
-  }
-
-  // Divides by 10^n, dropping the remainder; sets `sticky` when the
-  // remainder was not zero. Natural(1234).DivideByPowerOfTen(2, s) leaves 12.
-  void DivideByPowerOfTen(int n, bool& sticky) {
-    sticky = false;
-    for (; n >= 9; n -= 9) sticky |= DivideSmall(kNineDigits) != 0;
-    if (n > 0) sticky |= DivideSmall(PowerOfTen(n)) != 0;
-  }
-
-  // The number's digits as three groups of nine, most significant first,
-  // when it is below 10^27; false when it is not. The number is used up.
-  // Natural(1234567890123).TakeDigitGroups(g) gives {0, 1234, 567890123}.
-  bool TakeDigitGroups(DigitGroups& groups) {
-    groups[2] = DivideSmall(kNineDigits);
-    groups[1] = DivideSmall(kNineDigits);
-    if (size_ > 1 || limbs_[0] >= kNineDigits) return false;
-    groups[0] = limbs_[0];
-    return true;
-  }
-
- private:
-  // Zeros in the limbs from the current size up to `size`, which stays
-  // within kMaxLimbs (asserted): Grow(3) on 5 leaves limbs {5, 0, 0}.
-  void Grow(size_t size) {
-    assert(size <= kMaxLimbs && "numbers of at most kMaxLimbs limbs");
-    for (size_t i = size_; i < size; ++i) limbs_[i] = 0;
-  }
-
-  // Drops leading zero limbs, keeping one: {5, 0, 0} becomes {5}.
-  void Trim() {
-    while (size_ > 1 && limbs_[size_ - 1] == 0) --size_;
-  }
-
-  // Bit `bit` of the number, 0 for the lowest: Natural(2).Bit(1) is true.
-  bool Bit(int bit) const {
-    const size_t limb = static_cast<size_t>(bit / 32);
-    return limb < size_ && ((limbs_[limb] >> (bit % 32)) & 1) != 0;
-  }
-
-  // Whether any of the `bits` lowest bits is set: Natural(4).LowBitsSet(2)
-  // is false, LowBitsSet(3) true.
-  bool LowBitsSet(int bits) const {
-    const size_t whole = static_cast<size_t>(bits / 32);
-    for (size_t i = 0; i < whole && i < size_; ++i) {
-      if (limbs_[i] != 0) return true;
-    }
-    const int part = bits % 32;
-    return whole < size_ && part != 0 && (limbs_[whole] & ((uint32_t{1} << part) - 1)) != 0;
-  }
-
-  // Multiplies by `factor`: Natural(6).MultiplySmall(7) is 42.
-  void MultiplySmall(uint32_t factor) {
-    uint64_t carry = 0;
-    for (size_t i = 0; i < size_; ++i) {
-      const uint64_t product = static_cast<uint64_t>(limbs_[i]) * factor + carry;
-      limbs_[i] = static_cast<uint32_t>(product);
-      carry = product >> 32;
-    }
-    if (carry != 0) {
-      Grow(size_ + 1);
-      limbs_[size_++] = static_cast<uint32_t>(carry);
-    }
-  }
-
-  // Divides by `divisor` (not 0) and returns the remainder:
-  // Natural(43).DivideSmall(7) leaves 6 and returns 1.
-  uint32_t DivideSmall(uint32_t divisor) {
-    uint64_t remainder = 0;
-    for (size_t i = size_; i-- > 0;) {
-      const uint64_t part = (remainder << 32) | limbs_[i];
-      limbs_[i] = static_cast<uint32_t>(part / divisor);
-      remainder = part % divisor;
-    }
-    Trim();
-    return static_cast<uint32_t>(remainder);
-  }
-
-  std::array<uint32_t, kMaxLimbs> limbs_;
-  size_t size_ = 1;
+// A number text up to its exponent, as written: "-12.50" is {true, "1250",
+// 2, 2, 6}.
+struct TMantissa {
+  bool negative = false;
+  std::string digits;  // the integer's digits, then the fraction's, as written
+  size_t integerDigits = 0;
+  size_t fractionDigits = 0;
+  size_t end = 0;  // where the mantissa stops in the text
 };
 
-// The 21 digits of a rounded value and its decimal exponent E:
-// |x| rounds to digits x 10^(E - 20), 10^20 <= digits < 10^21.
-struct ExactDigits {
-  DigitGroups digits;
-  int exponent;
-};
-
-// floor(log10(2^binaryExponent)), or one more or less: log10(2) as
-// 78913 / 2^18; the caller corrects it. EstimateDecimalExponent(10) is 3.
-int EstimateDecimalExponent(int binaryExponent) { return (binaryExponent * 78913) >> 18; }
-
-// floor(significand x 2^binaryScale x 10^(20 - exponent)) with the rounding
-// information of what was dropped; false when that floor lies outside
-// 10^20..10^21 - 1, and `tooLarge` says on which side. For 3 x 2^-1 and
-// exponent 0: floor 15 x 10^19, nothing dropped, true.
-bool ScaledDigits(uint64_t significand, int binaryScale, int exponent, DigitGroups& floor,
-                  bool& half, bool& sticky, bool& tooLarge) {
-  const int decimalScale = kExactDecimalDigits - 1 - exponent;
-  Natural n(significand);
-  half = false;
-  sticky = false;
-  if (binaryScale > 0) n.ShiftLeft(binaryScale);
-  if (decimalScale > 0) n.MultiplyByPowerOfTen(decimalScale);
-  // Both scales negative would need a value of 10^21 or more below 2^64:
-  // there is none.
-  assert((binaryScale >= 0 || decimalScale >= 0) && "one divisor at a time");
-  if (binaryScale < 0) {
-    n.ShiftRight(-binaryScale, half, sticky);
-  } else if (decimalScale < 0) {
-    // floor(2n / 10^k): its last bit is the half, the remainder the rest.
-    n.ShiftLeft(1);
-    n.DivideByPowerOfTen(-decimalScale, sticky);
-    bool lowBit = false;
-    bool unused = false;
-    n.ShiftRight(1, lowBit, unused);
-    half = lowBit;
+// Reads "-"? digits ("." digits)? from the start of `text`; nothing when
+// the integer digits, or the fraction's after a point, are missing.
+// "-1.25E3" gives {true, "125", 1, 2, 5}.
+std::optional<TMantissa> ReadMantissa(std::string_view text) {
+  TMantissa mantissa;
+  size_t at = 0;
+  mantissa.negative = text.starts_with('-');
+  if (mantissa.negative) ++at;
+  mantissa.integerDigits = TakeDigits(text, at, mantissa.digits);
+  if (mantissa.integerDigits == 0) return {};
+  if (at < text.size() && text[at] == '.') {
+    mantissa.fractionDigits = TakeDigits(text, ++at, mantissa.digits);
+    if (mantissa.fractionDigits == 0) return {};
   }
-  if (!n.TakeDigitGroups(floor) || floor[0] >= kBeyondLead) {
-    tooLarge = true;
-    return false;
-  }
-  tooLarge = false;
-  return floor[0] >= kLowestLead;
+  mantissa.end = at;
+  return mantissa;
 }
 
-// Adds one to the digits: {99, 999999999, 999999999} becomes {100, 0, 0}.
-void Increment(DigitGroups& groups) {
-  for (size_t i = groups.size(); i-- > 1;) {
-    if (++groups[i] < kNineDigits) return;
-    groups[i] = 0;
-  }
-  ++groups[0];
+// "E-205", "e+3" without the letter ("-205", "+3"): the exponent's value;
+// nothing when malformed or longer than kMostExponentDigits digits.
+std::optional<int64_t> ReadExponent(std::string_view text) {
+  size_t at = 0;
+  const bool negative = text.starts_with('-');
+  if (text.starts_with('-') || text.starts_with('+')) ++at;
+  std::string digits;
+  const size_t count = TakeDigits(text, at, digits);
+  if (count == 0 || at != text.size() || count > kMostExponentDigits) return {};
+  const int64_t value = std::stoll(digits);
+  return negative ? -value : value;
 }
 
-// The digits of significand x 2^binaryScale, significand not zero, rounded
-// to nearest with ties to even: for 3 and -1, {{150, 0, 0}, 0} (1.5).
-ExactDigits DigitsOf(uint64_t significand, int binaryScale) {
-  const int binaryExponent = binaryScale + 63 - std::countl_zero(significand);
-  int exponent = EstimateDecimalExponent(binaryExponent);
-  DigitGroups floor{};
-  bool half = false;
-  bool sticky = false;
-  bool tooLarge = false;
-  while (!ScaledDigits(significand, binaryScale, exponent, floor, half, sticky, tooLarge)) {
-    exponent += tooLarge ? 1 : -1;
-  }
-  if (half && (sticky || (floor[2] & 1) != 0)) Increment(floor);
-  if (floor[0] == kBeyondLead) {
-    floor = {kLowestLead, 0, 0};
-    ++exponent;
-  }
-  return {floor, exponent};
+// `digits` followed by `zeros` zeros; "" (zero) stays "".
+std::string Shifted(const std::string& digits, int64_t zeros) {
+  return digits.empty() ? digits : digits + std::string(static_cast<size_t>(zeros), '0');
 }
 
-// The 21 digits as text, most significant first: 10^20 gives "1" and
-// twenty "0".
-std::array<char, kExactDecimalDigits> DigitChars(const DigitGroups& digits) {
-  std::array<char, kExactDecimalDigits> chars;
-  size_t end = chars.size();
-  for (size_t group = digits.size(); group-- > 0;) {
-    uint32_t value = digits[group];
-    const size_t width = group == 0 ? 3 : 9;
-    for (size_t i = 0; i < width; ++i) {
-      chars[--end] = static_cast<char>('0' + value % 10);
-      value /= 10;
-    }
-  }
-  return chars;
+// Compares two digit strings without leading zeros as whole numbers:
+// CompareMagnitudes("99", "100") is less.
+std::strong_ordering CompareMagnitudes(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return a.size() <=> b.size();
+  return a.compare(b) <=> 0;
 }
 
-// Appends the digits in the plain or the exponent form for `exponent`, as
-// ExactDecimalText describes: "15000...0" and 0 append "1.5000...0".
-void AppendDigits(std::string& out, const std::array<char, kExactDecimalDigits>& d, int exponent) {
-  const std::string_view digits(d.data(), d.size());
-  if (exponent >= 0 && exponent < kExactDecimalDigits) {
-    const size_t whole = static_cast<size_t>(exponent) + 1;
-    out.append(digits.substr(0, whole));
-    if (whole < digits.size()) {
-      out += '.';
-      out.append(digits.substr(whole));
-    }
-  } else if (exponent < 0 && exponent >= -4) {
-    out += "0.";
-    out.append(static_cast<size_t>(-exponent - 1), '0');
-    out.append(digits);
-  } else {
-    out += digits[0];
-    out += '.';
-    out.append(digits.substr(1));
-    out += 'E';
-    AppendIntText(out, exponent);
+// a - b for whole numbers in decimal with a >= b; no leading zeros:
+// SubtractMagnitudes("100", "1") is "99".
+std::string SubtractMagnitudes(const std::string& a, const std::string& b) {
+  std::string result(a.size(), '0');
+  int borrow = 0;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const size_t fromEnd = a.size() - 1 - i;
+    int digit = (a[fromEnd] - '0') - borrow - (i < b.size() ? b[b.size() - 1 - i] - '0' : 0);
+    borrow = digit < 0 ? 1 : 0;
+    result[fromEnd] = static_cast<char>('0' + digit + 10 * borrow);
   }
+  result.erase(0, std::min(result.find_first_not_of('0'), result.size()));
+  return result;
+}
+
+// a + b for whole numbers in decimal: AddMagnitudes("99", "1") is "100".
+std::string AddMagnitudes(const std::string& a, const std::string& b) {
+  const std::string& longer = a.size() >= b.size() ? a : b;
+  const std::string& shorter = a.size() >= b.size() ? b : a;
+  std::string result;
+  int carry = 0;
+  for (size_t i = 0; i < longer.size(); ++i) {
+    int digit = longer[longer.size() - 1 - i] - '0' + carry +
+                (i < shorter.size() ? shorter[shorter.size() - 1 - i] - '0' : 0);
+    carry = digit / 10;
+    result += static_cast<char>('0' + digit % 10);
+  }
+  if (carry != 0) result += '1';
+  std::reverse(result.begin(), result.end());
+  return result;
+}
+
+// digits x 10^exponent written plainly, `separator` before the fraction:
+// "84" and -2 give "0.84"; "5" and 2 give "500".
+std::string PlainText(const std::string& digits, int64_t exponent, std::string_view separator) {
+  if (exponent >= 0) return Shifted(digits, exponent);
+  const size_t fraction = static_cast<size_t>(-exponent);
+  const std::string padded =
+      digits.size() > fraction ? digits : std::string(fraction + 1 - digits.size(), '0') + digits;
+  return padded.substr(0, padded.size() - fraction) + std::string(separator) +
+         padded.substr(padded.size() - fraction);
+}
+
+// digits x 10^exponent as "d.ddd" and an exponent, trailing zeros dropped:
+// "999" and 297 give "9.99E299".
+std::string ExponentText(std::string digits, int64_t exponent) {
+  const size_t kept = digits.find_last_not_of('0') + 1;
+  exponent += static_cast<int64_t>(digits.size() - kept);
+  digits.resize(kept);
+  const int64_t leading = exponent + static_cast<int64_t>(digits.size()) - 1;
+  const std::string mantissa =
+      digits.size() == 1 ? digits : digits.substr(0, 1) + "." + digits.substr(1);
+  return mantissa + "E" + std::to_string(leading);
 }
 
 }  // namespace
 
-void AppendExactDecimalText(std::string& out, Extended x) {
-  const soft::Float80 bits = x.Bits();
-  const int biased = bits.signExponent & soft::kInfinityExponent;
-  if (biased == soft::kInfinityExponent) {
-    if ((bits.significand << 1) != 0) {
-      out += "NAN";
-    } else {
-      out += soft::SignBit(bits) ? "-INF" : "INF";
-    }
-    return;
-  }
-  if (soft::SignBit(bits)) out += '-';
-  if (bits.significand == 0) {
-    out += "0.";
-    out.append(kExactDecimalDigits - 1, '0');
-    return;
-  }
-  // A subnormal has the scale of the smallest normal exponent.
-  const int binaryScale = (biased == 0 ? 1 : biased) - soft::kExponentBias - 63;
-  const ExactDigits digits = DigitsOf(bits.significand, binaryScale);
-  AppendDigits(out, DigitChars(digits.digits), digits.exponent);
+ExactDecimal::ExactDecimal(bool negative, std::string digits, int64_t exponent)
+    : negative_(negative), digits_(std::move(digits)), exponent_(exponent) {
+  digits_.erase(0, std::min(digits_.find_first_not_of('0'), digits_.size()));
 }
 
-std::string ExactDecimalText(Extended x) {
-  std::string text;
-  AppendExactDecimalText(text, x);
-  return text;
+std::optional<ExactDecimal> ExactDecimal::Parse(std::string_view text) {
+  const std::optional<TMantissa> mantissa = ReadMantissa(text);
+  if (!mantissa || mantissa->end != text.size() || mantissa->integerDigits > kMostIntegerDigits ||
+      mantissa->fractionDigits > kMostFractionDigits) {
+    return std::nullopt;
+  }
+  return ExactDecimal(mantissa->negative, mantissa->digits,
+                      -static_cast<int64_t>(mantissa->fractionDigits));
+}
+
+std::optional<ExactDecimal> ExactDecimal::ParsePrinted(std::string_view text) {
+  const std::optional<TMantissa> mantissa = ReadMantissa(text);
+  if (!mantissa) return std::nullopt;
+  int64_t exponent = -static_cast<int64_t>(mantissa->fractionDigits);
+  const std::string_view rest = text.substr(mantissa->end);
+  if (rest.starts_with('E') || rest.starts_with('e')) {
+    const std::optional<int64_t> written = ReadExponent(rest.substr(1));
+    if (!written) return std::nullopt;
+    exponent += *written;
+  } else if (!rest.empty()) {
+    return std::nullopt;
+  }
+  return ExactDecimal(mantissa->negative, mantissa->digits, exponent);
+}
+
+ExactDecimal ExactDecimal::operator-(const ExactDecimal& other) const {
+  const int64_t exponent = std::min(exponent_, other.exponent_);
+  const std::string left = Shifted(digits_, exponent_ - exponent);
+  const std::string right = Shifted(other.digits_, other.exponent_ - exponent);
+  if (negative_ != other.negative_) {  // a - (-b) = a + b, with a's sign
+    return ExactDecimal(negative_, AddMagnitudes(left, right), exponent);
+  }
+  if (CompareMagnitudes(left, right) >= 0) {
+    return ExactDecimal(negative_, SubtractMagnitudes(left, right), exponent);
+  }
+  return ExactDecimal(!negative_, SubtractMagnitudes(right, left), exponent);
+}
+
+ExactDecimal ExactDecimal::operator+(const ExactDecimal& other) const {
+  return *this - ExactDecimal(!other.negative_, other.digits_, other.exponent_);
+}
+
+std::strong_ordering ExactDecimal::operator<=>(const ExactDecimal& other) const {
+  const ExactDecimal difference = *this - other;
+  if (difference.digits_.empty()) return std::strong_ordering::equal;
+  return difference.negative_ ? std::strong_ordering::less : std::strong_ordering::greater;
+}
+
+bool ExactDecimal::operator==(const ExactDecimal& other) const {
+  return (*this <=> other) == std::strong_ordering::equal;
+}
+
+bool ExactDecimal::IsWhole() const {
+  if (exponent_ >= 0 || digits_.empty()) return true;
+  const size_t fraction = static_cast<size_t>(-exponent_);
+  return fraction < digits_.size() &&
+         digits_.find_first_not_of('0', digits_.size() - fraction) == std::string::npos;
+}
+
+std::string ExactDecimal::Text(std::string_view separator) const {
+  if (digits_.empty()) return "0";
+  std::string digits = digits_;
+  int64_t exponent = exponent_;
+  while (exponent < 0 && digits.back() == '0') {
+    digits.pop_back();
+    ++exponent;
+  }
+  return (negative_ ? "-" : "") + PlainText(digits, exponent, separator);
+}
+
+std::string ExactDecimal::SignedText() const {
+  if (digits_.empty()) return "0";
+  const int64_t digits = static_cast<int64_t>(digits_.size());
+  const int64_t plainDigits = std::max(digits, -exponent_) + std::max<int64_t>(exponent_, 0);
+  const std::string text = plainDigits <= kMostPlainDigits ? PlainText(digits_, exponent_, ".")
+                                                           : ExponentText(digits_, exponent_);
+  return (negative_ ? "-" : "+") + text;
+}
+
+std::optional<std::string> DecimalDifference(std::string_view minuend,
+                                             std::string_view subtrahend) {
+  const std::optional<ExactDecimal> a = ExactDecimal::ParsePrinted(minuend);
+  const std::optional<ExactDecimal> b = ExactDecimal::ParsePrinted(subtrahend);
+  if (!a || !b) return std::nullopt;
+  return (*a - *b).SignedText();
 }
 
 }  // namespace dotacalc

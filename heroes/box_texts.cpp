@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "core/decimal_separator.h"
-#include "heroes/exact_decimal.h"
+#include "core/exact_decimal.h"
 
 namespace dotacalc::heroes {
 namespace {

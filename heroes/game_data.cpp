@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "heroes/exact_decimal.h"
+#include "core/exact_decimal.h"
 #include "heroes/text_table.h"
 
 namespace dotacalc::heroes {

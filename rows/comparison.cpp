@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
+#include "core/exact_decimal.h"
 #include "core/statistics.h"
 #include "core/utf8.h"
 #include "rows/csv_output.h"
-#include "rows/decimal_difference.h"
 #include "rows/table_output.h"
 
 namespace dotacalc::rows {

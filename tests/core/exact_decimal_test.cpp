@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: MIT
+// The exact decimals: what ExactDecimal reads, its sums, differences, order
+// and texts (the bonus sums and a comparison's differences); and
 // ExactDecimalText against exact arithmetic: the 21 digits and the decimal
 // exponent MPFR gives for the same binary value, over the whole range of
 // the format, and the written form of the edge cases.
@@ -6,8 +8,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "core/exact_decimal.h"
 #include "exact_decimal_check.h"
@@ -31,6 +35,160 @@ void ExpectDigitsOfMpfr(Extended x) {
 
 Extended FromFields(uint64_t significand, uint16_t signExponent) {
   return Extended::FromBits({significand, signExponent});
+}
+
+// The value of a game data number text, which must read.
+ExactDecimal Value(std::string_view text) { return ExactDecimal::Parse(text).value(); }
+
+// The value of a printed number text, which must read.
+ExactDecimal Printed(std::string_view text) { return ExactDecimal::ParsePrinted(text).value(); }
+
+TEST(ExactDecimal, ReadsTheGameDataNumbersOnly) {
+  for (std::string_view text :
+       {"0", "-0", "42", "0.65", "-1.5", "3.0", "000012", "1.000001", "999999999999"}) {
+    EXPECT_TRUE(ExactDecimal::Parse(text).has_value()) << text;
+  }
+  for (std::string_view text : {"", "-", ".5", "5.", "1,5", "1e3", "1E3", "+1", " 1", "1 ", "0x10",
+                                "1.0000001", "1000000000000", "1.2.3", "--1", "-.5"}) {
+    EXPECT_FALSE(ExactDecimal::Parse(text).has_value()) << text;
+  }
+}
+
+TEST(ExactDecimal, ReadsPrintedNumbersWithTheirExponents) {
+  const struct {
+    std::string_view text;
+    std::optional<std::string_view> written;  // Text(".") of what reads
+  } cases[] = {
+      {"1.38", "1.38"},
+      {"-37", "-37"},
+      {"25.0", "25"},
+      {"1E3", "1000"},
+      {"1e+3", "1000"},
+      {"2.5E-3", "0.0025"},
+      {"1000000000000", "1000000000000"},
+      {"INF", {}},
+      {"NAN", {}},
+      {"", {}},
+      {"1.", {}},
+      {"1E", {}},
+      {"1E+", {}},
+      {"1E999999", {}},
+      {"1E3x", {}},
+      {".5", {}},
+      {"1,5", {}},
+  };
+  for (const auto& c : cases) {
+    const std::optional<ExactDecimal> value = ExactDecimal::ParsePrinted(c.text);
+    ASSERT_EQ(value.has_value(), c.written.has_value()) << c.text;
+    if (value) EXPECT_EQ(value->Text("."), *c.written) << c.text;
+  }
+}
+
+// Sums of bonuses as items and skills make them: what doubles would round
+// stays exact.
+TEST(ExactDecimal, SumsAreExact) {
+  const struct {
+    ExactDecimal value;
+    std::string_view text;
+  } cases[] = {
+      {Value("0.65") + Value("0.8"), "1.45"},
+      {Value("0.65") + Value("1.25"), "1.9"},
+      {Value("0.1") + Value("0.2"), "0.3"},  // 0.30000000000000004 in doubles
+      {Value("3") - Value("2"), "1"},
+      {Value("0.65") - Value("0.65"), "0"},
+      {Value("1") - Value("1.5"), "-0.5"},
+      {Value("-0.25") + Value("-0.5"), "-0.75"},
+      {Value("999999999999.999999") + Value("0.000001"), "1000000000000"},
+      {Value("0") + Value("0.000001"), "0.000001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value.Text("."), c.text);
+  EXPECT_EQ((Value("0.65") + Value("0.8")).Text(","), "1,45");
+}
+
+TEST(ExactDecimal, ShortestText) {
+  const struct {
+    std::string_view text;
+    std::string_view separator;
+    std::string_view written;
+  } cases[] = {
+      {"3.0", ".", "3"},         {"-0", ".", "0"},      {"-0.000", ".", "0"},
+      {"2.50", ",", "2,5"},      {"0.05", ".", "0.05"}, {"1.000001", "·", "1·000001"},
+      {"-12.25", ",", "-12,25"}, {"000012", ".", "12"}, {"500", ".", "500"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Value(c.text).Text(c.separator), c.written) << c.text;
+  }
+}
+
+TEST(ExactDecimal, WholeAndOrder) {
+  EXPECT_TRUE(Value("3.0").IsWhole());
+  EXPECT_TRUE(Value("-2").IsWhole());
+  EXPECT_TRUE(Value("0.00").IsWhole());
+  EXPECT_TRUE(Value("10.00").IsWhole());
+  EXPECT_FALSE(Value("0.5").IsWhole());
+  EXPECT_FALSE(Value("0.50").IsWhole());
+  EXPECT_FALSE(Value("10.01").IsWhole());
+  EXPECT_TRUE(Printed("1.5E1").IsWhole());
+  EXPECT_FALSE(Printed("15E-2").IsWhole());
+  EXPECT_LT(Value("0.65"), Value("0.8"));
+  EXPECT_LT(Value("-1"), Value("0"));
+  EXPECT_LT(Value("-1"), Value("-0.5"));
+  EXPECT_LT(Value("9"), Value("10"));
+  EXPECT_EQ(Value("2.50"), Value("2.5"));
+  EXPECT_EQ(Value("-0"), Value("0"));
+  EXPECT_EQ(Printed("100"), Printed("1E2"));
+  EXPECT_LT(ExactDecimal(), Value("0.000001"));
+}
+
+struct TDifferenceCase {
+  const char* minuend;
+  const char* subtrahend;
+  std::optional<std::string> difference;
+};
+
+TEST(DecimalDifference, SubtractsPrintedNumbersExactly) {
+  const std::string nines(300, '9');
+  const TDifferenceCase cases[] = {
+      {"1.00", "0.16", "+0.84"},
+      {"285", "322", "-37"},
+      {"1.38", "1.38", "0"},
+      {"0.00", "0", "0"},
+      {"25.0", "24", "+1.0"},
+      {"-1.5", "2.25", "-3.75"},
+      {"-1.5", "-2.25", "+0.75"},
+      {"2.25", "-1.5", "+3.75"},
+      {"0.1", "0.09", "+0.01"},
+      {"1E300", "1E300", "0"},
+      {"1E300", "-1E300", "+2E300"},
+      {"1E300", "1", "+9." + nines.substr(1) + "E299"},
+      {"1E15", "999999999999999", "+1"},
+      {"0.999E-205", "0", "+9.99E-206"},
+      {"100", "1E2", "0"},
+      {"INF", "1", std::nullopt},
+      {"", "1", std::nullopt},
+      {"1.", "1", std::nullopt},
+      {"1E", "1", std::nullopt},
+      {"1E999999", "1", std::nullopt},
+  };
+  for (const TDifferenceCase& c : cases) {
+    EXPECT_EQ(DecimalDifference(c.minuend, c.subtrahend), c.difference)
+        << c.minuend << " - " << c.subtrahend;
+  }
+}
+
+TEST(DecimalDifference, KeepsEveryDigitOfFarApartMagnitudes) {
+  // 18E309 - 999E-208 = 17, then 514 nines, then 001, times 10^-208.
+  EXPECT_EQ(DecimalDifference("1.8E310", "0.999E-205"), "+1.7" + std::string(514, '9') + "001E310");
+}
+
+// 40 digits are still written plainly, 41 take an exponent.
+TEST(DecimalDifference, WritesFortyDigitsPlainly) {
+  const std::string forty(40, '1');
+  EXPECT_EQ(DecimalDifference(forty, "0"), "+" + forty);
+  EXPECT_EQ(DecimalDifference(forty + "1", "0"), "+1." + forty + "E40");
+  EXPECT_EQ(DecimalDifference("0." + std::string(39, '0') + "1", "0"),
+            "+0." + std::string(39, '0') + "1");
+  EXPECT_EQ(DecimalDifference("0." + std::string(40, '0') + "1", "0"), "+1E-41");
 }
 
 TEST(ExactDecimalText, WritesTheEdgeCases) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/exact_decimal.h"
 #include "heroes/box_texts.h"
-#include "heroes/exact_decimal.h"
 #include "heroes/game_data.h"
 #include "key_values.h"
 

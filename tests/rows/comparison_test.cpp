@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Tests of the comparison of two builds: the exact decimal difference of
-// two printed numbers, the share link reader, and the pairing of rows with
-// a failed level, in CSV and JSON; and an explanation written as JSON.
+// Tests of the comparison of two builds: the share link reader, and the
+// pairing of rows with a failed level, in CSV and JSON; and an explanation
+// written as JSON. (The exact differences are tested with the core's exact
+// decimals.)
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -11,53 +12,11 @@
 #include "core/report.h"
 #include "rows/comparison.h"
 #include "rows/comparison_json.h"
-#include "rows/decimal_difference.h"
 #include "rows/explanation_json.h"
 #include "rows/share_link.h"
 
 namespace dotacalc::rows {
 namespace {
-
-struct TDifferenceCase {
-  const char* minuend;
-  const char* subtrahend;
-  std::optional<std::string> difference;
-};
-
-TEST(DecimalDifferenceTest, SubtractsPrintedNumbersExactly) {
-  const std::string nines(300, '9');
-  const TDifferenceCase cases[] = {
-      {"1.00", "0.16", "+0.84"},
-      {"285", "322", "-37"},
-      {"1.38", "1.38", "0"},
-      {"0.00", "0", "0"},
-      {"25.0", "24", "+1.0"},
-      {"-1.5", "2.25", "-3.75"},
-      {"-1.5", "-2.25", "+0.75"},
-      {"2.25", "-1.5", "+3.75"},
-      {"0.1", "0.09", "+0.01"},
-      {"1E300", "1E300", "0"},
-      {"1E300", "-1E300", "+2E300"},
-      {"1E300", "1", "+9." + nines.substr(1) + "E299"},
-      {"1E15", "999999999999999", "+1"},
-      {"0.999E-205", "0", "+9.99E-206"},
-      {"100", "1E2", "0"},
-      {"INF", "1", std::nullopt},
-      {"", "1", std::nullopt},
-      {"1.", "1", std::nullopt},
-      {"1E", "1", std::nullopt},
-      {"1E999999", "1", std::nullopt},
-  };
-  for (const TDifferenceCase& c : cases) {
-    EXPECT_EQ(DecimalDifference(c.minuend, c.subtrahend), c.difference)
-        << c.minuend << " - " << c.subtrahend;
-  }
-}
-
-TEST(DecimalDifferenceTest, KeepsEveryDigitOfFarApartMagnitudes) {
-  // 18E309 - 999E-208 = 17, then 514 nines, then 001, times 10^-208.
-  EXPECT_EQ(DecimalDifference("1.8E310", "0.999E-205"), "+1.7" + std::string(514, '9') + "001E310");
-}
 
 TEST(ShareLinkTest, ReadsWhatThePageWrites) {
   const TShareLink link = ReadShareLink(
