@@ -4,6 +4,7 @@
 #include "cli/game_names.h"
 
 #include "cli/message_text.h"
+#include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
 namespace dotacalc::cli {
@@ -32,7 +33,7 @@ std::string Closest(const std::vector<std::string>& names, std::string_view list
 // with " and ".
 std::string ItemsTakingAttribute() {
   std::string keys;
-  for (const heroes::Item& item : heroes::Items()) {
+  for (const heroes::Item& item : heroes::DefaultGameData().Items()) {
     if (!item.TakesAttribute()) continue;
     if (!keys.empty()) keys += " and ";
     keys += item.key;
@@ -43,11 +44,11 @@ std::string ItemsTakingAttribute() {
 // The refusal of "bracer:agi": the item found without its attribute.
 std::string AttributeNotTaken(std::string_view name) {
   const std::string base(name.substr(0, name.rfind(':')));
-  const heroes::ItemLookup found = heroes::FindItems(base);
+  const heroes::ItemLookup found = heroes::FindItems(heroes::DefaultGameData(), base);
   const std::string what =
       found.matches.empty() ? Quoted(base) : std::string(found.matches[0].item->nameEn);
   return Quoted(name) + ": " + what + " takes no attribute, only " + ItemsTakingAttribute() +
-         " does" + Closest(heroes::ClosestItemNames(name), "items");
+         " does" + Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items");
 }
 
 }  // namespace
@@ -64,10 +65,12 @@ std::string DidYouMean(const std::vector<std::string>& names) {
 
 std::variant<const heroes::Hero*, std::string> HeroNamed(std::string_view name) {
   if (name.empty()) return "no hero has an empty name" + ListHint("heroes");
-  const std::vector<const heroes::Hero*> found = heroes::FindHeroes(name);
+  const std::vector<const heroes::Hero*> found =
+      heroes::FindHeroes(heroes::DefaultGameData(), name);
   if (found.size() == 1) return found.front();
   if (found.empty()) {
-    return "no hero is named " + Quoted(name) + Closest(heroes::ClosestHeroNames(name), "heroes");
+    return "no hero is named " + Quoted(name) +
+           Closest(heroes::ClosestHeroNames(heroes::DefaultGameData(), name), "heroes");
   }
   return Quoted(name) + " names " + std::to_string(found.size()) + " heroes" +
          DidYouMean(KeysOf(found, [](const heroes::Hero* hero) { return hero->key; }));
@@ -75,11 +78,12 @@ std::variant<const heroes::Hero*, std::string> HeroNamed(std::string_view name) 
 
 std::variant<heroes::ItemChoice, std::string> ItemNamed(std::string_view name) {
   if (name.empty()) return "no item has an empty name" + ListHint("items");
-  const heroes::ItemLookup found = heroes::FindItems(name);
+  const heroes::ItemLookup found = heroes::FindItems(heroes::DefaultGameData(), name);
   if (found.attributeNotTaken) return AttributeNotTaken(name);
   if (found.matches.size() == 1) return found.matches.front();
   if (found.matches.empty()) {
-    return "no item is named " + Quoted(name) + Closest(heroes::ClosestItemNames(name), "items");
+    return "no item is named " + Quoted(name) +
+           Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items");
   }
   return Quoted(name) + " names " + std::to_string(found.matches.size()) + " items" +
          DidYouMean(KeysOf(found.matches,

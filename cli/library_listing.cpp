@@ -8,7 +8,7 @@
 
 #include "cli/listing_records.h"
 #include "core/utf8.h"
-#include "heroes/game_data.h"
+#include "heroes/default_game_data.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -107,16 +107,17 @@ void AddDetail(std::vector<std::string>& lines, std::string_view label, std::str
 // ("axe  Axe  斧王  str") and its other names and note indented under it.
 std::string HeroReport() {
   std::vector<TCells> firstLines;
-  for (const heroes::Hero& hero : heroes::Heroes()) {
+  for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes()) {
     firstLines.push_back({std::string(hero.key), std::string(hero.nameEn), std::string(hero.nameZh),
                           std::string(heroes::AttributeKey(hero.primary))});
   }
   const std::vector<std::string> aligned = AlignedLines(firstLines);
-  std::vector<std::string> lines = {std::to_string(heroes::Heroes().size()) + " heroes of " +
-                                    std::string(heroes::kHeroDataVersion) +
+  std::vector<std::string> lines = {std::to_string(heroes::DefaultGameData().Heroes().size()) +
+                                    " heroes of " +
+                                    std::string(heroes::DefaultGameData().Version().heroes) +
                                     ": key, English and Chinese name, primary attribute"};
   for (size_t i = 0; i < aligned.size(); ++i) {
-    const heroes::Hero& hero = heroes::Heroes()[i];
+    const heroes::Hero& hero = heroes::DefaultGameData().Heroes()[i];
     lines.push_back(aligned[i]);
     AddDetail(lines, "also: ", JoinedList(OtherNames(hero), ", "));
     AddDetail(lines, "note: ", hero.notesEn);
@@ -129,16 +130,17 @@ std::string HeroReport() {
 // note indented under it, reals with `separator`.
 std::string ItemReport(std::string_view separator) {
   std::vector<TCells> firstLines;
-  for (const heroes::Item& item : heroes::Items()) {
+  for (const heroes::Item& item : heroes::DefaultGameData().Items()) {
     firstLines.push_back({std::string(item.key), std::string(item.nameEn), std::string(item.nameZh),
                           std::to_string(item.cost) + " gold"});
   }
   const std::vector<std::string> aligned = AlignedLines(firstLines);
-  std::vector<std::string> lines = {std::to_string(heroes::Items().size()) + " items of Dota 2 " +
-                                    std::string(heroes::kItemDataVersion) +
+  std::vector<std::string> lines = {std::to_string(heroes::DefaultGameData().Items().size()) +
+                                    " items of Dota 2 " +
+                                    std::string(heroes::DefaultGameData().Version().items) +
                                     ": key, English and Chinese name, cost, bonuses"};
   for (size_t i = 0; i < aligned.size(); ++i) {
-    const heroes::Item& item = heroes::Items()[i];
+    const heroes::Item& item = heroes::DefaultGameData().Items()[i];
     lines.push_back(aligned[i]);
     AddDetail(lines, "", JoinedList(BonusTexts(item, separator), ", "));
     AddDetail(lines, "only the highest of each group counts: ",
@@ -153,7 +155,7 @@ std::string ItemReport(std::string_view separator) {
 std::string HeroTable() {
   std::vector<TCells> rows = {
       {"key", "name_en", "name_zh", "name_zh_classic", "aliases", "primary", "notes_en"}};
-  for (const heroes::Hero& hero : heroes::Heroes()) {
+  for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes()) {
     rows.push_back({std::string(hero.key), std::string(hero.nameEn), std::string(hero.nameZh),
                     std::string(hero.nameZhClassic),
                     JoinedList({hero.aliases.begin(), hero.aliases.end()}, ", "),
@@ -168,7 +170,7 @@ std::string HeroTable() {
 std::string ItemTable(std::string_view separator) {
   std::vector<TCells> rows = {
       {"key", "name_en", "name_zh", "cost", "bonuses", "stacking", "notes_en"}};
-  for (const heroes::Item& item : heroes::Items()) {
+  for (const heroes::Item& item : heroes::DefaultGameData().Items()) {
     rows.push_back({std::string(item.key), std::string(item.nameEn), std::string(item.nameZh),
                     std::to_string(item.cost), JoinedList(BonusTexts(item, separator), ", "),
                     JoinedList(StackingTexts(item, separator), ", "), std::string(item.notesEn)});

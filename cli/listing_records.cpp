@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "heroes/game_data.h"
+#include "heroes/default_game_data.h"
 #include "rows/csv_output.h"
 #include "rows/json_output.h"
 
@@ -141,7 +141,8 @@ TListingRecords HeroRecords() {
   TListingRecords records;
   records.names = Joined({"key", "name_en", "name_zh", "name_zh_classic", "aliases", "primary"},
                          BoxFieldNames(heroes::kHeroBoxEdits), {"notes_en", "notes_zh"});
-  for (const heroes::Hero& hero : heroes::Heroes()) records.rows.push_back(HeroRow(hero));
+  for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes())
+    records.rows.push_back(HeroRow(hero));
   return records;
 }
 
@@ -150,7 +151,8 @@ TListingRecords ItemRecords() {
   records.names =
       Joined({"key", "name_en", "name_zh", "cost", "chosen_attribute_bonus"},
              BoxFieldNames(heroes::kItemBoxEdits), {"stacking", "notes_en", "notes_zh"});
-  for (const heroes::Item& item : heroes::Items()) records.rows.push_back(ItemRow(item));
+  for (const heroes::Item& item : heroes::DefaultGameData().Items())
+    records.rows.push_back(ItemRow(item));
   return records;
 }
 

@@ -3,6 +3,8 @@
 // looked up here.
 #include "cli/picked_boxes.h"
 
+#include "heroes/default_game_data.h"
+
 namespace dotacalc::cli {
 namespace {
 
@@ -22,8 +24,8 @@ TPickedBoxes PickedBoxes(const TCliRequest& request, std::string_view separator)
     if (!request.hero->notesEn.empty()) picked.notes.push_back(NoteOf(*request.hero));
   }
   if (!request.items.empty()) {
-    const heroes::ItemBonuses bonuses =
-        heroes::SumItemBonuses(request.items, request.primary, separator);
+    const heroes::ItemBonuses bonuses = heroes::SumItemBonuses(
+        heroes::DefaultGameData(), request.items, request.primary, separator);
     picked.boxes.insert(picked.boxes.end(), bonuses.boxes.begin(), bonuses.boxes.end());
     for (const heroes::Item* item : bonuses.notedItems) picked.notes.push_back(NoteOf(*item));
   }

@@ -52,14 +52,17 @@ int BonusEditOf(PrimaryAttribute attribute) {
 }
 
 // Throws std::invalid_argument for more than kMaxItems slots, a slot
-// without an item, or an attribute given to an item that takes none
-// ({Bracer, Agility}); six Iron Branches pass.
-void CheckChoices(std::span<const ItemChoice> items) {
+// without an item, an item that is not of `data`, or an attribute given to
+// an item that takes none ({Bracer, Agility}); six Iron Branches pass.
+void CheckChoices(const TGameData& data, std::span<const ItemChoice> items) {
   if (items.size() > kMaxItems) {
     throw std::invalid_argument("a hero carries at most " + std::to_string(kMaxItems) + " items");
   }
   for (const ItemChoice& choice : items) {
     if (choice.item == nullptr) throw std::invalid_argument("an item slot without an item");
+    if (!data.Holds(choice.item)) {
+      throw std::invalid_argument(std::string(choice.item->key) + " is of another data set");
+    }
     if (choice.attribute && !choice.item->TakesAttribute()) {
       throw std::invalid_argument(std::string(choice.item->key) + " takes no attribute");
     }
@@ -98,10 +101,10 @@ std::vector<BoxText> HeroBoxTexts(const Hero& hero, std::string_view separator) 
   return boxes;
 }
 
-ItemBonuses SumItemBonuses(std::span<const ItemChoice> items, PrimaryAttribute heroPrimary,
-                           std::string_view separator) {
+ItemBonuses SumItemBonuses(const TGameData& data, std::span<const ItemChoice> items,
+                           PrimaryAttribute heroPrimary, std::string_view separator) {
   CheckSeparator(separator);
-  CheckChoices(items);
+  CheckChoices(data, items);
   std::array<ExactDecimal, kHeroInputTextCount> sums{};
   std::vector<GroupPart> highest;
   ItemBonuses bonuses;

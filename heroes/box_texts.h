@@ -49,7 +49,8 @@ struct ItemBonuses {
   std::vector<const Item*> notedItems;
 };
 
-// The sums of the bonuses of `items` (at most kMaxItems of them), each
+// The sums of the bonuses of `items` (at most kMaxItems of them, each an
+// item of `data`), each
 // box the sum of what every item adds plus, for each stacking group, the
 // highest part among the items of that group: the boots' flat move speed,
 // several Power Treads' attack speed, the Yasha family's percentage move
@@ -57,13 +58,13 @@ struct ItemBonuses {
 // the armour auras of Ring of Basilius, Ring of Aquila and Vladmir's
 // Offering, one aura of each kind. Power Treads without an attribute takes
 // `heroPrimary`. Throws std::invalid_argument for a seventh item, a null
-// item, an attribute given to an item that takes none, or a separator that
-// is not one UTF-8 character.
+// item, an item of another data set, an attribute given to an item that
+// takes none, or a separator that is not one UTF-8 character.
 // Two Rings of Basilius with ",": Edit20 "12", Edit21 "4" (own armour 1 twice,
 // the aura 2 once), Edit27 "0,65"; Ring of Basilius and Vladmir's Offering:
 // Edit21 "6" (own 1, the higher aura 5), Edit27 "1,45".
-ItemBonuses SumItemBonuses(std::span<const ItemChoice> items, PrimaryAttribute heroPrimary,
-                           std::string_view separator);
+ItemBonuses SumItemBonuses(const TGameData& data, std::span<const ItemChoice> items,
+                           PrimaryAttribute heroPrimary, std::string_view separator);
 
 // Writes each of `boxes` into its box of `texts`, leaving the other boxes
 // alone. After WriteBoxTexts({{13, "300"}}, texts), texts.Edit(13) is "300".

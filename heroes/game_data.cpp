@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// The heroes and items read once from the compiled tables, every number
-// checked to be what its box reads, so that a bad table fails at once.
+// A data set read from its tables, every number checked to be what its box
+// reads, so that a bad table fails at once; the spellings folded once.
 #include "heroes/game_data.h"
 
+#include <algorithm>
 #include <charconv>
 #include <stdexcept>
 #include <string>
 
 #include "core/exact_decimal.h"
-#include "heroes/text_table.h"
+#include "heroes/name_search.h"
 
 namespace dotacalc::heroes {
 namespace {
@@ -163,30 +164,70 @@ std::vector<Item> ReadItems(const TextTable& table) {
   return items;
 }
 
+// The version label of `name` ("heroes", "items") in versions.tsv; a
+// missing or empty one throws.
+std::string_view VersionOf(const TextTable& table, std::string_view name) {
+  const size_t tableColumn = table.ColumnOf("table"), version = table.ColumnOf("version");
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    if (table.Cell(row, tableColumn) != name) continue;
+    if (table.Cell(row, version).empty()) break;
+    return table.Cell(row, version);
+  }
+  Fail("versions.tsv", name, "no version label");
+}
+
+// Every spelling of the heroes: key, English, Chinese, classic Chinese,
+// aliases. Windrunner gives "windrunner", "windranger", "风行者", "风行者",
+// "wr", "白弓", "windrunner", folded.
+std::vector<NameSpelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
+  std::vector<NameSpelling> spellings;
+  for (size_t index = 0; index < heroes.size(); ++index) {
+    const Hero& hero = heroes[index];
+    std::vector<std::string_view> names = {hero.key, hero.nameEn, hero.nameZh, hero.nameZhClassic};
+    names.insert(names.end(), hero.aliases.begin(), hero.aliases.end());
+    for (std::string_view name : names) {
+      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
+    }
+  }
+  return spellings;
+}
+
+// Every spelling of the items: key, English, Chinese. Bracer gives "bracer",
+// "bracer", "护腕", folded.
+std::vector<NameSpelling> ItemSpellingsOf(const std::vector<Item>& items) {
+  std::vector<NameSpelling> spellings;
+  for (size_t index = 0; index < items.size(); ++index) {
+    for (std::string_view name : {items[index].key, items[index].nameEn, items[index].nameZh}) {
+      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
+    }
+  }
+  return spellings;
+}
+
+// The entry of exactly that key in `entries`, or nullptr.
+template <typename Entry>
+const Entry* EntryByKey(const std::vector<Entry>& entries, std::string_view key) {
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [key](const Entry& entry) { return entry.key == key; });
+  return found == entries.end() ? nullptr : &*found;
+}
+
 }  // namespace
 
-const std::vector<Hero>& Heroes() {
-  static const std::vector<Hero> heroes = ReadHeroes(kHeroTable);
-  return heroes;
-}
+TGameData::TGameData(const GameDataTables& tables)
+    : heroes_(ReadHeroes(tables.heroes)),
+      items_(ReadItems(tables.items)),
+      version_{VersionOf(tables.versions, "heroes"), VersionOf(tables.versions, "items")},
+      heroSpellings_(HeroSpellingsOf(heroes_)),
+      itemSpellings_(ItemSpellingsOf(items_)) {}
 
-const std::vector<Item>& Items() {
-  static const std::vector<Item> items = ReadItems(kItemTable);
-  return items;
-}
+const Hero* TGameData::HeroByKey(std::string_view key) const { return EntryByKey(heroes_, key); }
 
-const Hero* HeroByKey(std::string_view key) {
-  for (const Hero& hero : Heroes()) {
-    if (hero.key == key) return &hero;
-  }
-  return nullptr;
-}
+const Item* TGameData::ItemByKey(std::string_view key) const { return EntryByKey(items_, key); }
 
-const Item* ItemByKey(std::string_view key) {
-  for (const Item& item : Items()) {
-    if (item.key == key) return &item;
-  }
-  return nullptr;
+bool TGameData::Holds(const Item* item) const {
+  return std::any_of(items_.begin(), items_.end(),
+                     [item](const Item& held) { return &held == item; });
 }
 
 std::string_view AttributeKey(PrimaryAttribute attribute) {

@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The game's heroes (Dota 2 6.78, July 2013) and stat items (6.81, July
-// 2014), compiled in from data/heroes.tsv and data/items.tsv: their names,
-// the texts they put in the calculator's boxes, and their notes.
+// A data set of the game, TGameData: its heroes and stat items read from the
+// texts of its tables (as data/ holds them: heroes.tsv, items.tsv,
+// versions.tsv), their names, the texts they put in the calculator's boxes,
+// their notes, and the patches they come from. Every part of the library
+// that needs heroes or items is handed one; DefaultGameData
+// (heroes/default_game_data.h) is the one the programs ship.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/hero_inputs.h"
+#include "heroes/text_table.h"
 
 namespace dotacalc::heroes {
-
-// The data's versions, as players should read them.
-inline constexpr std::string_view kHeroDataVersion = "Dota 2 6.78 (July 2013)";
-inline constexpr std::string_view kItemDataVersion = "6.81 (July 2014)";
 
 // The boxes a hero fills, in box order (the level and Edit9, Edit14..Edit28
 // are left alone).
@@ -29,7 +30,7 @@ inline constexpr std::array<int, 15> kItemBoxEdits = {9,  14, 15, 16, 17, 18, 19
 // The most items a hero carries: the inventory's six slots.
 inline constexpr size_t kMaxItems = 6;
 
-// One hero. Every text is UTF-8 and lives as long as the program.
+// One hero. Every text is UTF-8 and a view into its data set's tables.
 struct Hero {
   std::string_view key;                   // "windrunner", the hero file's name
   std::string_view nameEn;                // "Windranger"
@@ -57,7 +58,7 @@ struct StackingPart {
   std::string_view value;  // its part of the item's bonus to that box, "50"
 };
 
-// One item. Every text is UTF-8 and lives as long as the program.
+// One item. Every text is UTF-8 and a view into its data set's tables.
 struct Item {
   std::string_view key;     // "bracer", the item file's name without "item_"
   std::string_view nameEn;  // "Bracer"; "Necronomicon (level 2)" for a second level
@@ -82,18 +83,83 @@ struct Item {
   bool TakesAttribute() const { return !chosenAttributeBonus.empty(); }
 };
 
-// Every hero in the hero file's order. Heroes()[0].key is "antimage". The
-// first call reads the compiled tables; a table that does not say what the
-// library needs throws std::logic_error there.
-const std::vector<Hero>& Heroes();
+// The patches a data set's heroes and items come from, as players should
+// read them: "Dota 2 6.78 (July 2013)" and "6.81 (July 2014)" for the
+// shipped one.
+struct GameDataVersion {
+  std::string_view heroes;
+  std::string_view items;
+};
 
-// Every item in the curated table's order. Items()[0].key is "blades_of_attack".
-const std::vector<Item>& Items();
+// The tables a data set is read from, each a table of cells as
+// heroes/text_table.h holds them: the rows of heroes.tsv, items.tsv and
+// versions.tsv (the columns "table" and "version", a row each for "heroes"
+// and "items").
+struct GameDataTables {
+  TextTable heroes;
+  TextTable items;
+  TextTable versions;
+};
 
-// The hero or item of exactly that key, or nullptr. HeroByKey("pudge")->nameEn
-// is "Pudge"; HeroByKey("Pudge") is nullptr (FindHeroes takes any spelling).
-const Hero* HeroByKey(std::string_view key);
-const Item* ItemByKey(std::string_view key);
+// One spelling of a hero's or an item's name as the searches compare it
+// (FoldName of name_search.h), and whose it is.
+struct NameSpelling {
+  std::string folded;
+  std::string_view written;
+  size_t index;  // into Heroes() or Items()
+};
+
+// A data set of the game: its heroes, its items, their spellings for the
+// searches, and its version labels; the heroes' skills, when the library
+// sums them, join them here from a table of their own. Every text is a view
+// into the tables it was read from, which must outlive it. It moves but does
+// not copy, so that a Hero* or an Item* names one data set's entry.
+class TGameData {
+ public:
+  // Reads and checks the tables: every number is what its box reads, every
+  // stacking part fits its box's total. A table that does not say what the
+  // library needs (a missing column or version row, a bad number) throws
+  // std::logic_error naming the table, the row's key and what is wrong:
+  // "items.tsv, bracer: Edit14 'x' is not a number of its box".
+  explicit TGameData(const GameDataTables& tables);
+
+  TGameData(TGameData&&) = default;
+  TGameData& operator=(TGameData&&) = default;
+  TGameData(const TGameData&) = delete;
+  TGameData& operator=(const TGameData&) = delete;
+
+  // Every hero in the hero table's order: for the shipped data set,
+  // Heroes()[0].key is "antimage".
+  const std::vector<Hero>& Heroes() const { return heroes_; }
+
+  // Every item in the item table's order: for the shipped data set,
+  // Items()[0].key is "blades_of_attack".
+  const std::vector<Item>& Items() const { return items_; }
+
+  // The patches of the heroes and the items.
+  const GameDataVersion& Version() const { return version_; }
+
+  // The hero or item of exactly that key, or nullptr. HeroByKey("pudge")->nameEn
+  // is "Pudge"; HeroByKey("Pudge") is nullptr (FindHeroes takes any spelling).
+  const Hero* HeroByKey(std::string_view key) const;
+  const Item* ItemByKey(std::string_view key) const;
+
+  // True when `item` is one of Items(), not another data set's.
+  bool Holds(const Item* item) const;
+
+  // Every spelling of every hero (key, English, Chinese, classic Chinese,
+  // aliases) and of every item (key, English, Chinese), folded once here
+  // for the searches of name_search.h, in table order.
+  const std::vector<NameSpelling>& HeroSpellings() const { return heroSpellings_; }
+  const std::vector<NameSpelling>& ItemSpellings() const { return itemSpellings_; }
+
+ private:
+  std::vector<Hero> heroes_;
+  std::vector<Item> items_;
+  GameDataVersion version_;
+  std::vector<NameSpelling> heroSpellings_;
+  std::vector<NameSpelling> itemSpellings_;
+};
 
 // The tables' word for a primary attribute, as the ":agi" after Power
 // Treads takes it: "str", "agi", "int". AttributeKey(PrimaryAttribute::Agility)

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Name look-up over every spelling of every hero and item, folded once into
-// an index; edit distance on code points for the closest names.
+// Name look-up over every spelling of every hero and item of a data set,
+// which folds them once; edit distance on code points for the closest names.
 #include "heroes/name_search.h"
 
 #include <algorithm>
@@ -25,52 +25,6 @@ constexpr size_t kMinGivenStart = 2;
 // many ("crystal maiden" offers "crystal", not "CM").
 constexpr size_t kMinNameStart = 3;
 
-// One spelling of one hero or item, folded, and which one it belongs to.
-struct Spelling {
-  std::string folded;
-  std::string_view written;
-  size_t index;  // into Heroes() or Items()
-};
-
-// Every spelling of the heroes: key, English, Chinese, classic Chinese,
-// aliases. Windrunner gives "windrunner", "windranger", "风行者", "风行者",
-// "wr", "白弓", "windrunner", folded.
-std::vector<Spelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
-  std::vector<Spelling> spellings;
-  for (size_t index = 0; index < heroes.size(); ++index) {
-    const Hero& hero = heroes[index];
-    std::vector<std::string_view> names = {hero.key, hero.nameEn, hero.nameZh, hero.nameZhClassic};
-    names.insert(names.end(), hero.aliases.begin(), hero.aliases.end());
-    for (std::string_view name : names) {
-      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
-    }
-  }
-  return spellings;
-}
-
-// Every spelling of the items: key, English, Chinese. Bracer gives "bracer",
-// "bracer", "护腕", folded.
-std::vector<Spelling> ItemSpellingsOf(const std::vector<Item>& items) {
-  std::vector<Spelling> spellings;
-  for (size_t index = 0; index < items.size(); ++index) {
-    for (std::string_view name : {items[index].key, items[index].nameEn, items[index].nameZh}) {
-      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
-    }
-  }
-  return spellings;
-}
-
-// The spellings of Heroes() and of Items(), folded once at the first use.
-const std::vector<Spelling>& HeroSpellings() {
-  static const std::vector<Spelling> spellings = HeroSpellingsOf(Heroes());
-  return spellings;
-}
-
-const std::vector<Spelling>& ItemSpellings() {
-  static const std::vector<Spelling> spellings = ItemSpellingsOf(Items());
-  return spellings;
-}
-
 // An item name split from its attribute.
 struct ItemName {
   std::string_view base;
@@ -94,10 +48,11 @@ ItemName SplitAttribute(std::string_view name) {
 
 // The indexes whose spellings fold to `folded`, each once, in table order:
 // "bm" gives those of Juggernaut and Beastmaster; "" gives none.
-std::vector<size_t> IndexesNamed(const std::vector<Spelling>& spellings, std::string_view folded) {
+std::vector<size_t> IndexesNamed(const std::vector<NameSpelling>& spellings,
+                                 std::string_view folded) {
   std::vector<size_t> indexes;
   if (folded.empty()) return indexes;
-  for (const Spelling& spelling : spellings) {
+  for (const NameSpelling& spelling : spellings) {
     if (spelling.folded != folded) continue;
     if (std::find(indexes.begin(), indexes.end(), spelling.index) == indexes.end()) {
       indexes.push_back(spelling.index);
@@ -118,11 +73,11 @@ int SearchRank(std::string_view folded, std::string_view typed) {
 // The indexes of `count` entries for a search field, best rank first, each
 // rank in table order; all of them for an empty `typed`. "lina" puts Lina's
 // index first.
-std::vector<size_t> SearchIndexes(const std::vector<Spelling>& spellings, size_t count,
+std::vector<size_t> SearchIndexes(const std::vector<NameSpelling>& spellings, size_t count,
                                   std::string_view typed) {
   const std::string folded = FoldName(typed);
   std::vector<int> best(count, 3);
-  for (const Spelling& spelling : spellings) {
+  for (const NameSpelling& spelling : spellings) {
     best[spelling.index] = std::min(best[spelling.index], SearchRank(spelling.folded, folded));
   }
   std::vector<size_t> indexes;
@@ -177,14 +132,14 @@ std::optional<size_t> Closeness(const std::u32string& given, const std::u32strin
 // The written spellings of up to `limit` different entries closest to
 // `given`, closest first, ties in table and spelling order: "windrunnr"
 // gives {"windrunner"}.
-std::vector<std::string_view> ClosestSpellings(const std::vector<Spelling>& spellings,
+std::vector<std::string_view> ClosestSpellings(const std::vector<NameSpelling>& spellings,
                                                std::string_view given, size_t limit) {
   const std::u32string folded = CodePoints(FoldName(given));
   if (folded.empty() || folded.size() > kMaxClosestLength) return {};
   // The closest spelling of each entry: (closeness, its position in `spellings`).
   std::vector<std::optional<std::pair<size_t, size_t>>> closestOfEntry;
   for (size_t position = 0; position < spellings.size(); ++position) {
-    const Spelling& spelling = spellings[position];
+    const NameSpelling& spelling = spellings[position];
     const std::optional<size_t> closeness = Closeness(folded, CodePoints(spelling.folded));
     if (!closeness) continue;
     if (closestOfEntry.size() <= spelling.index) closestOfEntry.resize(spelling.index + 1);
@@ -200,7 +155,7 @@ std::vector<std::string_view> ClosestSpellings(const std::vector<Spelling>& spel
   std::vector<std::string_view> written;
   std::vector<std::string_view> offered;  // folded
   for (size_t i = 0; i < best.size() && written.size() < limit; ++i) {
-    const Spelling& spelling = spellings[best[i].second];
+    const NameSpelling& spelling = spellings[best[i].second];
     if (std::find(offered.begin(), offered.end(), spelling.folded) != offered.end()) continue;
     offered.push_back(spelling.folded);
     written.push_back(spelling.written);
@@ -220,20 +175,20 @@ std::string FoldName(std::string_view name) {
   return folded;
 }
 
-std::vector<const Hero*> FindHeroes(std::string_view name) {
+std::vector<const Hero*> FindHeroes(const TGameData& data, std::string_view name) {
   std::vector<const Hero*> heroes;
-  for (size_t index : IndexesNamed(HeroSpellings(), FoldName(name))) {
-    heroes.push_back(&Heroes()[index]);
+  for (size_t index : IndexesNamed(data.HeroSpellings(), FoldName(name))) {
+    heroes.push_back(&data.Heroes()[index]);
   }
   return heroes;
 }
 
-ItemLookup FindItems(std::string_view name) {
+ItemLookup FindItems(const TGameData& data, std::string_view name) {
   const ItemName split = SplitAttribute(name);
   ItemLookup lookup;
-  const std::vector<size_t> indexes = IndexesNamed(ItemSpellings(), FoldName(split.base));
+  const std::vector<size_t> indexes = IndexesNamed(data.ItemSpellings(), FoldName(split.base));
   for (size_t index : indexes) {
-    const Item& item = Items()[index];
+    const Item& item = data.Items()[index];
     if (split.attribute && !item.TakesAttribute()) continue;
     lookup.matches.push_back({&item, split.attribute});
   }
@@ -241,35 +196,38 @@ ItemLookup FindItems(std::string_view name) {
   return lookup;
 }
 
-std::vector<const Hero*> SearchHeroes(std::string_view typed) {
+std::vector<const Hero*> SearchHeroes(const TGameData& data, std::string_view typed) {
   std::vector<const Hero*> heroes;
-  for (size_t index : SearchIndexes(HeroSpellings(), Heroes().size(), typed)) {
-    heroes.push_back(&Heroes()[index]);
+  for (size_t index : SearchIndexes(data.HeroSpellings(), data.Heroes().size(), typed)) {
+    heroes.push_back(&data.Heroes()[index]);
   }
   return heroes;
 }
 
-std::vector<const Item*> SearchItems(std::string_view typed) {
+std::vector<const Item*> SearchItems(const TGameData& data, std::string_view typed) {
   std::vector<const Item*> items;
-  for (size_t index : SearchIndexes(ItemSpellings(), Items().size(), SplitAttribute(typed).base)) {
-    items.push_back(&Items()[index]);
+  const std::string_view base = SplitAttribute(typed).base;
+  for (size_t index : SearchIndexes(data.ItemSpellings(), data.Items().size(), base)) {
+    items.push_back(&data.Items()[index]);
   }
   return items;
 }
 
-std::vector<std::string> ClosestHeroNames(std::string_view given, size_t limit) {
+std::vector<std::string> ClosestHeroNames(const TGameData& data, std::string_view given,
+                                          size_t limit) {
   std::vector<std::string> names;
-  for (std::string_view name : ClosestSpellings(HeroSpellings(), given, limit)) {
+  for (std::string_view name : ClosestSpellings(data.HeroSpellings(), given, limit)) {
     names.emplace_back(name);
   }
   return names;
 }
 
-std::vector<std::string> ClosestItemNames(std::string_view given, size_t limit) {
+std::vector<std::string> ClosestItemNames(const TGameData& data, std::string_view given,
+                                          size_t limit) {
   const ItemName split = SplitAttribute(given);
   std::vector<std::string> names;
-  for (std::string_view name : ClosestSpellings(ItemSpellings(), split.base, limit)) {
-    const ItemLookup found = FindItems(name);
+  for (std::string_view name : ClosestSpellings(data.ItemSpellings(), split.base, limit)) {
+    const ItemLookup found = FindItems(data, name);
     const bool takesAttribute = !found.matches.empty() && found.matches[0].item->TakesAttribute();
     names.push_back(std::string(name) + std::string(takesAttribute ? split.suffix : ""));
   }

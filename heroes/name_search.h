@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Heroes and items found by the names players type: the key, the English
-// name in any case, the Chinese names, the aliases; the search as a player
-// types; and the closest names for a "did you mean".
+// Heroes and items of a data set found by the names players type: the key,
+// the English name in any case, the Chinese names, the aliases; the search
+// as a player types; and the closest names for a "did you mean". Each takes
+// the data set it searches; the examples are of the shipped one.
 #pragma once
 
 #include <cstddef>
@@ -24,7 +25,7 @@ std::string FoldName(std::string_view name);
 // Chinese name ("风行者"), the classic Chinese name ("屠夫"), an alias ("SF").
 // An alias of two heroes gives both, in table order ("BM": Juggernaut and
 // Beastmaster). Empty for an empty or unknown name.
-std::vector<const Hero*> FindHeroes(std::string_view name);
+std::vector<const Hero*> FindHeroes(const TGameData& data, std::string_view name);
 
 // What an item name finds.
 struct ItemLookup {
@@ -40,7 +41,7 @@ struct ItemLookup {
 // which sets its attribute. FindItems("power_treads:agi") gives Power
 // Treads set to Agility; FindItems("Power Treads") Power Treads without an
 // attribute; FindItems("bracer:agi") nothing, with attributeNotTaken.
-ItemLookup FindItems(std::string_view name);
+ItemLookup FindItems(const TGameData& data, std::string_view name);
 
 // The heroes and items for a search field, as a player types: those with a
 // name equal to `typed` first, then those with a name that starts with it,
@@ -51,8 +52,8 @@ ItemLookup FindItems(std::string_view name);
 // Magnataur, ...) before those whose names only contain it (Crystal
 // Maiden). An item name's ":agi" is ignored: SearchItems("power_treads:agi")
 // starts with Power Treads.
-std::vector<const Hero*> SearchHeroes(std::string_view typed);
-std::vector<const Item*> SearchItems(std::string_view typed);
+std::vector<const Hero*> SearchHeroes(const TGameData& data, std::string_view typed);
+std::vector<const Item*> SearchItems(const TGameData& data, std::string_view typed);
 
 // Up to `limit` names close to `given`, for a "did you mean": first those
 // within a few edits of `given` (insertions, deletions, substitutions or
@@ -64,7 +65,9 @@ std::vector<const Item*> SearchItems(std::string_view typed);
 // ClosestHeroNames("pudeg") is {"pudge"}; ClosestHeroNames("风行") is
 // {"风行者"}; ClosestItemNames("power_tread:agi") is {"power_treads:agi"}
 // (an attribute is kept for an item that takes one).
-std::vector<std::string> ClosestHeroNames(std::string_view given, size_t limit = 3);
-std::vector<std::string> ClosestItemNames(std::string_view given, size_t limit = 3);
+std::vector<std::string> ClosestHeroNames(const TGameData& data, std::string_view given,
+                                          size_t limit = 3);
+std::vector<std::string> ClosestItemNames(const TGameData& data, std::string_view given,
+                                          size_t limit = 3);
 
 }  // namespace dotacalc::heroes

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The project's data tables as the build embeds them: the cells of each
-// tab-separated file, header first, as string literals (embed_tables.cmake).
+// A table of cells, header first: the form a data set of the game is read
+// from (TGameData), and the form in which the build embeds the project's
+// tab-separated data/ files as string literals (embed_tables.cmake); and
+// the same cells split at run time from such a file's text (TsvTable).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dotacalc::heroes {
 
@@ -36,8 +39,30 @@ struct TextTable {
   }
 };
 
-// data/heroes.tsv and data/items.tsv.
+// The cells of a tab-separated text as data/ holds its tables: one header
+// line, then one line a row, cells between tabs, no quoting; empty lines are
+// skipped. The cells are views into the text, which must outlive the table.
+// TsvTable("key\tname\nbracer\tBracer\n").Table() has 2 columns and one
+// row, Cell(0, 1) "Bracer".
+class TsvTable {
+ public:
+  // Splits `text`; throws std::invalid_argument for a text without a header
+  // line, a carriage return in it, or a row whose cells are not as many as
+  // the header's, naming the line: "line 3: 2 cells, the header has 3".
+  explicit TsvTable(std::string_view text);
+
+  // The cells as a TextTable, valid while this TsvTable lives.
+  TextTable Table() const { return {cells_, columns_}; }
+
+ private:
+  std::vector<std::string_view> cells_;
+  size_t columns_ = 0;
+};
+
+// data/heroes.tsv, data/items.tsv and data/versions.tsv as the build
+// embeds them: the shipped data set's tables (DefaultGameData).
 extern const TextTable kHeroTable;
 extern const TextTable kItemTable;
+extern const TextTable kVersionTable;
 
 }  // namespace dotacalc::heroes

@@ -1,11 +1,17 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Writes the project's hero and item tables, data/heroes.tsv and data/items.tsv,
-# from the game's own files in ../shared/data. Standard library only.
+# Writes the project's game data tables, data/heroes.tsv, data/items.tsv and
+# data/versions.tsv, from the game's own files in ../shared/data. Standard
+# library only.
 #
-#   import_game_data.py [--data DIR] [--out DIR]
+#   import_game_data.py [--data DIR] [--out DIR] [--hero-file FILE] [--item-file FILE]
+#                       [--curated-items FILE] [--names FILE] [--hero-aliases FILE]
+#                       [--hero-version LABEL] [--item-version LABEL]
 #
-# DIR defaults: the shared data beside the project root, and the project's data/.
+# DIR defaults: the shared data beside the project root, and the project's
+# data/. Each FILE is read from --data unless it is a path of its own; the
+# files and labels default to the patches the project ships (SOURCES), so a
+# second patch's files and labels make a second data set with no change here.
 """Import the game's heroes and items into the project's own tables."""
 
 import argparse
@@ -19,13 +25,27 @@ import sys
 HERO_PREFIX = 'npc_dota_hero_'
 HERO_BASE = 'npc_dota_hero_base'
 ITEM_PREFIX = 'item_'
-HERO_SOURCE = 'Dota 2 6.78 (July 2013)'
-ITEM_SOURCE = '6.81 (July 2014)'
-HERO_FILE = 'npc_heroes-2013-07.txt'
-ITEM_FILE = 'items-2014-07.txt'
-CURATED_FILE = 'items-curated.tsv'
-NAMES_FILE = 'names.tsv'
-ALIASES_FILE = 'hero-aliases.tsv'
+# The source files and version labels of the data set the project ships:
+# each an option of the command line, named by its key.
+SOURCES = {
+    'hero_file': 'npc_heroes-2013-07.txt',
+    'item_file': 'items-2014-07.txt',
+    'curated_items': 'items-curated.tsv',
+    'names': 'names.tsv',
+    'hero_aliases': 'hero-aliases.tsv',
+    'hero_version': 'Dota 2 6.78 (July 2013)',
+    'item_version': '6.81 (July 2014)',
+}
+SOURCE_HELP = {
+    'hero_file': 'the game\'s hero file',
+    'item_file': 'the game\'s item file',
+    'curated_items': 'the curated item table',
+    'names': 'the English and Chinese names',
+    'hero_aliases': 'the heroes\' other names',
+    'hero_version': 'the heroes\' version label',
+    'item_version': 'the items\' version label',
+}
+SOURCE_FILES = ('hero_file', 'item_file', 'curated_items', 'names', 'hero_aliases')
 
 # The primary attribute as the hero file names it, and as the tables write it.
 PRIMARY_CODES = {
@@ -253,6 +273,8 @@ HERO_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'pri
 ITEM_COLUMNS = (['key', 'name_en', 'name_zh', 'cost', 'chosen_attribute'] +
                 [box for _, box, _ in ITEM_BOXES] +
                 ['stacking', 'notes_en', 'notes_zh', 'source'])
+# versions.tsv: the version label of each table of the data set.
+VERSION_COLUMNS = ['table', 'version']
 
 INTEGER_TEXT = re.compile(r'-?[0-9]+')
 DECIMAL_TEXT = re.compile(r'-?[0-9]+(\.[0-9]+)?')
@@ -468,18 +490,20 @@ def hero_notes(values, base):
           NOTE_PREFIX_ZH + '；'.join(parts_zh) + '。')
 
 
-def hero_rows(data_dir, names):
+def hero_rows(sources, names):
   """The rows of data/heroes.tsv, one dict a hero in the hero file's order,
   keyed by HERO_COLUMNS: the first is {'key': 'antimage', ...}."""
-  base, heroes = hero_blocks(os.path.join(data_dir, HERO_FILE))
-  aliases = {row['key']: row for row in read_tsv(os.path.join(data_dir, ALIASES_FILE))}
+  hero_file, names_file, aliases_file = (
+      os.path.basename(sources[key]) for key in ('hero_file', 'names', 'hero_aliases'))
+  base, heroes = hero_blocks(sources['hero_file'])
+  aliases = {row['key']: row for row in read_tsv(sources['hero_aliases'])}
   rows = []
   for block_key, values in heroes:
     key = block_key[len(HERO_PREFIX):]
     if ('hero', key) not in names:
-      raise DataError('%s: hero %s has no names' % (NAMES_FILE, key))
+      raise DataError('%s: hero %s has no names' % (names_file, key))
     if key not in aliases:
-      raise DataError('%s: hero %s has no row' % (ALIASES_FILE, key))
+      raise DataError('%s: hero %s has no row' % (aliases_file, key))
     primary = PRIMARY_CODES.get(values['AttributePrimary'])
     if primary is None:
       raise DataError('%s: unknown primary attribute %r' % (key, values['AttributePrimary']))
@@ -494,14 +518,14 @@ def hero_rows(data_dir, names):
         'primary': primary,
         'notes_en': notes_en,
         'notes_zh': notes_zh,
-        'source': '%s, %s block %s' % (HERO_SOURCE, HERO_FILE, block_key),
-        'names_source': '%s; %s: %s' % (NAMES_FILE, ALIASES_FILE, aliases[key]['source']),
+        'source': '%s, %s block %s' % (sources['hero_version'], hero_file, block_key),
+        'names_source': '%s; %s: %s' % (names_file, aliases_file, aliases[key]['source']),
     }
     row.update(hero_boxes(values, primary, key))
     rows.append(row)
   extra = set(aliases) - {row['key'] for row in rows}
   if extra:
-    raise DataError('%s names heroes the hero file lacks: %s' % (ALIASES_FILE, sorted(extra)))
+    raise DataError('%s names heroes the hero file lacks: %s' % (aliases_file, sorted(extra)))
   return rows
 
 
@@ -642,11 +666,13 @@ def level_names(rows, names):
   return result
 
 
-def item_rows(data_dir, names):
+def item_rows(sources, names):
   """The rows of data/items.tsv, one dict an item in the curated table's
   order, keyed by ITEM_COLUMNS: the first is {'key': 'blades_of_attack', ...}."""
-  specials = item_specials(os.path.join(data_dir, ITEM_FILE))
-  curated = merge_attribute_rows(read_tsv(os.path.join(data_dir, CURATED_FILE)))
+  item_file, curated_file = (os.path.basename(sources[key]) for key in ('item_file', 'curated_items'))
+  label = sources['item_version']
+  specials = item_specials(sources['item_file'])
+  curated = merge_attribute_rows(read_tsv(sources['curated_items']))
   display_names = level_names(curated, names)
   rows = []
   for row in curated:
@@ -662,11 +688,11 @@ def item_rows(data_dir, names):
     notes_en, notes_zh = ('', '')
     if item_specials_here is not None:
       notes_en, notes_zh = item_notes(key, item_specials_here, level)
-      source = '%s, %s block %s; %s' % (ITEM_SOURCE, ITEM_FILE, file_key, CURATED_FILE)
+      source = '%s, %s block %s; %s' % (label, item_file, file_key, curated_file)
     else:
       if key in ITEM_NOTES:
         raise DataError('%s: a note from the item file, which lacks it' % key)
-      source = '%s, %s (not in %s)' % (ITEM_SOURCE, CURATED_FILE, ITEM_FILE)
+      source = '%s, %s (not in %s)' % (label, curated_file, item_file)
     out = {
         'key': key,
         'name_en': display_names[key][0],
@@ -689,39 +715,56 @@ def item_rows(data_dir, names):
 
 # ---------------------------------------------------------------- main
 
-def read_names(data_dir):
+def read_names(path):
   """(kind, key) -> (English, Chinese) from names.tsv: ('hero', 'pudge') is
   ('Pudge', '帕吉')."""
   names = {}
-  for row in read_tsv(os.path.join(data_dir, NAMES_FILE)):
+  for row in read_tsv(path):
     names[(row['kind'], row['key'])] = (row['name_en'], row['name_zh'])
   return names
 
 
-def table_texts(data_dir):
-  """{'heroes.tsv': text, 'items.tsv': text} as the tables should read from
-  the shared files in `data_dir`; raises DataError where they do not say
+def source_paths(data_dir, sources):
+  """`sources` with each file of SOURCE_FILES found in `data_dir` unless it
+  is a path of its own: 'names.tsv' becomes DIR/names.tsv; the labels stay."""
+  found = dict(sources)
+  for key in SOURCE_FILES:
+    found[key] = os.path.join(data_dir, sources[key])
+  return found
+
+
+def table_texts(sources):
+  """{'heroes.tsv': text, 'items.tsv': text, 'versions.tsv': text} as the
+  tables should read from the files and labels of `sources` (keyed as
+  SOURCES, each file a path); raises DataError where the files do not say
   what the tables need."""
-  names = read_names(data_dir)
+  names = read_names(sources['names'])
+  versions = [{'table': 'heroes', 'version': sources['hero_version']},
+              {'table': 'items', 'version': sources['item_version']}]
   return {
-      'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(data_dir, names)),
-      'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(data_dir, names)),
+      'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(sources, names)),
+      'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(sources, names)),
+      'versions.tsv': tsv_text(VERSION_COLUMNS, versions),
   }
 
 
 def main(argv):
-  """Writes the two tables; 0 when written, 1 (a line on standard error) when
-  the shared files cannot be read: main(['--out', '/tmp/t']) writes
-  /tmp/t/heroes.tsv and /tmp/t/items.tsv."""
+  """Writes the three tables; 0 when written, 1 (a line on standard error)
+  when the shared files cannot be read: main(['--out', '/tmp/t']) writes
+  /tmp/t/heroes.tsv, /tmp/t/items.tsv and /tmp/t/versions.tsv from the
+  shipped patches' files."""
   root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
   parser = argparse.ArgumentParser(description=__doc__)
   parser.add_argument('--data', default=os.path.join(root, '..', 'shared', 'data'),
                       help='the shared game data (default: ../shared/data of the project)')
   parser.add_argument('--out', default=os.path.join(root, 'data'),
-                      help='where to write heroes.tsv and items.tsv (default: data/)')
+                      help='where to write the tables (default: data/)')
+  for key, default in SOURCES.items():
+    parser.add_argument('--' + key.replace('_', '-'), dest=key, default=default,
+                        help='%s (default: %s)' % (SOURCE_HELP[key], default))
   args = parser.parse_args(argv)
   try:
-    texts = table_texts(args.data)
+    texts = table_texts(source_paths(args.data, {key: getattr(args, key) for key in SOURCES}))
   except (DataError, OSError, KeyError, decimal.InvalidOperation) as error:
     print('import_game_data.py: %s' % error, file=sys.stderr)
     return 1

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
 namespace heroes = dotacalc::heroes;
@@ -37,7 +38,9 @@ QString HeroRowTip(const heroes::Hero& hero) {
 }
 
 // The index of `hero` in Heroes(): 0 for Anti-Mage.
-size_t IndexOf(const heroes::Hero& hero) { return size_t(&hero - heroes::Heroes().data()); }
+size_t IndexOf(const heroes::Hero& hero) {
+  return size_t(&hero - heroes::DefaultGameData().Heroes().data());
+}
 
 }  // namespace
 
@@ -46,8 +49,9 @@ HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute
     : QDialog(parent), windowPrimary_(windowPrimary) {
   setupUi(this);
   slots_ = {ItemSlot1, ItemSlot2, ItemSlot3, ItemSlot4, ItemSlot5, ItemSlot6};
-  DataSourceLabel->setText(QStringLiteral("英雄：") + FromUtf8(heroes::kHeroDataVersion) +
-                           QStringLiteral("　物品：") + FromUtf8(heroes::kItemDataVersion));
+  const heroes::GameDataVersion& version = heroes::DefaultGameData().Version();
+  DataSourceLabel->setText(QStringLiteral("英雄：") + FromUtf8(version.heroes) +
+                           QStringLiteral("　物品：") + FromUtf8(version.items));
   FillHeroList();
   Select(initial.hero);
   for (size_t n = 0; n < slots_.size(); ++n) {
@@ -77,7 +81,7 @@ HeroItemsPicks HeroItemsDialog::picks() const {
 }
 
 void HeroItemsDialog::FillHeroList() {
-  const std::vector<heroes::Hero>& all = heroes::Heroes();
+  const std::vector<heroes::Hero>& all = heroes::DefaultGameData().Heroes();
   heroRows_.assign(all.size(), nullptr);
   for (PrimaryAttribute attribute : kAttributeGroups) {
     auto* group = new QTreeWidgetItem(HeroList, {AttributeCaption(attribute)});
@@ -117,10 +121,11 @@ void HeroItemsDialog::OfferItemCompletions(QComboBox* slot, const QString& typed
 
 void HeroItemsDialog::ShowHeroesFound() {
   const QString typed = HeroSearch->text().trimmed();
-  const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(typed.toStdString());
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(data, typed.toStdString());
   for (size_t i = 0; i < heroRows_.size(); ++i) {
-    const bool shown = typed.isEmpty() ||
-                       std::find(found.begin(), found.end(), &heroes::Heroes()[i]) != found.end();
+    const bool shown =
+        typed.isEmpty() || std::find(found.begin(), found.end(), &data.Heroes()[i]) != found.end();
     heroRows_[i]->setHidden(!shown);
   }
   for (int g = 0; g < HeroList->topLevelItemCount(); ++g) {
@@ -151,7 +156,7 @@ const heroes::Hero* HeroItemsDialog::SelectedHero() const {
   const QList<QTreeWidgetItem*> selected = HeroList->selectedItems();
   if (selected.isEmpty() || selected.front()->isHidden()) return nullptr;
   const QVariant index = selected.front()->data(0, Qt::UserRole);
-  return index.isValid() ? &heroes::Heroes()[index.toULongLong()] : nullptr;
+  return index.isValid() ? &heroes::DefaultGameData().Heroes()[index.toULongLong()] : nullptr;
 }
 
 void HeroItemsDialog::AcceptIfHero(QTreeWidgetItem* row) {

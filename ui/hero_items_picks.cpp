@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
 namespace heroes = dotacalc::heroes;
@@ -34,7 +35,7 @@ std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
 // when no name is close: DidYouMean("yasa") is "，您是不是要找：yasha？".
 QString DidYouMean(const std::string& typed) {
   QStringList names;
-  for (const std::string& name : heroes::ClosestItemNames(typed))
+  for (const std::string& name : heroes::ClosestItemNames(heroes::DefaultGameData(), typed))
     names << QString::fromStdString(name);
   if (names.isEmpty()) return QString();
   return QStringLiteral("，您是不是要找：") + names.join(QStringLiteral("、")) + u'？';
@@ -86,7 +87,7 @@ QString ItemSlotText(const heroes::ItemChoice& choice) {
 const std::vector<heroes::ItemChoice>& ItemSlotChoices() {
   static const std::vector<heroes::ItemChoice> choices = [] {
     std::vector<heroes::ItemChoice> all;
-    for (const heroes::Item& item : heroes::Items()) {
+    for (const heroes::Item& item : heroes::DefaultGameData().Items()) {
       for (const heroes::ItemChoice& choice : ChoicesOf(item)) all.push_back(choice);
     }
     return all;
@@ -96,7 +97,8 @@ const std::vector<heroes::ItemChoice>& ItemSlotChoices() {
 
 QStringList ItemSlotTextsFor(const QString& typed) {
   QStringList texts;
-  for (const heroes::Item* item : heroes::SearchItems(typed.toStdString())) {
+  for (const heroes::Item* item :
+       heroes::SearchItems(heroes::DefaultGameData(), typed.toStdString())) {
     for (const heroes::ItemChoice& choice : ChoicesOf(*item)) texts << ItemSlotText(choice);
   }
   return texts;
@@ -109,7 +111,7 @@ ItemSlotReading ReadItemSlot(const QString& text) {
     if (ItemSlotText(choice) == trimmed) return {choice, QString()};
   }
   const std::string typed = trimmed.toStdString();
-  const heroes::ItemLookup lookup = heroes::FindItems(typed);
+  const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), typed);
   if (lookup.attributeNotTaken) {
     return {std::nullopt, u'“' + trimmed + QStringLiteral("”：这件物品不能设定属性")};
   }
@@ -133,8 +135,9 @@ std::vector<heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
   std::vector<heroes::BoxText> boxes;
   if (picks.hero != nullptr) boxes = heroes::HeroBoxTexts(*picks.hero, separator);
   const std::vector<heroes::ItemChoice> items = picks.Items();
+  const PrimaryAttribute primary = PickedPrimary(picks, windowPrimary);
   for (heroes::BoxText& box :
-       heroes::SumItemBonuses(items, PickedPrimary(picks, windowPrimary), separator).boxes) {
+       heroes::SumItemBonuses(heroes::DefaultGameData(), items, primary, separator).boxes) {
     boxes.push_back(std::move(box));
   }
   return boxes;
@@ -148,7 +151,8 @@ QStringList PickedNotes(const HeroItemsPicks& picks) {
   }
   const std::vector<heroes::ItemChoice> items = picks.Items();
   const PrimaryAttribute anyPrimary = PickedPrimary(picks, PrimaryAttribute::Strength);
-  for (const heroes::Item* item : heroes::SumItemBonuses(items, anyPrimary, ".").notedItems) {
+  for (const heroes::Item* item :
+       heroes::SumItemBonuses(heroes::DefaultGameData(), items, anyPrimary, ".").notedItems) {
     notes << FromUtf8(item->nameZh) + u' ' + FromUtf8(item->nameEn) + u'：' +
                  FromUtf8(item->notesZh);
   }

@@ -22,6 +22,7 @@
 #include "core/report_values.h"
 #include "core/statistics.h"
 #include "heroes/box_texts.h"
+#include "heroes/default_game_data.h"
 #include "heroes/game_data.h"
 #include "heroes/name_search.h"
 #include "rows/comparison.h"
@@ -346,13 +347,14 @@ val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::stri
 }
 
 // ---- Heroes and items: the picker's lists, its search and what a pick
-// ---- writes into the boxes, all from the heroes library.
+// ---- writes into the boxes, all from the heroes library, on the data set
+// ---- the page ships (DefaultGameData).
 
 // {key, nameZh, nameZhClassic, nameEn, primary} of every hero, in the
 // library's order: the picker's entries, which the searches give by index.
 val HeroEntries() {
   val entries = val::array();
-  for (const heroes::Hero& hero : heroes::Heroes()) {
+  for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes()) {
     val entry = val::object();
     entry.set("key", std::string(hero.key));
     entry.set("nameZh", std::string(hero.nameZh));
@@ -368,7 +370,7 @@ val HeroEntries() {
 // order; takesAttribute is true for Power Treads alone.
 val ItemEntries() {
   val entries = val::array();
-  for (const heroes::Item& item : heroes::Items()) {
+  for (const heroes::Item& item : heroes::DefaultGameData().Items()) {
     val entry = val::object();
     entry.set("key", std::string(item.key));
     entry.set("nameZh", std::string(item.nameZh));
@@ -391,12 +393,14 @@ std::vector<int> IndexesIn(const std::vector<Entry>& all, const std::vector<cons
 // What a hero search field shows for `typed`: indexes into heroEntries(),
 // best match first (SearchHeroes); "lina" starts with Lina's index.
 val SearchHeroIndexes(const std::string& typed) {
-  return val::array(IndexesIn(heroes::Heroes(), heroes::SearchHeroes(typed)));
+  return val::array(IndexesIn(heroes::DefaultGameData().Heroes(),
+                              heroes::SearchHeroes(heroes::DefaultGameData(), typed)));
 }
 
 // The same for an item slot, indexes into itemEntries() (SearchItems).
 val SearchItemIndexes(const std::string& typed) {
-  return val::array(IndexesIn(heroes::Items(), heroes::SearchItems(typed)));
+  return val::array(IndexesIn(heroes::DefaultGameData().Items(),
+                              heroes::SearchItems(heroes::DefaultGameData(), typed)));
 }
 
 // [{edit, text}] of `boxes`, for the page to write into its boxes.
@@ -417,7 +421,7 @@ val BoxTextArray(const std::vector<heroes::BoxText>& boxes) {
 // For "windrunner" and ",": primary 2, boxes [{edit: 1, text: "15"}, ...,
 // {edit: 4, text: "2,5"}, ...], note "".
 val HeroPick(const std::string& key, const std::string& separator) {
-  const heroes::Hero* hero = heroes::HeroByKey(key);
+  const heroes::Hero* hero = heroes::DefaultGameData().HeroByKey(key);
   if (hero == nullptr) return val::null();
   val pick = val::object();
   pick.set("primary", static_cast<int>(hero->primary));
@@ -444,13 +448,13 @@ std::string ChoiceText(const heroes::ItemChoice& choice) {
 val ItemPicks(const val& choices, int heroPrimary, const std::string& separator) {
   std::vector<heroes::ItemChoice> slots;
   for (const std::string& text : emscripten::vecFromJSArray<std::string>(choices)) {
-    const heroes::ItemLookup lookup = heroes::FindItems(text);
+    const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), text);
     if (lookup.matches.size() == 1 && slots.size() < heroes::kMaxItems) {
       slots.push_back(lookup.matches.front());
     }
   }
-  const heroes::ItemBonuses bonuses =
-      heroes::SumItemBonuses(slots, static_cast<PrimaryAttribute>(heroPrimary), separator);
+  const heroes::ItemBonuses bonuses = heroes::SumItemBonuses(
+      heroes::DefaultGameData(), slots, static_cast<PrimaryAttribute>(heroPrimary), separator);
   val notes = val::array();
   for (const heroes::Item* item : bonuses.notedItems) {
     val entry = val::object();
@@ -471,7 +475,8 @@ val ItemPicks(const val& choices, int heroPrimary, const std::string& separator)
 // mean" when none. "Pudge" gives {key: "pudge"}; "pudeg" {key: "",
 // matches: [], closest: ["pudge"]}.
 val ReadHeroName(const std::string& text) {
-  const std::vector<const heroes::Hero*> found = heroes::FindHeroes(text);
+  const std::vector<const heroes::Hero*> found =
+      heroes::FindHeroes(heroes::DefaultGameData(), text);
   val result = val::object();
   result.set("key", found.size() == 1 ? std::string(found.front()->key) : std::string());
   std::vector<std::string> matches;
@@ -479,8 +484,9 @@ val ReadHeroName(const std::string& text) {
     for (const heroes::Hero* hero : found) matches.emplace_back(hero->nameZh);
   }
   result.set("matches", StringArray(matches));
-  result.set("closest", StringArray(found.empty() ? heroes::ClosestHeroNames(text)
-                                                  : std::vector<std::string>()));
+  result.set("closest",
+             StringArray(found.empty() ? heroes::ClosestHeroNames(heroes::DefaultGameData(), text)
+                                       : std::vector<std::string>()));
   return result;
 }
 
@@ -490,22 +496,23 @@ val ReadHeroName(const std::string& text) {
 // an attribute after an item that takes none ("bracer:agi"), the closest
 // names when it finds nothing.
 val ReadItemName(const std::string& text) {
-  const heroes::ItemLookup lookup = heroes::FindItems(text);
+  const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), text);
   val result = val::object();
   result.set("choice",
              lookup.matches.size() == 1 ? ChoiceText(lookup.matches.front()) : std::string());
   result.set("attributeNotTaken", lookup.attributeNotTaken);
   const bool unknown = lookup.matches.empty() && !lookup.attributeNotTaken;
   result.set("closest",
-             StringArray(unknown ? heroes::ClosestItemNames(text) : std::vector<std::string>()));
+             StringArray(unknown ? heroes::ClosestItemNames(heroes::DefaultGameData(), text)
+                                 : std::vector<std::string>()));
   return result;
 }
 
 // The data's versions as players read them, for the picker's caption.
 val DataVersions() {
   val versions = val::object();
-  versions.set("heroes", std::string(heroes::kHeroDataVersion));
-  versions.set("items", std::string(heroes::kItemDataVersion));
+  versions.set("heroes", std::string(heroes::DefaultGameData().Version().heroes));
+  versions.set("items", std::string(heroes::DefaultGameData().Version().items));
   return versions;
 }
 

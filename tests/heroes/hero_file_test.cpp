@@ -14,6 +14,7 @@
 
 #include "core/exact_decimal.h"
 #include "heroes/box_texts.h"
+#include "heroes/default_game_data.h"
 #include "heroes/game_data.h"
 #include "key_values.h"
 
@@ -113,10 +114,11 @@ TEST(HeroFile, EveryHeroFillsTheBoxesAsTheFileSays) {
   if (!std::filesystem::exists(kHeroFile)) GTEST_SKIP() << "no shared game data at " << kHeroFile;
   std::map<std::string, std::string> base;
   const std::vector<FileHero> fileHeroes = ReadFileHeroes(base);
-  ASSERT_EQ(Heroes().size(), fileHeroes.size()) << "every hero of the file, none besides";
+  ASSERT_EQ(DefaultGameData().Heroes().size(), fileHeroes.size())
+      << "every hero of the file, none besides";
   for (size_t i = 0; i < fileHeroes.size(); ++i) {
     const FileHero& expected = fileHeroes[i];
-    const Hero& hero = Heroes()[i];
+    const Hero& hero = DefaultGameData().Heroes()[i];
     SCOPED_TRACE(expected.key);
     ASSERT_EQ(hero.key, expected.key);
     ASSERT_EQ(std::optional(hero.primary), PrimaryOf(expected));
@@ -137,7 +139,7 @@ TEST(HeroFile, NotesNameTheHerosOwnValue) {
                         {"juggernaut", "0.75"},     {"meepo", "35%"},        {"windrunner", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
-    const Hero* hero = HeroByKey(c.key);
+    const Hero* hero = DefaultGameData().HeroByKey(c.key);
     ASSERT_NE(hero, nullptr);
     if (c.inNotes.empty()) {
       EXPECT_EQ(hero->notesEn, "");
@@ -148,7 +150,7 @@ TEST(HeroFile, NotesNameTheHerosOwnValue) {
 }
 
 TEST(HeroBoxes, TheWindowsDefaultHeroIsWindrunner) {
-  const Hero* windrunner = HeroByKey("windrunner");
+  const Hero* windrunner = DefaultGameData().HeroByKey("windrunner");
   ASSERT_NE(windrunner, nullptr);
   EXPECT_EQ(windrunner->primary, PrimaryAttribute::Intelligence);
   const THeroInputTexts initial = InitialHeroInputTexts();
@@ -160,7 +162,7 @@ TEST(HeroBoxes, TheWindowsDefaultHeroIsWindrunner) {
 }
 
 TEST(HeroBoxes, RealBoxesTakeTheSeparatorIntegerBoxesNone) {
-  const Hero* antimage = HeroByKey("antimage");
+  const Hero* antimage = DefaultGameData().HeroByKey("antimage");
   ASSERT_NE(antimage, nullptr);
   const std::vector<BoxText> comma = HeroBoxTexts(*antimage, ",");
   const std::vector<BoxText> middleDot = HeroBoxTexts(*antimage, "·");
@@ -183,7 +185,7 @@ TEST(HeroBoxes, RealBoxesTakeTheSeparatorIntegerBoxesNone) {
 TEST(HeroBoxes, WritingLeavesTheOtherBoxesAlone) {
   THeroInputTexts texts = InitialHeroInputTexts();
   texts.Edit(14) = "7";
-  const Hero* pudge = HeroByKey("pudge");
+  const Hero* pudge = DefaultGameData().HeroByKey("pudge");
   ASSERT_NE(pudge, nullptr);
   WriteBoxTexts(HeroBoxTexts(*pudge, "."), texts);
   EXPECT_EQ(texts.Edit(1), pudge->boxes[0]);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "heroes/box_texts.h"
+#include "heroes/default_game_data.h"
 #include "heroes/game_data.h"
 
 namespace dotacalc::heroes {
@@ -20,7 +21,7 @@ using Boxes = std::map<int, std::string>;  // box -> text, for the boxes that ar
 // The slot of "key" or "key:agi" (the tests' own reading, apart from FindItems).
 ItemChoice Slot(const std::string& name) {
   const size_t colon = name.find(':');
-  const Item* item = ItemByKey(name.substr(0, colon));
+  const Item* item = DefaultGameData().ItemByKey(name.substr(0, colon));
   if (item == nullptr) throw std::invalid_argument("no item " + name);
   if (colon == std::string::npos) return {item, std::nullopt};
   const std::string attribute = name.substr(colon + 1);
@@ -41,7 +42,7 @@ std::vector<ItemChoice> Slots(const std::vector<std::string>& names) {
 Boxes NonZeroBoxes(const std::vector<std::string>& names,
                    PrimaryAttribute primary = PrimaryAttribute::Strength,
                    std::string_view separator = ".") {
-  const ItemBonuses bonuses = SumItemBonuses(Slots(names), primary, separator);
+  const ItemBonuses bonuses = SumItemBonuses(DefaultGameData(), Slots(names), primary, separator);
   Boxes boxes;
   EXPECT_EQ(bonuses.boxes.size(), kItemBoxEdits.size());
   for (size_t i = 0; i < bonuses.boxes.size() && i < kItemBoxEdits.size(); ++i) {
@@ -209,18 +210,21 @@ TEST(ItemBonuses, PowerTreadsTakesItsAttributeOrTheHerosPrimary) {
               (Boxes{{c.box, "8"}, {23, "50"}, {24, "30"}}));
   }
   const std::vector<ItemChoice> bracerWithAttribute = {
-      {ItemByKey("bracer"), PrimaryAttribute::Agility}};
-  EXPECT_THROW(SumItemBonuses(bracerWithAttribute, PrimaryAttribute::Strength, "."),
-               std::invalid_argument);
+      {DefaultGameData().ItemByKey("bracer"), PrimaryAttribute::Agility}};
+  EXPECT_THROW(
+      SumItemBonuses(DefaultGameData(), bracerWithAttribute, PrimaryAttribute::Strength, "."),
+      std::invalid_argument);
 }
 
 TEST(ItemBonuses, SixSlotsAndNoSeventh) {
   const std::vector<std::string> six(6, "branches");
   EXPECT_EQ(NonZeroBoxes(six), (Boxes{{14, "6"}, {15, "6"}, {16, "6"}}));
   const std::vector<ItemChoice> seven = Slots(std::vector<std::string>(7, "branches"));
-  EXPECT_THROW(SumItemBonuses(seven, PrimaryAttribute::Strength, "."), std::invalid_argument);
+  EXPECT_THROW(SumItemBonuses(DefaultGameData(), seven, PrimaryAttribute::Strength, "."),
+               std::invalid_argument);
   const std::vector<ItemChoice> empty = {{nullptr, std::nullopt}};
-  EXPECT_THROW(SumItemBonuses(empty, PrimaryAttribute::Strength, "."), std::invalid_argument);
+  EXPECT_THROW(SumItemBonuses(DefaultGameData(), empty, PrimaryAttribute::Strength, "."),
+               std::invalid_argument);
 }
 
 TEST(ItemBonuses, RealBoxesAreExactDecimalsWithTheSeparator) {
@@ -230,13 +234,16 @@ TEST(ItemBonuses, RealBoxesAreExactDecimalsWithTheSeparator) {
   EXPECT_EQ(NonZeroBoxes({"ring_of_basilius"}, PrimaryAttribute::Strength, "·").at(27), "0·65");
   EXPECT_EQ(NonZeroBoxes({"ring_of_basilius", "chainmail"}, PrimaryAttribute::Strength, ",").at(21),
             "8");
-  EXPECT_THROW(SumItemBonuses({}, PrimaryAttribute::Strength, ""), std::invalid_argument);
-  EXPECT_THROW(SumItemBonuses({}, PrimaryAttribute::Strength, "\xC3"), std::invalid_argument);
+  EXPECT_THROW(SumItemBonuses(DefaultGameData(), {}, PrimaryAttribute::Strength, ""),
+               std::invalid_argument);
+  EXPECT_THROW(SumItemBonuses(DefaultGameData(), {}, PrimaryAttribute::Strength, "\xC3"),
+               std::invalid_argument);
 }
 
 TEST(ItemBonuses, NotesOfTheItemsThatHaveThemOnceEach) {
-  const ItemBonuses bonuses = SumItemBonuses(Slots({"butterfly", "bracer", "heart", "butterfly"}),
-                                             PrimaryAttribute::Agility, ".");
+  const ItemBonuses bonuses =
+      SumItemBonuses(DefaultGameData(), Slots({"butterfly", "bracer", "heart", "butterfly"}),
+                     PrimaryAttribute::Agility, ".");
   ASSERT_EQ(bonuses.notedItems.size(), 2u);
   EXPECT_EQ(bonuses.notedItems[0]->key, "butterfly");
   EXPECT_NE(bonuses.notedItems[0]->notesEn.find("35% evasion"), std::string_view::npos);
@@ -267,7 +274,7 @@ TEST(ItemNotes, EvasionLifestealCriticalStrikesAndHeartsRegeneration) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
-    const Item* item = ItemByKey(c.key);
+    const Item* item = DefaultGameData().ItemByKey(c.key);
     ASSERT_NE(item, nullptr);
     if (c.inNotes.empty()) {
       EXPECT_EQ(item->notesEn, "");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
 namespace dotacalc::heroes {
@@ -55,14 +56,14 @@ TEST(FindHeroes, EveryKindOfName) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name));
-    EXPECT_EQ(KeysOf(FindHeroes(c.name)), c.keys);
+    EXPECT_EQ(KeysOf(FindHeroes(DefaultGameData(), c.name)), c.keys);
   }
 }
 
 TEST(FindHeroes, MisspeltAndEmptyNamesFindNone) {
   for (std::string_view name : {"", " ", "pudeg", "风行", "windrunner2", "bracer"}) {
     SCOPED_TRACE(std::string(name));
-    EXPECT_TRUE(FindHeroes(name).empty());
+    EXPECT_TRUE(FindHeroes(DefaultGameData(), name).empty());
   }
 }
 
@@ -80,22 +81,24 @@ TEST(ClosestHeroNames, OffersWhatTheMisspeltNameMeant) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.given));
-    const std::vector<std::string> names = ClosestHeroNames(c.given);
+    const std::vector<std::string> names = ClosestHeroNames(DefaultGameData(), c.given);
     ASSERT_FALSE(names.empty());
     EXPECT_EQ(names.front(), c.first);
     EXPECT_LE(names.size(), 3u);
   }
-  EXPECT_TRUE(ClosestHeroNames("").empty());
-  EXPECT_TRUE(ClosestHeroNames("zzzzzzzzzzzz").empty());
-  EXPECT_TRUE(ClosestHeroNames("戒").empty());      // one character is no edit from every other
-  EXPECT_TRUE(ClosestHeroNames("bracre").empty());  // starts with "BR", too short to offer
-  EXPECT_TRUE(ClosestHeroNames(std::string(200, 'a')).empty());
-  EXPECT_EQ(ClosestHeroNames("pudeg", 1).size(), 1u);
+  EXPECT_TRUE(ClosestHeroNames(DefaultGameData(), "").empty());
+  EXPECT_TRUE(ClosestHeroNames(DefaultGameData(), "zzzzzzzzzzzz").empty());
+  EXPECT_TRUE(ClosestHeroNames(DefaultGameData(), "戒")
+                  .empty());  // one character is no edit from every other
+  EXPECT_TRUE(ClosestHeroNames(DefaultGameData(), "bracre")
+                  .empty());  // starts with "BR", too short to offer
+  EXPECT_TRUE(ClosestHeroNames(DefaultGameData(), std::string(200, 'a')).empty());
+  EXPECT_EQ(ClosestHeroNames(DefaultGameData(), "pudeg", 1).size(), 1u);
 }
 
 TEST(ClosestHeroNames, OffersANameTwoHeroesShareOnce) {
   // "SG" is Tiny's and Slardar's; "sx" is one edit from it and from others.
-  std::vector<std::string> names = ClosestHeroNames("sx", 10);
+  std::vector<std::string> names = ClosestHeroNames(DefaultGameData(), "sx", 10);
   ASSERT_NE(std::find(names.begin(), names.end(), "SG"), names.end());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(std::unique(names.begin(), names.end()), names.end());
@@ -103,11 +106,11 @@ TEST(ClosestHeroNames, OffersANameTwoHeroesShareOnce) {
 
 TEST(ClosestHeroNames, NamesEachHeroOnce) {
   // "windrunner" is Windrunner's key and an alias; it is offered once.
-  const std::vector<std::string> names = ClosestHeroNames("windrunne", 5);
+  const std::vector<std::string> names = ClosestHeroNames(DefaultGameData(), "windrunne", 5);
   ASSERT_FALSE(names.empty());
   std::vector<const Hero*> heroes;
   for (const std::string& name : names) {
-    for (const Hero* hero : FindHeroes(name)) heroes.push_back(hero);
+    for (const Hero* hero : FindHeroes(DefaultGameData(), name)) heroes.push_back(hero);
   }
   std::vector<const Hero*> once = heroes;
   std::sort(once.begin(), once.end());
@@ -134,7 +137,7 @@ TEST(FindItems, EveryKindOfNameAndPowerTreadsAttribute) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name));
-    const ItemLookup lookup = FindItems(c.name);
+    const ItemLookup lookup = FindItems(DefaultGameData(), c.name);
     EXPECT_EQ(KeysOf(lookup), c.keys);
     EXPECT_FALSE(lookup.attributeNotTaken);
     for (const ItemChoice& choice : lookup.matches) EXPECT_EQ(choice.attribute, c.attribute);
@@ -155,22 +158,22 @@ TEST(FindItems, MissesSayWhy) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name));
-    const ItemLookup lookup = FindItems(c.name);
+    const ItemLookup lookup = FindItems(DefaultGameData(), c.name);
     EXPECT_TRUE(lookup.matches.empty());
     EXPECT_EQ(lookup.attributeNotTaken, c.attributeNotTaken);
   }
 }
 
 TEST(ClosestItemNames, KeepsTheAttributeForPowerTreadsOnly) {
-  EXPECT_EQ(ClosestItemNames("power_tread:agi").front(), "power_treads:agi");
-  EXPECT_EQ(ClosestItemNames("bracre").front(), "bracer");
-  EXPECT_EQ(ClosestItemNames("bracer:agi").front(), "bracer");
-  EXPECT_EQ(ClosestItemNames("butterfy").front(), "butterfly");
-  EXPECT_TRUE(ClosestItemNames("").empty());
+  EXPECT_EQ(ClosestItemNames(DefaultGameData(), "power_tread:agi").front(), "power_treads:agi");
+  EXPECT_EQ(ClosestItemNames(DefaultGameData(), "bracre").front(), "bracer");
+  EXPECT_EQ(ClosestItemNames(DefaultGameData(), "bracer:agi").front(), "bracer");
+  EXPECT_EQ(ClosestItemNames(DefaultGameData(), "butterfy").front(), "butterfly");
+  EXPECT_TRUE(ClosestItemNames(DefaultGameData(), "").empty());
 }
 
 TEST(SearchHeroes, EqualNamesFirstThenStartsThenContains) {
-  const std::vector<const Hero*> found = SearchHeroes("lina");
+  const std::vector<const Hero*> found = SearchHeroes(DefaultGameData(), "lina");
   ASSERT_FALSE(found.empty());
   EXPECT_EQ(found.front()->key, "lina");  // equal to its name
   for (const Hero* hero : found) {
@@ -184,15 +187,15 @@ TEST(SearchHeroes, EqualNamesFirstThenStartsThenContains) {
     }
     EXPECT_TRUE(named);
   }
-  EXPECT_EQ(SearchHeroes("").size(), Heroes().size());
-  EXPECT_EQ(SearchHeroes("").front(), &Heroes().front());
-  EXPECT_TRUE(SearchHeroes("qqqq").empty());
+  EXPECT_EQ(SearchHeroes(DefaultGameData(), "").size(), DefaultGameData().Heroes().size());
+  EXPECT_EQ(SearchHeroes(DefaultGameData(), "").front(), &DefaultGameData().Heroes().front());
+  EXPECT_TRUE(SearchHeroes(DefaultGameData(), "qqqq").empty());
 }
 
 TEST(SearchHeroes, StartsBeforeContains) {
   // Every hero with a name that starts with "ma" (Anti-Mage by "Magina",
   // Magnataur, ...) comes before those whose names only contain it.
-  const std::vector<const Hero*> found = SearchHeroes("ma");
+  const std::vector<const Hero*> found = SearchHeroes(DefaultGameData(), "ma");
   ASSERT_FALSE(found.empty());
   bool containsSeen = false;
   for (const Hero* hero : found) {
@@ -208,13 +211,13 @@ TEST(SearchHeroes, StartsBeforeContains) {
 }
 
 TEST(SearchItems, IgnoresAnAttributeAndSearchesChinese) {
-  const std::vector<const Item*> treads = SearchItems("power_treads:agi");
+  const std::vector<const Item*> treads = SearchItems(DefaultGameData(), "power_treads:agi");
   ASSERT_FALSE(treads.empty());
   EXPECT_EQ(treads.front()->key, "power_treads");
-  const std::vector<const Item*> rings = SearchItems("戒");
+  const std::vector<const Item*> rings = SearchItems(DefaultGameData(), "戒");
   EXPECT_GE(rings.size(), 2u);  // 王者之戒, 天鹰之戒, ...
   for (const Item* item : rings) EXPECT_NE(item->nameZh.find("戒"), std::string_view::npos);
-  EXPECT_EQ(SearchItems("").size(), Items().size());
+  EXPECT_EQ(SearchItems(DefaultGameData(), "").size(), DefaultGameData().Items().size());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Fails when the committed data/heroes.tsv or data/items.tsv differ from what
-# scripts/import_game_data.py writes from the shared game data; exits 77
-# (skipped) where that data is absent.
+# Fails when the committed data/heroes.tsv, data/items.tsv or
+# data/versions.tsv differ from what scripts/import_game_data.py writes from
+# the shared game data with its shipped files and labels; exits 77 (skipped)
+# where that data is absent.
 #
 #   tables_match_test.py IMPORT_SCRIPT SHARED_DATA_DIR COMMITTED_DATA_DIR
 import difflib
@@ -12,7 +13,7 @@ import sys
 import tempfile
 
 SKIPPED = 77
-TABLES = ('heroes.tsv', 'items.tsv')
+TABLES = ('heroes.tsv', 'items.tsv', 'versions.tsv')
 
 
 def read(path):

@@ -30,6 +30,7 @@
 #include "hero_items_dialog.h"
 #include "hero_items_picks.h"
 #include "heroes/box_texts.h"
+#include "heroes/default_game_data.h"
 #include "heroes/game_data.h"
 #include "heroes/name_search.h"
 #include "long_text_line_edit.h"
@@ -67,7 +68,9 @@ dotacalc::THeroInputTexts WithPicks(dotacalc::THeroInputTexts texts, const heroe
                                     std::span<const heroes::ItemChoice> items,
                                     std::string_view separator) {
   heroes::WriteBoxTexts(heroes::HeroBoxTexts(hero, separator), texts);
-  heroes::WriteBoxTexts(heroes::SumItemBonuses(items, hero.primary, separator).boxes, texts);
+  heroes::WriteBoxTexts(
+      heroes::SumItemBonuses(heroes::DefaultGameData(), items, hero.primary, separator).boxes,
+      texts);
   return texts;
 }
 
@@ -80,7 +83,9 @@ QString BoxText(const StartedForm& started, int edit) {
 }
 
 // What Power Treads adds to the attribute it is set to.
-QString TreadsBonus() { return FromUtf8(heroes::ItemByKey("power_treads")->chosenAttributeBonus); }
+QString TreadsBonus() {
+  return FromUtf8(heroes::DefaultGameData().ItemByKey("power_treads")->chosenAttributeBonus);
+}
 
 // Raises the level by clicking the scroll bar's right arrow.
 void RaiseLevelTo(const StartedForm& started, int level) {
@@ -265,7 +270,7 @@ class HeroItemsDialogTest : public QObject {
       for (int c = 0; c < group->childCount(); ++c) {
         QTreeWidgetItem* row = group->child(c);
         const heroes::Hero* hero = nullptr;
-        for (const heroes::Hero& h : heroes::Heroes()) {
+        for (const heroes::Hero& h : heroes::DefaultGameData().Heroes()) {
           if (FromUtf8(h.nameEn) == row->text(1)) {
             hero = &h;
           }
@@ -275,8 +280,8 @@ class HeroItemsDialogTest : public QObject {
         ++listed;
       }
     }
-    QCOMPARE(listed, int(heroes::Heroes().size()));
-    QTreeWidgetItem* pudge = RowOf(*list, *heroes::HeroByKey("pudge"));
+    QCOMPARE(listed, int(heroes::DefaultGameData().Heroes().size()));
+    QTreeWidgetItem* pudge = RowOf(*list, *heroes::DefaultGameData().HeroByKey("pudge"));
     QCOMPARE(pudge->text(0), QStringLiteral("帕吉（屠夫）"));
     QCOMPARE(pudge->parent()->text(0), QStringLiteral("力量"));
   }
@@ -308,10 +313,12 @@ class HeroItemsDialogTest : public QObject {
     StartedForm started;
     OpenedDialog opened(started);
     opened.search(typed);
-    QCOMPARE(opened.dialog().picks().hero, heroes::HeroByKey(selected.toStdString()));
+    QCOMPARE(opened.dialog().picks().hero,
+             heroes::DefaultGameData().HeroByKey(selected.toStdString()));
     auto* list = opened.control<QTreeWidget>("HeroList");
-    const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(typed.toStdString());
-    for (const heroes::Hero& hero : heroes::Heroes()) {
+    const std::vector<const heroes::Hero*> found =
+        heroes::SearchHeroes(heroes::DefaultGameData(), typed.toStdString());
+    for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes()) {
       const bool wanted = std::find(found.begin(), found.end(), &hero) != found.end();
       QCOMPARE(!RowOf(*list, hero)->isHidden(), wanted);
     }
@@ -328,7 +335,8 @@ class HeroItemsDialogTest : public QObject {
     for (int g = 0; g < 3; ++g) QVERIFY(list->topLevelItem(g)->isHidden());
     QVERIFY(opened.notes().contains(u"未选英雄"));
     opened.search(QString());
-    for (const heroes::Hero& hero : heroes::Heroes()) QVERIFY(!RowOf(*list, hero)->isHidden());
+    for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes())
+      QVERIFY(!RowOf(*list, hero)->isHidden());
   }
 
   void aClickOnARowPicksThatHero() {
@@ -336,7 +344,7 @@ class HeroItemsDialogTest : public QObject {
     OpenedDialog opened(started);
     opened.search(QStringLiteral("li"));
     auto* list = opened.control<QTreeWidget>("HeroList");
-    const heroes::Hero& lina = *heroes::HeroByKey("lina");
+    const heroes::Hero& lina = *heroes::DefaultGameData().HeroByKey("lina");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                       list->visualItemRect(RowOf(*list, lina)).center());
     QCOMPARE(opened.dialog().picks().hero, &lina);
@@ -359,7 +367,7 @@ class HeroItemsDialogTest : public QObject {
     QTest::keyClick(completer->popup(), Qt::Key_Return);
     QCOMPARE(slot->currentText(), QStringLiteral("夜叉 Yasha"));
     QVERIFY(opened.dialog().picks().itemSlots[1] ==
-            (heroes::ItemChoice{heroes::ItemByKey("yasha"), std::nullopt}));
+            (heroes::ItemChoice{heroes::DefaultGameData().ItemByKey("yasha"), std::nullopt}));
   }
 
   // A text that names no item, or gives an attribute to an item that takes
@@ -398,19 +406,22 @@ class HeroItemsDialogTest : public QObject {
     const auto zh = FromUtf8;
     QTest::newRow("regeneration of Axe")
         << "axe"
-        << "" << QStringList{QStringLiteral("斧王 Axe：") + zh(heroes::HeroByKey("axe")->notesZh)};
+        << ""
+        << QStringList{QStringLiteral("斧王 Axe：") +
+                       zh(heroes::DefaultGameData().HeroByKey("axe")->notesZh)};
     QTest::newRow("magic resistance of Meepo")
         << "meepo"
-        << "" << QStringList{zh(heroes::HeroByKey("meepo")->notesZh)};
+        << "" << QStringList{zh(heroes::DefaultGameData().HeroByKey("meepo")->notesZh)};
     QTest::newRow("evasion of Butterfly")
         << "pudge"
         << "butterfly"
         << QStringList{QStringLiteral("蝴蝶 Butterfly：") +
-                       zh(heroes::ItemByKey("butterfly")->notesZh)};
-    QTest::newRow("hero and item") << "axe"
-                                   << "heart"
-                                   << QStringList{zh(heroes::HeroByKey("axe")->notesZh),
-                                                  zh(heroes::ItemByKey("heart")->notesZh)};
+                       zh(heroes::DefaultGameData().ItemByKey("butterfly")->notesZh)};
+    QTest::newRow("hero and item")
+        << "axe"
+        << "heart"
+        << QStringList{zh(heroes::DefaultGameData().HeroByKey("axe")->notesZh),
+                       zh(heroes::DefaultGameData().ItemByKey("heart")->notesZh)};
     QTest::newRow("nothing left out")
         << "pudge"
         << "bracer" << QStringList{QStringLiteral("没有报告未计入的效果")};
@@ -437,10 +448,11 @@ class HeroItemsDialogTest : public QObject {
   // follow, and the report is the core's for the same texts.
   void pudgeWithBracerAndYashaReportsAsTheCoreDoes() {
     StartedForm started;
-    const heroes::ItemChoice items[] = {{heroes::ItemByKey("bracer"), std::nullopt},
-                                        {heroes::ItemByKey("yasha"), std::nullopt}};
+    const heroes::ItemChoice items[] = {
+        {heroes::DefaultGameData().ItemByKey("bracer"), std::nullopt},
+        {heroes::DefaultGameData().ItemByKey("yasha"), std::nullopt}};
     const dotacalc::THeroInputTexts expected =
-        WithPicks(WindowTexts(started), *heroes::HeroByKey("pudge"), items, ".");
+        WithPicks(WindowTexts(started), *heroes::DefaultGameData().HeroByKey("pudge"), items, ".");
     {
       OpenedDialog opened(started);
       opened.search(QStringLiteral("pudge"));
@@ -477,7 +489,8 @@ class HeroItemsDialogTest : public QObject {
     }
     QCOMPARE(BoxText(started, 17), QStringLiteral("0"));
     QCOMPARE(BoxText(started, 9), QStringLiteral("0"));
-    QCOMPARE(BoxText(started, 14), FromUtf8(heroes::ItemByKey("bracer")->boxes[14 - 1]));
+    QCOMPARE(BoxText(started, 14),
+             FromUtf8(heroes::DefaultGameData().ItemByKey("bracer")->boxes[14 - 1]));
     QCOMPARE(BoxText(started, 28), QStringLiteral("7"));
     QCOMPARE(started.control<QScrollBar>("ScrollBar1")->value(), 5);
     QCOMPARE(started.control<QLabel>("Label12")->text(), QStringLiteral("当前等级5"));
@@ -487,9 +500,10 @@ class HeroItemsDialogTest : public QObject {
   void theBoxesTakeTheWindowsSeparator() {
     SeparatorInForce comma(",");
     StartedForm started;
-    const heroes::ItemChoice ring[] = {{heroes::ItemByKey("ring_of_basilius"), std::nullopt}};
+    const heroes::ItemChoice ring[] = {
+        {heroes::DefaultGameData().ItemByKey("ring_of_basilius"), std::nullopt}};
     const dotacalc::THeroInputTexts expected =
-        WithPicks(WindowTexts(started), *heroes::HeroByKey("pudge"), ring, ",");
+        WithPicks(WindowTexts(started), *heroes::DefaultGameData().HeroByKey("pudge"), ring, ",");
     {
       OpenedDialog opened(started);
       opened.search(QStringLiteral("pudge"));
@@ -597,9 +611,9 @@ class HeroItemsDialogTest : public QObject {
     QCOMPARE(CurrentPrimaryAttribute(), PrimaryAttribute::Intelligence);
     OpenedDialog again(started);
     HeroItemsPicks accepted;
-    accepted.hero = heroes::HeroByKey("lina");
-    accepted.itemSlots[1] =
-        heroes::ItemChoice{heroes::ItemByKey("power_treads"), PrimaryAttribute::Agility};
+    accepted.hero = heroes::DefaultGameData().HeroByKey("lina");
+    accepted.itemSlots[1] = heroes::ItemChoice{heroes::DefaultGameData().ItemByKey("power_treads"),
+                                               PrimaryAttribute::Agility};
     QVERIFY(again.dialog().picks() == accepted);
     QCOMPARE(again.slot(2)->currentText(), QStringLiteral("动力鞋 Power Treads（敏捷）"));
   }
@@ -628,7 +642,8 @@ class HeroItemsDialogTest : public QObject {
     opened.search(QStringLiteral("屠夫"));
     QTest::keyClick(opened.control<QLineEdit>("HeroSearch"), Qt::Key_Return);
     QVERIFY(!opened.dialog().isVisible());
-    QCOMPARE(BoxText(started, 1), FromUtf8(heroes::HeroByKey("pudge")->boxes[1 - 1]));
+    QCOMPARE(BoxText(started, 1),
+             FromUtf8(heroes::DefaultGameData().HeroByKey("pudge")->boxes[1 - 1]));
     QCOMPARE(CurrentPrimaryAttribute(), PrimaryAttribute::Strength);
   }
 
@@ -669,7 +684,7 @@ class HeroItemsDialogTest : public QObject {
       return;
     }
     QVERIFY(reading.choice.has_value());
-    QCOMPARE(reading.choice->item, heroes::ItemByKey(key.toStdString()));
+    QCOMPARE(reading.choice->item, heroes::DefaultGameData().ItemByKey(key.toStdString()));
     const std::optional<PrimaryAttribute> expected =
         attribute == 0 ? std::nullopt : std::optional(PrimaryAttribute(attribute));
     QVERIFY(reading.choice->attribute == expected);
@@ -693,8 +708,9 @@ class HeroItemsDialogTest : public QObject {
     OpenedDialog opened(started);
     opened.search(QStringLiteral("pu"));
     auto* list = opened.control<QTreeWidget>("HeroList");
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      list->visualItemRect(RowOf(*list, *heroes::HeroByKey("pudge"))).center());
+    QTest::mouseClick(
+        list->viewport(), Qt::LeftButton, Qt::NoModifier,
+        list->visualItemRect(RowOf(*list, *heroes::DefaultGameData().HeroByKey("pudge"))).center());
     opened.type(1, QStringLiteral("护腕 Bracer"));
     opened.type(2, QStringLiteral("夜叉 Yasha"));
     opened.type(3, QStringLiteral("蝴蝶 Butterfly"));
