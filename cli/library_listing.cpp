@@ -106,18 +106,18 @@ void AddDetail(std::vector<std::string>& lines, std::string_view label, std::str
 // The heroes' readable listing: a title, then per hero its aligned line
 // ("axe  Axe  斧王  str") and its other names and note indented under it.
 std::string HeroReport() {
+  const heroes::TGameData& data = heroes::DefaultGameData();
   std::vector<TCells> firstLines;
-  for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes()) {
+  for (const heroes::Hero& hero : data.Heroes()) {
     firstLines.push_back({std::string(hero.key), std::string(hero.nameEn), std::string(hero.nameZh),
                           std::string(heroes::AttributeKey(hero.primary))});
   }
   const std::vector<std::string> aligned = AlignedLines(firstLines);
-  std::vector<std::string> lines = {std::to_string(heroes::DefaultGameData().Heroes().size()) +
-                                    " heroes of " +
-                                    std::string(heroes::DefaultGameData().Version().heroes) +
+  std::vector<std::string> lines = {std::to_string(data.Heroes().size()) + " heroes of " +
+                                    std::string(data.Version().heroes) +
                                     ": key, English and Chinese name, primary attribute"};
   for (size_t i = 0; i < aligned.size(); ++i) {
-    const heroes::Hero& hero = heroes::DefaultGameData().Heroes()[i];
+    const heroes::Hero& hero = data.Heroes()[i];
     lines.push_back(aligned[i]);
     AddDetail(lines, "also: ", JoinedList(OtherNames(hero), ", "));
     AddDetail(lines, "note: ", hero.notesEn);
@@ -129,18 +129,18 @@ std::string HeroReport() {
 // ("bracer  Bracer  护腕  525 gold"), its bonuses, its stacking parts and its
 // note indented under it, reals with `separator`.
 std::string ItemReport(std::string_view separator) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
   std::vector<TCells> firstLines;
-  for (const heroes::Item& item : heroes::DefaultGameData().Items()) {
+  for (const heroes::Item& item : data.Items()) {
     firstLines.push_back({std::string(item.key), std::string(item.nameEn), std::string(item.nameZh),
                           std::to_string(item.cost) + " gold"});
   }
   const std::vector<std::string> aligned = AlignedLines(firstLines);
-  std::vector<std::string> lines = {std::to_string(heroes::DefaultGameData().Items().size()) +
-                                    " items of Dota 2 " +
-                                    std::string(heroes::DefaultGameData().Version().items) +
+  std::vector<std::string> lines = {std::to_string(data.Items().size()) + " items of Dota 2 " +
+                                    std::string(data.Version().items) +
                                     ": key, English and Chinese name, cost, bonuses"};
   for (size_t i = 0; i < aligned.size(); ++i) {
-    const heroes::Item& item = heroes::DefaultGameData().Items()[i];
+    const heroes::Item& item = data.Items()[i];
     lines.push_back(aligned[i]);
     AddDetail(lines, "", JoinedList(BonusTexts(item, separator), ", "));
     AddDetail(lines, "only the highest of each group counts: ",

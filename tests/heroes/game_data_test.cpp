@@ -273,10 +273,9 @@ TEST(GameData, DataFilesReadAtRunTimeAreTheEmbeddedDataSet) {
                        b.notesEn, b.notesZh, b.source));
     ASSERT_EQ(a.stackingParts.size(), b.stackingParts.size());
     for (size_t p = 0; p < a.stackingParts.size(); ++p) {
-      EXPECT_EQ(std::tie(a.stackingParts[p].group, a.stackingParts[p].edit,
-                         a.stackingParts[p].value),
-                std::tie(b.stackingParts[p].group, b.stackingParts[p].edit,
-                         b.stackingParts[p].value));
+      EXPECT_EQ(
+          std::tie(a.stackingParts[p].group, a.stackingParts[p].edit, a.stackingParts[p].value),
+          std::tie(b.stackingParts[p].group, b.stackingParts[p].edit, b.stackingParts[p].value));
     }
   }
 }
