@@ -14,6 +14,7 @@
 #include "cli/link_request.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
+#include "core/message_catalogue.h"
 #include "rows/share_link.h"
 
 namespace dotacalc::cli {
@@ -98,7 +99,7 @@ TUsageError NotAnOption(const CLI::App& app) {
   const std::vector<std::string> extras = app.remaining();
   std::string problem = "not an option of this program: " + Joined(extras);
   if (const std::string suggestion = Suggestion(app, extras); !suggestion.empty()) {
-    problem += " (did you mean " + Quoted(suggestion) + "?)";
+    problem += dotacalc::DidYouMean(TLanguage::English, {Quoted(suggestion)});
   }
   return UsageError(problem);
 }
@@ -147,7 +148,9 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
     return UsageError("--compare-with: the comparison is a table, csv or json, not a report");
   }
   auto other = std::make_shared<TCliRequest>();
-  if (const std::string problem = ApplyLink(*request.compareWith, {}, *other); !problem.empty()) {
+  if (const std::string problem =
+          ApplyLink(*request.compareWith, {}, *other, rows::TLinkSide::Baseline);
+      !problem.empty()) {
     return UsageError(comparedLink + problem);
   }
   request.other = other;

@@ -4,6 +4,7 @@
 #include "cli/game_names.h"
 
 #include "cli/message_text.h"
+#include "core/message_catalogue.h"
 #include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
@@ -54,13 +55,10 @@ std::string AttributeNotTaken(std::string_view name) {
 }  // namespace
 
 std::string DidYouMean(const std::vector<std::string>& names) {
-  if (names.empty()) return {};
-  std::string text = " (did you mean ";
-  for (size_t i = 0; i < names.size(); ++i) {
-    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
-    text += Quoted(names[i]);
-  }
-  return text + "?)";
+  std::vector<std::string> quoted;
+  quoted.reserve(names.size());
+  for (const std::string& name : names) quoted.push_back(Quoted(name));
+  return dotacalc::DidYouMean(TLanguage::English, quoted);
 }
 
 std::variant<const heroes::Hero*, std::string> HeroNamed(std::string_view name) {

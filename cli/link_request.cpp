@@ -7,7 +7,6 @@
 
 #include "cli/game_names.h"
 #include "cli/message_text.h"
-#include "rows/share_link.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -50,11 +49,12 @@ void ApplySettings(const rows::TShareLink& link, const TGivenOptions& given, TCl
 
 }  // namespace
 
-std::string ApplyLink(std::string_view text, const TGivenOptions& given, TCliRequest& request) {
-  const rows::TShareLink link = rows::ReadShareLink(text);
+std::string ApplyLink(std::string_view text, const TGivenOptions& given, TCliRequest& request,
+                      rows::TLinkSide side) {
+  const rows::TShareLink link = rows::ReadShareLink(text, side);
   if (!link.ignored.empty()) {
     const rows::TIgnoredLinkPart& first = link.ignored.front();
-    return Quoted(first.part) + ": " + first.reason;
+    return Quoted(first.part) + ": " + rows::ReasonText(first, TLanguage::English);
   }
   if (std::string problem = ApplyPicks(link, given, request); !problem.empty()) return problem;
   ApplySettings(link, given, request);

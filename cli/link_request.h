@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "cli/cli_request.h"
+#include "rows/share_link.h"
 
 namespace dotacalc::cli {
 
@@ -29,7 +30,10 @@ struct TGivenOptions {
 // would ignore, an unknown hero or item, or too many items.
 // "level=6&hero=pudge&item=yasha" on the default request sets level 6, Pudge,
 // strength and Yasha; "level=30" gives "\"level=30\": the level must be a
-// whole number from 1 to 25".
-std::string ApplyLink(std::string_view link, const TGivenOptions& given, TCliRequest& request);
+// whole number from 1 to 25". A link read as a baseline (`side`) cannot
+// carry one of its own: "vs=level%3D2" gives "\"vs=level%3D2\": a baseline
+// cannot hold a baseline".
+std::string ApplyLink(std::string_view link, const TGivenOptions& given, TCliRequest& request,
+                      rows::TLinkSide side = rows::TLinkSide::Build);
 
 }  // namespace dotacalc::cli

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "core/message_catalogue.h"
 #include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
@@ -31,14 +32,12 @@ std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
   return choices;
 }
 
-// The names closest to `typed` as a question to add to a problem, or nothing
-// when no name is close: DidYouMean("yasa") is "，您是不是要找：yasha？".
+// The names closest to `typed` as the catalogue's question to add to a
+// problem, or nothing when no name is close: DidYouMean("yasa") is
+// "，您是不是要找：yasha？".
 QString DidYouMean(const std::string& typed) {
-  QStringList names;
-  for (const std::string& name : heroes::ClosestItemNames(heroes::DefaultGameData(), typed))
-    names << QString::fromStdString(name);
-  if (names.isEmpty()) return QString();
-  return QStringLiteral("，您是不是要找：") + names.join(QStringLiteral("、")) + u'？';
+  return QString::fromStdString(dotacalc::DidYouMean(
+      dotacalc::TLanguage::Chinese, heroes::ClosestItemNames(heroes::DefaultGameData(), typed)));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "core/explanation_text.h"
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
+#include "core/message_catalogue.h"
+#include "core/parse_float.h"
 #include "core/report.h"
 #include "core/report_values.h"
 #include "core/statistics.h"
@@ -27,8 +30,9 @@
 #include "heroes/name_search.h"
 #include "rows/comparison.h"
 #include "rows/csv_output.h"
-#include "rows/level_and_primary.h"
 #include "rows/level_rows.h"
+#include "rows/link_names.h"
+#include "rows/share_link.h"
 #include "rows/table_output.h"
 
 namespace dotacalc::web {
@@ -65,21 +69,7 @@ std::string ChooseSeparator(const std::string& fromSettings) {
   return ChooseDecimalSeparator(fromSettings);
 }
 
-// The separator a link names, or "" when it is not one a report can show.
-std::string ReadSeparator(const std::string& text) {
-  return IsUsableDecimalSeparator(text) ? text : "";
-}
-
-// A level is what the scroll bar can hold, written plainly: "6", not "06".
-bool ReadLevel(const std::string& text) { return rows::LevelFromText(text).has_value(); }
-
-// The code of "str", "agi" or "int", 0 for any other text.
-int ReadPrimary(const std::string& text) {
-  const auto primary = rows::PrimaryFromText(text);
-  return primary ? static_cast<int>(*primary) : 0;
-}
-
-// The primary attributes' names by code - 1, as ReadPrimary takes them.
+// The primary attributes' names by code - 1, as a link writes them.
 val PrimaryNames() { return StringArray({"str", "agi", "int"}); }
 
 // The boxes' texts, each ending in "\n" or the last ending the string: a
@@ -430,14 +420,6 @@ val HeroPick(const std::string& key, const std::string& separator) {
   return pick;
 }
 
-// The text of an item slot as a link and FindItems read it: the key, and
-// ":agi" after it for Power Treads set to agility ("power_treads:agi").
-std::string ChoiceText(const heroes::ItemChoice& choice) {
-  std::string text(choice.item->key);
-  if (choice.attribute) text += ":" + std::string(heroes::AttributeKey(*choice.attribute));
-  return text;
-}
-
 // What the item slots `choices` (an array of texts as ChoiceText writes
 // them, at most maxItems) write into the bonus boxes: {boxes, notes}, every
 // bonus box with its exact sum under the stacking rules, reals with
@@ -468,52 +450,88 @@ val ItemPicks(const val& choices, int heroPrimary, const std::string& separator)
   return picks;
 }
 
-// A link's hero= value read as the tool reads --hero: {key} of the one hero
-// that name finds (key, English or Chinese name, alias), or {key: "",
-// matches, closest}: the names of the heroes an alias of several finds
-// ("BM": Juggernaut and Beastmaster), or the closest names for a "did you
-// mean" when none. "Pudge" gives {key: "pudge"}; "pudeg" {key: "",
-// matches: [], closest: ["pudge"]}.
-val ReadHeroName(const std::string& text) {
-  const std::vector<const heroes::Hero*> found =
-      heroes::FindHeroes(heroes::DefaultGameData(), text);
-  val result = val::object();
-  result.set("key", found.size() == 1 ? std::string(found.front()->key) : std::string());
-  std::vector<std::string> matches;
-  if (found.size() > 1) {
-    for (const heroes::Hero* hero : found) matches.emplace_back(hero->nameZh);
-  }
-  result.set("matches", StringArray(matches));
-  result.set("closest",
-             StringArray(found.empty() ? heroes::ClosestHeroNames(heroes::DefaultGameData(), text)
-                                       : std::vector<std::string>()));
-  return result;
-}
-
-// A link's item= value read as the tool reads --item: {choice}, the one
-// item it finds as ChoiceText writes it ("Power Treads:AGI" gives
-// "power_treads:agi"), or {choice: "", attributeNotTaken, closest}: true for
-// an attribute after an item that takes none ("bracer:agi"), the closest
-// names when it finds nothing.
-val ReadItemName(const std::string& text) {
-  const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), text);
-  val result = val::object();
-  result.set("choice",
-             lookup.matches.size() == 1 ? ChoiceText(lookup.matches.front()) : std::string());
-  result.set("attributeNotTaken", lookup.attributeNotTaken);
-  const bool unknown = lookup.matches.empty() && !lookup.attributeNotTaken;
-  result.set("closest",
-             StringArray(unknown ? heroes::ClosestItemNames(heroes::DefaultGameData(), text)
-                                 : std::vector<std::string>()));
-  return result;
-}
-
 // The data's versions as players read them, for the picker's caption.
 val DataVersions() {
   val versions = val::object();
   versions.set("heroes", std::string(heroes::DefaultGameData().Version().heroes));
   versions.set("items", std::string(heroes::DefaultGameData().Version().items));
   return versions;
+}
+
+// ---- The share link, read and written by the rows library as the tool
+// ---- reads it, its reasons and notice from the catalogue in Chinese.
+
+// [[edit, text]] of a link's boxes, in link order.
+val LinkTexts(const std::vector<std::pair<int, std::string>>& texts) {
+  val array = val::array();
+  for (const auto& [edit, text] : texts) {
+    val pair = val::array();
+    pair.call<void>("push", edit);
+    pair.call<void>("push", text);
+    array.call<void>("push", pair);
+  }
+  return array;
+}
+
+// {level, primary, separator, hero, items, texts} of `link`, each null
+// that the link does not set: the level and the primary attribute's code as
+// numbers, the hero's key, the item slots' choices, the boxes [[edit, text]].
+val LinkObject(const rows::TShareLink& link) {
+  val object = val::object();
+  object.set("level", link.level ? val(*link.level) : val::null());
+  object.set("primary", link.primary ? val(static_cast<int>(*link.primary)) : val::null());
+  object.set("separator", link.separator ? val(*link.separator) : val::null());
+  object.set("hero", link.hero ? val(*link.hero) : val::null());
+  object.set("items", StringArray(link.items));
+  object.set("texts", LinkTexts(link.texts));
+  return object;
+}
+
+// What the page's fragment (with or without "#") sets, read as dotacalc-cli
+// --link reads it, with its hero and items found: LinkObject's fields, the
+// baseline its vs= carries (LinkObject's fields and `fragment`, its own
+// decoded fragment, or null), and `notice`, the parts neither could use
+// with their reasons, bounded ("" when all were used).
+// "level=30&hero=pudge&vs=level%3D2" gives level null, hero "pudge", the
+// baseline {fragment: "level=2", level: 2, ...} and the notice
+// "链接中未能采用：“level=30”（等级须为1到25的整数）".
+val ReadLink(const std::string& fragment) {
+  rows::TShareLink link = rows::ReadShareLink(fragment);
+  rows::ReadLinkNames(heroes::DefaultGameData(), link);
+  std::optional<rows::TShareLink> baseline;
+  val result = LinkObject(link);
+  result.set("baseline", val::null());
+  if (link.baseline) {
+    baseline = rows::ReadShareLink(*link.baseline, rows::TLinkSide::Baseline);
+    rows::ReadLinkNames(heroes::DefaultGameData(), *baseline);
+    val baselineObject = LinkObject(*baseline);
+    baselineObject.set("fragment", *link.baseline);
+    result.set("baseline", baselineObject);
+  }
+  result.set("notice", rows::LinkNotice(link, baseline ? &*baseline : nullptr, TLanguage::Chinese));
+  return result;
+}
+
+// The fragment of the page's build as ShareLinkFragment writes it: the
+// level, the primary attribute's code, the separator, the hero's key (""
+// for none), the item slots' choices, the boxes' texts and what the hero
+// and items give them (each joined by "\n") and the baseline's fragment
+// ("" for none). Level 6, agility, Pudge, Bracer and box 14 changed to "5":
+// "level=6&primary=agi&hero=pudge&item=bracer&bonus-str=5".
+std::string LinkFragment(int level, int primary, const std::string& separator,
+                         const std::string& heroKey, const val& itemChoices,
+                         const std::string& joinedTexts, const std::string& joinedGiven,
+                         const std::string& baseline) {
+  rows::TLinkBuild build;
+  build.level = level;
+  build.primary = static_cast<PrimaryAttribute>(primary);
+  build.separator = separator;
+  if (!heroKey.empty()) build.hero = heroKey;
+  build.items = emscripten::vecFromJSArray<std::string>(itemChoices);
+  build.texts = TextsOfBoxes(joinedTexts);
+  build.given = TextsOfBoxes(joinedGiven);
+  if (!baseline.empty()) build.baseline = baseline;
+  return rows::ShareLinkFragment(build);
 }
 
 }  // namespace
@@ -526,9 +544,6 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::constant("inputTextCount", dotacalc::kHeroInputTextCount);
   emscripten::function("inputFields", &InputFields);
   emscripten::function("chooseSeparator", &ChooseSeparator);
-  emscripten::function("readSeparator", &ReadSeparator);
-  emscripten::function("readLevel", &ReadLevel);
-  emscripten::function("readPrimary", &ReadPrimary);
   emscripten::function("primaryNames", &PrimaryNames);
   emscripten::function("calculate", &Calculate);
   emscripten::function("aboutLines", &AboutTextLines);
@@ -543,7 +558,7 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("searchItemIndexes", &SearchItemIndexes);
   emscripten::function("heroPick", &HeroPick);
   emscripten::function("itemPicks", &ItemPicks);
-  emscripten::function("readHeroName", &ReadHeroName);
-  emscripten::function("readItemName", &ReadItemName);
   emscripten::function("dataVersions", &DataVersions);
+  emscripten::function("readLink", &ReadLink);
+  emscripten::function("linkFragment", &LinkFragment);
 }

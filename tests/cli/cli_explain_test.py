@@ -286,6 +286,14 @@ class Link(CliTestCase):
             ("a bad escape", ["--link=hero=%E6%9"], "%E6%9"),
             ("a name given twice", ["--link=level=2&level=3"], "level=3"),
             ("an unknown item", ["--link=item=yasa"], "yasha"),
+            ("a baseline inside a baseline", ["--compare-with=vs=level%3D2"],
+             '--compare-with: "vs=level%3D2": a baseline cannot hold a baseline'),
+            ("a baseline inside a link's baseline", ["--link=level=2&vs=vs%3Dlevel%253D2"],
+             '--link: vs=: "vs=level%3D2": a baseline cannot hold a baseline'),
+            ("a name of the page's script objects", ["--link=level=2&toString=1"],
+             '"toString=1": not a name the link knows'),
+            ("the same inside the baseline", ["--compare-with=__proto__=1"],
+             '"__proto__=1": not a name the link knows'),
         ])
 
 

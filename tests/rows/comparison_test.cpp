@@ -52,7 +52,7 @@ TEST(ShareLinkTest, IgnoresWhatThePageIgnores) {
     const TShareLink link = ReadShareLink(c.fragment);
     ASSERT_EQ(link.ignored.size(), 1u) << c.fragment;
     EXPECT_EQ(link.ignored[0].part, c.part);
-    EXPECT_FALSE(link.ignored[0].reason.empty());
+    EXPECT_FALSE(ReasonText(link.ignored[0], TLanguage::English).empty());
   }
   const TShareLink decoded = ReadShareLink("#hero=%E5%B1%A0%E5%A4%AB&&item=yasha&item=yasha");
   EXPECT_EQ(decoded.hero, "屠夫");

@@ -15,7 +15,6 @@ import {
 } from './levels.js';
 import { appendPaneLines, clearPane } from './pane.js';
 import { Picks } from './picks.js';
-import { linkFragment, readLinkFragment } from './share_link.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -31,7 +30,6 @@ function checkedPrimary() {
 class Page {
   constructor(core) {
     this.core = core;
-    this.primaryNames = core.primaryNames();
     this.fields = [];
     this.separator = '.';
     // The build the table shows ({texts, primary, separator}), and the
@@ -140,21 +138,7 @@ class Page {
     byId('Label12').textContent = this.core.levelCaption(byId('ScrollBar1').valueAsNumber);
   }
 
-  // The words a link is read with: the core's checks of each part.
-  linkVocabulary(takesBaseline) {
-    return {
-      fields: this.core.inputFields(this.separator),
-      readLevel: (text) => (this.core.readLevel(text) ? text : null),
-      readPrimary: (text) => this.core.readPrimary(text) || null,
-      readSeparator: (text) => this.core.readSeparator(text) || null,
-      readHero: (text) => this.readHero(text),
-      readItem: (text) => this.readItem(text),
-      maxItems: this.core.maxItems,
-      takesBaseline,
-    };
-  }
-
-  // The build a link read by readLinkFragment describes, with `separator`
+  // The build a link read by the core's readLink describes, with `separator`
   // where the link names none: {texts, primary, separator, given}, the
   // boxes' texts (the link's over what its hero and items give), its
   // primary attribute (else its hero's, else the page's initial one).
@@ -172,7 +156,7 @@ class Page {
   // at start-up, a baseline it carries (vs=) is pinned, none lets one go;
   // the parts it could not use are named in LinkNotice.
   applyLink(fragment) {
-    const link = readLinkFragment(fragment, this.linkVocabulary(true));
+    const link = this.core.readLink(fragment);
     this.useSeparator(link.separator);
     this.picks.set(link.hero, link.items);
     const build = this.buildOfLink(link, this.separator);
@@ -182,53 +166,23 @@ class Page {
     const level = byId('ScrollBar1');
     level.value = link.level ?? level.defaultValue;
     this.showLevel();
-    const ignored = [...link.ignored];
-    if (link.baseline === null) {
+    const { baseline } = link;
+    if (baseline === null) {
       this.letBaselineGo();
     } else {
-      const baseline = readLinkFragment(link.baseline, this.linkVocabulary(false));
-      ignored.push(...baseline.ignored.map(({ part, reason }) =>
-        ({ part: `vs: ${part}`, reason })));
-      this.pin(link.baseline, this.buildOfLink(baseline, baseline.separator ?? this.separator));
+      this.pin(baseline.fragment, this.buildOfLink(baseline, baseline.separator ?? this.separator));
     }
     const notice = byId('LinkNotice');
-    notice.hidden = ignored.length === 0;
-    notice.textContent = ignored.length === 0 ? '' :
-      `链接中未能采用：${ignored.map(({ part, reason }) => `“${part}”（${reason}）`).join('、')}`;
-  }
-
-  // A link's hero=, read as the tool reads --hero: {value: key}, or null
-  // and why.
-  readHero(text) {
-    const { key, matches, closest } = this.core.readHeroName(text);
-    if (key !== '') return { value: key };
-    const reason = matches.length > 0 ? `有多位英雄叫这个名字：${matches.join('、')}` :
-      `未知的英雄${didYouMean(closest)}`;
-    return { value: null, reason };
-  }
-
-  // A link's item=, read as the tool reads --item: {value: choice}, or null
-  // and why.
-  readItem(text) {
-    const { choice, attributeNotTaken, closest } = this.core.readItemName(text);
-    if (choice !== '') return { value: choice };
-    return { value: null, reason: attributeNotTaken ? '该物品没有可选的属性' :
-      `未知的物品${didYouMean(closest)}` };
+    notice.hidden = link.notice === '';
+    notice.textContent = link.notice;
   }
 
   // The address's fragment of the current build, with the baseline's as
   // vs= when `withBaseline` and one is pinned.
   fragment(withBaseline = true) {
-    return linkFragment({
-      level: byId('ScrollBar1').value,
-      primary: this.primaryNames[checkedPrimary() - 1],
-      separator: this.separator,
-      hero: this.picks.heroKey(),
-      items: this.picks.itemChoices(),
-      texts: boxTexts(this.core.inputTextCount),
-      given: this.given().texts,
-      baseline: withBaseline ? this.baseline?.fragment ?? null : null,
-    }, this.fields);
+    return this.core.linkFragment(byId('ScrollBar1').valueAsNumber, checkedPrimary(),
+      this.separator, this.picks.heroKey() ?? '', this.picks.itemChoices(), this.boxesText(),
+      this.given().texts.join('\n'), withBaseline ? this.baseline?.fragment ?? '' : '');
   }
 
   // The address always holds the inputs; replacing it adds no history step.
@@ -374,11 +328,6 @@ class Page {
     window.addEventListener('hashchange', () => this.applyLink(location.hash));
     window.addEventListener('languagechange', () => this.followBrowserSeparator());
   }
-}
-
-// "，是否要找：pudge、puck" for a "did you mean" of closest names; "" for none.
-function didYouMean(closest) {
-  return closest.length === 0 ? '' : `，是否要找：${closest.join('、')}`;
 }
 
 // The window's scroll bar moves one level for Page Up and Page Down too,
