@@ -374,6 +374,89 @@ class ShareLinks(PageCase):
         self.assertTrue(by_id("RadioButton1").is_selected())
 
 
+def cli_link(fragment, *extra):
+    """dotacalc-cli --link=FRAGMENT: (exit status, standard output, standard error)."""
+    done = subprocess.run([CLI, f"--link={fragment}", *extra], capture_output=True,
+                          env=dict(os.environ, LC_ALL="C"))
+    return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+
+# Links the page and the tool both read, with the parts among them that no
+# build uses (names of a script object's own among them): the tool refuses
+# a link with such a part, naming it; the page leaves it out, names it and
+# opens to the build the tool reads from the rest.
+SAME_BUILD_LINKS = [
+    ("a box", "level=6&primary=agi&bonus-str=5", []),
+    ("a hero, items and a real box",
+     "level=11&primary=str&hero=pudge&item=bracer&item=power_treads:agi&bonus-armor=2.5"
+     "&decimal-separator=.", []),
+    ("names in any spelling", "level=3&hero=Shadow%20Fiend&item=Power%20Treads"
+     "&item=%E6%8A%A4%E8%85%95", []),
+    ("a comma separator", "level=6&bonus-armor=1%2C5&decimal-separator=%2C", []),
+    ("toString", "toString=1", ["toString=1"]),
+    ("__proto__ before the level", "__proto__=1&level=6", ["__proto__=1"]),
+    ("constructor beside a hero", "constructor=1&hero=axe&level=4", ["constructor=1"]),
+    ("the others of every object", "hasOwnProperty=1&level=7&valueOf=1&primary=str",
+     ["hasOwnProperty=1", "valueOf=1"]),
+    ("a name given twice", "level=5&level=9&hero=lina", ["level=9"]),
+]
+
+
+class LinksAsTheToolReadsThem(PageCase):
+    def test_the_page_and_the_tool_read_the_same_link_to_the_same_build(self):
+        for name, fragment, bad_parts in SAME_BUILD_LINKS:
+            with self.subTest(name):
+                open_page(driver, PAGE, fragment)
+                by_id("Button1").click()
+                rest = "&".join(part for part in fragment.split("&") if part not in bad_parts)
+                status, report, _ = cli_link(rest)
+                self.assertEqual(status, 0)
+                self.assertEqual(pane(), report)
+                notice = by_id("LinkNotice")
+                self.assertEqual(notice.get_attribute("hidden") is not None, not bad_parts)
+                for part in bad_parts:
+                    self.assertIn(f"“{part}”（未知的名称）" if "=1" in part else f"“{part}”",
+                                  notice.text)
+                if bad_parts:
+                    status, out, err = cli_link(fragment)
+                    self.assertEqual((status, out), (2, ""))
+                    self.assertIn(f'"{bad_parts[0]}"', err)
+
+    def test_a_baseline_holding_names_of_a_script_object_is_used_for_the_rest(self):
+        for part in ("toString=1", "__proto__=1", "constructor=1"):
+            with self.subTest(part):
+                baseline = f"{part}&level=3&hero=pudge"
+                open_page(driver, PAGE, "level=3&vs=" + urllib.parse.quote(baseline, safe=""))
+                self.assertIn(f"“vs: {part}”", by_id("LinkNotice").text)
+                by_id("Button1").click()
+                self.assertEqual(comparison_rows(),
+                                 cli_comparison("level=3", "level=3&hero=pudge"))
+
+    def test_a_link_changed_after_a_hostile_one_is_applied(self):
+        open_page(driver, PAGE, "toString=1&constructor=1")
+        js("location.hash = 'level=3&primary=str'")
+        time.sleep(0.2)
+        self.assertEqual(by_id("Label12").text, "当前等级3")
+        self.assertTrue(by_id("RadioButton1").is_selected())
+        self.assertTrue(by_id("LinkNotice").get_attribute("hidden"))
+
+    def test_the_notice_names_the_first_parts_cut_short_and_counts_the_others(self):
+        long_name = "x" * 100
+        fragment = "&".join([f"{long_name}=1"] + [f"n{i}=1" for i in range(5000)] + ["level=4"])
+        open_page(driver, PAGE, fragment)
+        self.assertEqual(by_id("Label12").text, "当前等级4")
+        notice = by_id("LinkNotice").text
+        self.assertTrue(notice.startswith(f"链接中未能采用：“{'x' * 40}...”（未知的名称）、“n0=1”"),
+                        notice[:200])
+        self.assertTrue(notice.endswith("“n8=1”（未知的名称）；另有 4,991 处未用"), notice[-200:])
+
+    def test_a_misspelt_name_asks_as_the_window_asks(self):
+        open_page(driver, PAGE, "hero=pudeg&item=yasa")
+        notice = by_id("LinkNotice").text
+        self.assertIn("“hero=pudeg”（未知的英雄，您是不是要找：pudge？）", notice)
+        self.assertIn("“item=yasa”（未知的物品，您是不是要找：yasha？）", notice)
+
+
 class HeroPicker(PageCase):
     def assert_hero_filled_in(self, key):
         self.assertEqual(boxes_by_edit(HERO_EDITS), hero_boxes(key))
