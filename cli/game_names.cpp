@@ -48,8 +48,9 @@ std::string AttributeNotTaken(std::string_view name) {
   const heroes::ItemLookup found = heroes::FindItems(heroes::DefaultGameData(), base);
   const std::string what =
       found.matches.empty() ? Quoted(base) : std::string(found.matches[0].item->nameEn);
-  return Quoted(name) + ": " + what + " takes no attribute, only " + ItemsTakingAttribute() +
-         " does" + Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items");
+  return Message(TMessage::AttributeNotTaken, TLanguage::English,
+                 {Quoted(name), what, ItemsTakingAttribute(),
+                  Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items")});
 }
 
 }  // namespace
@@ -67,11 +68,12 @@ std::variant<const heroes::Hero*, std::string> HeroNamed(std::string_view name) 
       heroes::FindHeroes(heroes::DefaultGameData(), name);
   if (found.size() == 1) return found.front();
   if (found.empty()) {
-    return "no hero is named " + Quoted(name) +
-           Closest(heroes::ClosestHeroNames(heroes::DefaultGameData(), name), "heroes");
+    return Message(TMessage::NoHeroNamed, TLanguage::English,
+                   {Quoted(name), Closest(heroes::ClosestHeroNames(heroes::DefaultGameData(), name), "heroes")});
   }
-  return Quoted(name) + " names " + std::to_string(found.size()) + " heroes" +
-         DidYouMean(KeysOf(found, [](const heroes::Hero* hero) { return hero->key; }));
+  return Message(TMessage::HeroesOfOneName, TLanguage::English,
+                 {Quoted(name), std::to_string(found.size()),
+                  DidYouMean(KeysOf(found, [](const heroes::Hero* hero) { return hero->key; }))});
 }
 
 std::variant<heroes::ItemChoice, std::string> ItemNamed(std::string_view name) {
@@ -80,12 +82,14 @@ std::variant<heroes::ItemChoice, std::string> ItemNamed(std::string_view name) {
   if (found.attributeNotTaken) return AttributeNotTaken(name);
   if (found.matches.size() == 1) return found.matches.front();
   if (found.matches.empty()) {
-    return "no item is named " + Quoted(name) +
-           Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items");
+    return Message(TMessage::NoItemNamed, TLanguage::English,
+                   {Quoted(name), Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items")});
   }
-  return Quoted(name) + " names " + std::to_string(found.matches.size()) + " items" +
-         DidYouMean(KeysOf(found.matches,
-                           [](const heroes::ItemChoice& choice) { return choice.item->key; }));
+  return Message(TMessage::ItemsOfOneName, TLanguage::English,
+                 {Quoted(name), std::to_string(found.matches.size()),
+                  DidYouMean(KeysOf(found.matches, [](const heroes::ItemChoice& choice) {
+                    return choice.item->key;
+                  }))});
 }
 
 std::string TooManyItems(size_t count) {

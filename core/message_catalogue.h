@@ -30,9 +30,22 @@ enum class TMessage {
   UnknownItem,             // {1}: the "did you mean", or ""
   ItemTakesNoAttribute,    // an attribute after an item that takes none
   TooManyItems,            // {1}: the most items a hero carries
-  LinkNotice,              // {1}: the parts not used, each by LinkNoticePart
-  LinkNoticePart,          // {1}: the part as written, {2}: why
-  LinkNoticeMore,          // {1}: how many more parts were not used
+  // What a typed hero or item name does not find, with the name as typed
+  // ({1}; the tool's quoted), and what follows it ({2}: the "did you mean"
+  // or, in the tool, where the names are listed).
+  NoHeroNamed,
+  NoItemNamed,
+  // A name several heroes or items share: {1} the name, then in English
+  // {2} how many and {3} the "did you mean" of their keys, in Chinese {2}
+  // the items.
+  HeroesOfOneName,
+  ItemsOfOneName,
+  // An attribute after an item that takes none: {1} the name; in English
+  // {2} the item, {3} the items that take one, {4} the "did you mean".
+  AttributeNotTaken,
+  LinkNotice,      // {1}: the parts not used, each by LinkNoticePart
+  LinkNoticePart,  // {1}: the part as written, {2}: why
+  LinkNoticeMore,  // {1}: how many more parts were not used
 };
 
 // The text of `message` in `language` with "{1}", "{2}", ... replaced by

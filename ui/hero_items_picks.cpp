@@ -12,6 +12,8 @@
 
 namespace heroes = dotacalc::heroes;
 using dotacalc::PrimaryAttribute;
+using dotacalc::TLanguage;
+using dotacalc::TMessage;
 
 namespace {
 
@@ -35,9 +37,13 @@ std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
 // The names closest to `typed` as the catalogue's question to add to a
 // problem, or nothing when no name is close: DidYouMean("yasa") is
 // "，您是不是要找：yasha？".
-QString DidYouMean(const std::string& typed) {
-  return QString::fromStdString(dotacalc::DidYouMean(
-      dotacalc::TLanguage::Chinese, heroes::ClosestItemNames(heroes::DefaultGameData(), typed)));
+std::string DidYouMean(const std::string& typed) {
+  return dotacalc::DidYouMean(TLanguage::Chinese, heroes::ClosestItemNames(heroes::DefaultGameData(), typed));
+}
+
+// The catalogue's Chinese `message` with `fills`, for the dialog's notes.
+QString Problem(TMessage message, std::initializer_list<std::string_view> fills) {
+  return QString::fromStdString(dotacalc::Message(message, TLanguage::Chinese, fills));
 }
 
 }  // namespace
@@ -111,17 +117,18 @@ ItemSlotReading ReadItemSlot(const QString& text) {
   }
   const std::string typed = trimmed.toStdString();
   const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), typed);
-  if (lookup.attributeNotTaken) {
-    return {std::nullopt, u'“' + trimmed + QStringLiteral("”：这件物品不能设定属性")};
-  }
+  if (lookup.attributeNotTaken)
+    return {std::nullopt, Problem(TMessage::AttributeNotTaken, {typed})};
   if (lookup.matches.size() == 1) return {lookup.matches.front(), QString()};
   if (lookup.matches.empty()) {
-    return {std::nullopt, QStringLiteral("找不到物品“") + trimmed + u'”' + DidYouMean(typed)};
+    return {std::nullopt, Problem(TMessage::NoItemNamed, {typed, DidYouMean(typed)})};
   }
-  QStringList names;
-  for (const heroes::ItemChoice& match : lookup.matches) names << ItemSlotText(match);
+  std::vector<std::string> names;
+  for (const heroes::ItemChoice& match : lookup.matches) {
+    names.push_back(ItemSlotText(match).toStdString());
+  }
   return {std::nullopt,
-          u'“' + trimmed + QStringLiteral("”可指多件物品：") + names.join(QStringLiteral("、"))};
+          Problem(TMessage::ItemsOfOneName, {typed, dotacalc::ListOf(TLanguage::Chinese, names)})};
 }
 
 PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks, PrimaryAttribute windowPrimary) {
