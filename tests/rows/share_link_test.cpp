@@ -55,8 +55,8 @@ std::vector<TRoundTripCase> RoundTripCases() {
        "level=11&primary=str&hero=pudge&item=bracer&item=power_treads:agi&bonus-armor=2.5"
        "&decimal-separator=."},
       {"texts that need escapes, and a baseline", awkward,
-       "level=6&primary=agi&initial-str=&bonus-str=5&bonus-agi=1%262%3D3%20%E9%A2%9D%E5%A4%96%25%2B%23"
-       "&bonus-armor=1%2C5&decimal-separator=%2C"
+       "level=6&primary=agi&initial-str=&bonus-str=5"
+       "&bonus-agi=1%262%3D3%20%E9%A2%9D%E5%A4%96%25%2B%23&bonus-armor=1%2C5&decimal-separator=%2C"
        "&vs=level%3D11%26primary%3Dstr%26hero%3Dpudge%26item%3Dyasha"},
   };
 }
@@ -81,8 +81,8 @@ TEST(ShareLinkRoundTripTest, AWrittenBuildReadsBackAsTheSameBuild) {
 // Names that a script object has of its own are names like any other the
 // link does not know, in a build and in its baseline.
 TEST(ShareLinkTest, LooksNamesUpAmongItsOwnNamesAlone) {
-  const char* const names[] = {"toString", "constructor", "__proto__", "hasOwnProperty",
-                               "valueOf", "__defineGetter__", "isPrototypeOf"};
+  const char* const names[] = {"toString", "constructor",      "__proto__",    "hasOwnProperty",
+                               "valueOf",  "__defineGetter__", "isPrototypeOf"};
   for (const char* name : names) {
     SCOPED_TRACE(name);
     const std::string part = std::string(name) + "=1";
@@ -161,7 +161,8 @@ TEST(ShareLinkTest, ABadLinkNamesItsBadPartsInBothLanguages) {
   ASSERT_EQ(shared.ignored.size(), 1u);
   EXPECT_TRUE(ReasonText(shared.ignored[0], TLanguage::English)
                   .starts_with("the name of several heroes: \""));
-  EXPECT_TRUE(ReasonText(shared.ignored[0], TLanguage::Chinese).starts_with("有多位英雄叫这个名字："));
+  EXPECT_TRUE(
+      ReasonText(shared.ignored[0], TLanguage::Chinese).starts_with("有多位英雄叫这个名字："));
 }
 
 TEST(ShareLinkTest, TheNoticeIsBoundedAndNamesTheBaselinesPartsAfterVs) {
@@ -171,7 +172,8 @@ TEST(ShareLinkTest, TheNoticeIsBoundedAndNamesTheBaselinesPartsAfterVs) {
   const TShareLink link = ReadShareLink(fragment);
   ASSERT_EQ(link.ignored.size(), 211001u);
   const std::string notice = LinkNotice(link, nullptr, TLanguage::Chinese);
-  EXPECT_TRUE(notice.starts_with("链接中未能采用：“" + std::string(40, 'x') + "...”（未知的名称）、“n0=1”"))
+  EXPECT_TRUE(
+      notice.starts_with("链接中未能采用：“" + std::string(40, 'x') + "...”（未知的名称）、“n0=1”"))
       << notice.substr(0, 200);
   EXPECT_TRUE(notice.ends_with("“n8=1”（未知的名称）；另有 210,991 处未用")) << notice;
 
