@@ -75,6 +75,21 @@ COMPARED_BUILD = "level=11&primary=str&hero=pudge&item=yasha&vs=" \
     "level%3D11%26primary%3Dstr%26hero%3Dpudge"
 FRAME_PRESSES = 20
 
+# A hostile link applied to the open page: about 2 MB of distinct unknown
+# names read by the module and told in the bounded notice, the page laid
+# out; in microseconds.
+HOSTILE_LINK_SCRIPT = """
+const [parts] = arguments;
+const names = [];
+for (let i = 0; i < parts; ++i) names.push(`n${i}=1`);
+const fragment = names.join('&');
+const start = performance.now();
+window.dotacalcPage.page.applyLink(fragment);
+void document.body.offsetHeight;
+return (performance.now() - start) * 1000;
+"""
+HOSTILE_LINK_PARTS = 200_000
+
 # One round of key presses in a search field of the picker, in
 # microseconds per key: each text as the field holds it after a key, the
 # input event the key sends, and the list laid out as it is then shown.
@@ -108,7 +123,8 @@ KEY_PRESS_ROUNDS = 20
 PAGE_SIZE_GOAL = 400_000
 
 GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
-         "hero_key": 2000.0, "item_key": 2000.0, "compared_frame": 16_000.0}
+         "hero_key": 2000.0, "item_key": 2000.0, "compared_frame": 16_000.0,
+         "hostile_link": 1_500_000.0}
 
 
 def median_us(driver, what, calls):
@@ -183,6 +199,9 @@ def main():
             "const {core} = window.dotacalcPage;"
             "return [core.heroEntries().length, core.itemEntries().length];")
         figures["compared_frame"] = compared_frame_us(driver, page)
+        open_page(driver, page)
+        figures["hostile_link"] = statistics.median(
+            driver.execute_script(HOSTILE_LINK_SCRIPT, HOSTILE_LINK_PARTS) for _ in range(3))
     native = native_report_us(bench) if bench else None
     print("| in headless Chromium | page | native | goal |")
     print("|---|---|---|---|")
@@ -196,6 +215,8 @@ def main():
          None),
         (f"a key press in an item slot (search of all {items} items, list)", "item_key", None),
         ("interactive after opening from disk", "interactive", None),
+        (f"a link of {HOSTILE_LINK_PARTS:,} unknown parts (2 MB) applied, its notice shown",
+         "hostile_link", None),
     ]
     for label, what, native_us in rows:
         native_text = f"{native_us:.2f} µs" if native_us else "-"
