@@ -28,6 +28,7 @@ targets=(
   "run_calculation_fuzzer 4096"
   "command_line_fuzzer 4096"
   "extended_ops_fuzzer 20"
+  "share_link_fuzzer 4096"
 )
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"

@@ -70,14 +70,16 @@ void ReadLinkNames(const heroes::TGameData& data, TShareLink& link) {
   link.items = std::move(items);
   link.itemParts = std::move(itemParts);
   if (ignored.empty()) return;
+  // The items' parts are in link order; the hero's may come anywhere among them.
+  const auto byPosition = [](const TIgnoredLinkPart& a, const TIgnoredLinkPart& b) {
+    return a.position < b.position;
+  };
+  std::sort(ignored.begin(), ignored.end(), byPosition);
   std::vector<TIgnoredLinkPart> merged;
   merged.reserve(link.ignored.size() + ignored.size());
   std::merge(std::make_move_iterator(link.ignored.begin()),
              std::make_move_iterator(link.ignored.end()), std::make_move_iterator(ignored.begin()),
-             std::make_move_iterator(ignored.end()), std::back_inserter(merged),
-             [](const TIgnoredLinkPart& a, const TIgnoredLinkPart& b) {
-               return a.position < b.position;
-             });
+             std::make_move_iterator(ignored.end()), std::back_inserter(merged), byPosition);
   link.ignored = std::move(merged);
 }
 

@@ -199,6 +199,14 @@ TEST(LinkNamesTest, FindsTheHeroAndItemsAndKeepsTheLinksOrder) {
   EXPECT_EQ(link.ignored[1].part, "item=bracer");
   EXPECT_EQ(ReasonText(link.ignored[1], TLanguage::Chinese), "最多6件物品");
   EXPECT_EQ(link.ignored[2].part, "level=40");
+
+  TShareLink heroAfterItems = ReadShareLink("item=nosuch&level=40&hero=pudeg&item=yasa");
+  ReadLinkNames(heroAfterItems);
+  ASSERT_EQ(heroAfterItems.ignored.size(), 4u);
+  for (size_t i = 1; i < heroAfterItems.ignored.size(); ++i) {
+    EXPECT_LT(heroAfterItems.ignored[i - 1].position, heroAfterItems.ignored[i].position);
+  }
+  EXPECT_EQ(heroAfterItems.ignored[2].part, "hero=pudeg");
 }
 
 }  // namespace
