@@ -12,6 +12,7 @@ import csv
 import io
 import os
 import pathlib
+import random
 import re
 import subprocess
 import sys
@@ -449,6 +450,42 @@ class LinksAsTheToolReadsThem(PageCase):
         self.assertTrue(notice.startswith(f"链接中未能采用：“{'x' * 40}...”（未知的名称）、“n0=1”"),
                         notice[:200])
         self.assertTrue(notice.endswith("“n8=1”（未知的名称）；另有 4,991 处未用"), notice[-200:])
+
+    def test_random_and_hostile_fragments_each_open_to_a_page_that_calculates(self):
+        words = ["toString", "constructor", "__proto__", "hasOwnProperty", "valueOf", "level",
+                 "primary", "hero", "item", "vs", "decimal-separator", "bonus-str", "bonus-armor",
+                 "", "%", "%E0", "%ZZ", "=", "&", "#", "x" * 3000]
+        values = ["1", "6", "30", "agi", "pudge", "BM", "bracer:agi", "power_treads:agi", ",",
+                  "", "%", "%23", "%E6%8A%A4", "vs%3Dlevel%253D2", "toString%3D1", "y" * 3000]
+        chooser = random.Random(26)
+        fragments = []
+        for _ in range(150):
+            parts = [chooser.choice(words) + chooser.choice(["=", "", "=="]) + chooser.choice(values)
+                     for _ in range(chooser.randint(1, 12))]
+            fragments.append("&".join(parts))
+        results = js("""
+            const page = window.dotacalcPage.page;
+            const memo = document.getElementById('Memo1');
+            return arguments[0].map((fragment) => {
+              memo.value = '';
+              let failure = '';
+              try {
+                page.applyLink(fragment);
+                document.getElementById('Button1').click();
+              } catch (error) {
+                failure = String(error);
+              }
+              const notice = document.getElementById('LinkNotice').textContent;
+              return [failure, memo.value.split('\\n').length, notice.length];
+            });""", fragments)
+        for fragment, (failure, lines, notice_length) in zip(fragments, results):
+            with self.subTest(fragment=fragment[:200]):
+                self.assertEqual(failure, "")
+                self.assertGreaterEqual(lines, 3)
+                self.assertLess(notice_length, 2000)
+        js("location.hash = 'level=3'")
+        time.sleep(0.2)
+        self.assertEqual(by_id("Label12").text, "当前等级3")
 
     def test_a_misspelt_name_asks_as_the_window_asks(self):
         open_page(driver, PAGE, "hero=pudeg&item=yasa")
