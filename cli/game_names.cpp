@@ -69,7 +69,8 @@ std::variant<const heroes::Hero*, std::string> HeroNamed(std::string_view name) 
   if (found.size() == 1) return found.front();
   if (found.empty()) {
     return Message(TMessage::NoHeroNamed, TLanguage::English,
-                   {Quoted(name), Closest(heroes::ClosestHeroNames(heroes::DefaultGameData(), name), "heroes")});
+                   {Quoted(name),
+                    Closest(heroes::ClosestHeroNames(heroes::DefaultGameData(), name), "heroes")});
   }
   return Message(TMessage::HeroesOfOneName, TLanguage::English,
                  {Quoted(name), std::to_string(found.size()),
@@ -83,7 +84,8 @@ std::variant<heroes::ItemChoice, std::string> ItemNamed(std::string_view name) {
   if (found.matches.size() == 1) return found.matches.front();
   if (found.matches.empty()) {
     return Message(TMessage::NoItemNamed, TLanguage::English,
-                   {Quoted(name), Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items")});
+                   {Quoted(name),
+                    Closest(heroes::ClosestItemNames(heroes::DefaultGameData(), name), "items")});
   }
   return Message(TMessage::ItemsOfOneName, TLanguage::English,
                  {Quoted(name), std::to_string(found.matches.size()),

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "fuzz_checks.h"
+#include "heroes/default_game_data.h"
 #include "rows/link_names.h"
 #include "rows/share_link.h"
 
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckRoundTrip(link);
   // The names are looked up once: the search for the closest names is the
   // slow part, and the same for either side.
-  ReadLinkNames(link);
+  ReadLinkNames(heroes::DefaultGameData(), link);
   CheckIgnoredParts(link, text);
   fuzz::Require(link.items.size() <= heroes::kMaxItems,
                 "a link keeps more items than a hero carries");

@@ -4,15 +4,15 @@
 
 #include <algorithm>
 
-#include "heroes/name_search.h"
 #include "core/int_text.h"
+#include "heroes/name_search.h"
 
 namespace dotacalc::rows {
 namespace {
 
 // The key of the hero `name` finds, or the part not used and why.
-std::optional<std::string> HeroKey(const heroes::TGameData& data, const std::string& name, const TLinkPart& part,
-                                   std::vector<TIgnoredLinkPart>& ignored) {
+std::optional<std::string> HeroKey(const heroes::TGameData& data, const std::string& name,
+                                   const TLinkPart& part, std::vector<TIgnoredLinkPart>& ignored) {
   const std::vector<const heroes::Hero*> found = heroes::FindHeroes(data, name);
   if (found.size() == 1) return std::string(found.front()->key);
   TIgnoredLinkPart problem{part.text, TMessage::UnknownHero, {}, part.position};
@@ -27,7 +27,8 @@ std::optional<std::string> HeroKey(const heroes::TGameData& data, const std::str
 }
 
 // The choice the item `name` finds, or the part not used and why.
-std::optional<std::string> ItemChoice(const heroes::TGameData& data, const std::string& name, const TLinkPart& part,
+std::optional<std::string> ItemChoice(const heroes::TGameData& data, const std::string& name,
+                                      const TLinkPart& part,
                                       std::vector<TIgnoredLinkPart>& ignored) {
   const heroes::ItemLookup lookup = heroes::FindItems(data, name);
   if (lookup.matches.size() == 1) return ItemChoiceText(lookup.matches.front());
@@ -60,8 +61,8 @@ void ReadLinkNames(const heroes::TGameData& data, TShareLink& link) {
   for (size_t i = 0; i < link.items.size(); ++i) {
     const TLinkPart& part = link.itemParts[i];
     if (items.size() == heroes::kMaxItems) {
-      ignored.push_back({part.text, TMessage::TooManyItems, {IntText(heroes::kMaxItems)},
-                         part.position});
+      ignored.push_back(
+          {part.text, TMessage::TooManyItems, {IntText(heroes::kMaxItems)}, part.position});
     } else if (std::optional<std::string> choice = ItemChoice(data, link.items[i], part, ignored)) {
       items.push_back(std::move(*choice));
       itemParts.push_back(part);

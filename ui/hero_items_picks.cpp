@@ -38,7 +38,8 @@ std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
 // problem, or nothing when no name is close: DidYouMean("yasa") is
 // "，您是不是要找：yasha？".
 std::string DidYouMean(const std::string& typed) {
-  return dotacalc::DidYouMean(TLanguage::Chinese, heroes::ClosestItemNames(heroes::DefaultGameData(), typed));
+  return dotacalc::DidYouMean(TLanguage::Chinese,
+                              heroes::ClosestItemNames(heroes::DefaultGameData(), typed));
 }
 
 // The catalogue's Chinese `message` with `fills`, for the dialog's notes.

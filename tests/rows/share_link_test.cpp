@@ -201,7 +201,7 @@ TEST(LinkNamesTest, FindsTheHeroAndItemsAndKeepsTheLinksOrder) {
   EXPECT_EQ(link.ignored[2].part, "level=40");
 
   TShareLink heroAfterItems = ReadShareLink("item=nosuch&level=40&hero=pudeg&item=yasa");
-  ReadLinkNames(heroAfterItems);
+  ReadLinkNames(heroes::DefaultGameData(), heroAfterItems);
   ASSERT_EQ(heroAfterItems.ignored.size(), 4u);
   for (size_t i = 1; i < heroAfterItems.ignored.size(); ++i) {
     EXPECT_LT(heroAfterItems.ignored[i - 1].position, heroAfterItems.ignored[i].position);
