@@ -11,14 +11,17 @@
 // helpers are templates over the recorder; with NoSteps the recording is
 // not compiled at all.
 //
-// The lines are one layout over the registry of statistics
-// (core/statistics.h): each value is written in the form the registry gives
-// it, and the statistics no line shows have their formulas here too, in one
-// table, computed after the report when the values record asks for them.
+// Every statistic of the registry (core/statistics.h) has its formula here,
+// TFormula<value>, made of those helpers; the lines are one layout over the
+// registry, each value written in the form the registry gives it. One list,
+// kReportOrder, says what is computed and written in turn, checked when
+// compiled; the statistics no line shows come last, when the values record
+// asks for them.
 #include "report.h"
 
 #include <array>
 #include <exception>
+#include <utility>
 
 #include "double_store.h"
 #include "failures.h"
@@ -384,7 +387,8 @@ struct PrimaryPair {
   const N* bonusName;
 };
 
-PrimaryPair PrimaryValues(const THeroInputs& in, const THeroStats& st) {
+[[gnu::always_inline]] inline PrimaryPair PrimaryValues(const THeroInputs& in,
+                                                        const THeroStats& st) {
   switch (in.Primary) {
     case PrimaryAttribute::Strength:
       return {st.StrAtLevel, in.InitialStr,          in.BonusStr, &ValueName(V::StrAtLevel),
@@ -643,31 +647,337 @@ static_assert(LayoutMatchesRegistry(), "the report's layout and the registry dis
 TReportNumber IntegerOf(int64_t value) { return {TStatisticKind::Integer, value, {}}; }
 TReportNumber RealOf(Extended value) { return {TStatisticKind::Real, 0, value}; }
 
-// The number of a report value once the calculation holds it: the box's
-// value for a bonus, the statistic's for the others.
+// ---------------------------------------------------------------------------
+// The formulas: one for each statistic of the registry, TFormula<value>.
+// Each says which statistics it takes (kTakes), how it computes its value
+// into the hero's statistics with the step helpers (Compute), and the
+// number the report writes (Number). A value the boxes give (the level and
+// the bonus attributes) is computed by nothing: kFromBoxes. A formula with
+// a part computed before the first line (the magic resistance) has it in
+// Begin. The order they are computed in is kReportOrder, below.
+
+// The statistics a formula reads, besides the boxes.
+struct TTakes {
+  std::array<ReportValue, 3> values{};
+  int count = 0;
+};
+
+template <ReportValue value>
+struct TFormula;
+
+// What every formula is, unless it says otherwise: computed, taking no
+// statistic.
+struct TComputed {
+  static constexpr bool kFromBoxes = false;
+  static constexpr TTakes kTakes{};
+};
+// A value the boxes give.
+struct TFromBoxes {
+  static constexpr bool kFromBoxes = true;
+  static constexpr TTakes kTakes{};
+};
+
+// The level, as the report was asked for it.
+template <>
+struct TFormula<V::Level> : TFromBoxes {
+  static TReportNumber Number(const THeroInputs& in, const THeroStats&) {
+    return IntegerOf(in.Level);
+  }
+};
+
+// An attribute at the level (AttributeAtLevel): agility 17 + 1.4 at level
+// 6 is 23.
+template <>
+struct TFormula<V::StrAtLevel> : TComputed {
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.StrAtLevel = AttributeAtLevel(steps, kStrNames, in.InitialStr, in.StrGrowth, in.Level);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.StrAtLevel);
+  }
+};
+
+template <>
+struct TFormula<V::AgiAtLevel> : TComputed {
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.AgiAtLevel = AttributeAtLevel(steps, kAgiNames, in.InitialAgi, in.AgiGrowth, in.Level);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.AgiAtLevel);
+  }
+};
+
+template <>
+struct TFormula<V::IntAtLevel> : TComputed {
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.IntAtLevel = AttributeAtLevel(steps, kIntNames, in.InitialInt, in.IntGrowth, in.Level);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.IntAtLevel);
+  }
+};
+
+// A bonus attribute, as its box gives it: BonusStr 6 is 6.
+template <>
+struct TFormula<V::BonusStr> : TFromBoxes {
+  static TReportNumber Number(const THeroInputs& in, const THeroStats&) {
+    return IntegerOf(in.BonusStr);
+  }
+};
+
+template <>
+struct TFormula<V::BonusAgi> : TFromBoxes {
+  static TReportNumber Number(const THeroInputs& in, const THeroStats&) {
+    return IntegerOf(in.BonusAgi);
+  }
+};
+
+template <>
+struct TFormula<V::BonusInt> : TFromBoxes {
+  static TReportNumber Number(const THeroInputs& in, const THeroStats&) {
+    return IntegerOf(in.BonusInt);
+  }
+};
+
+// The primary attribute's gain over its initial value, the first step of
+// both ends of the damage range: 13 for intelligence 35 over 22.
+template <typename Steps>
+[[gnu::always_inline]] inline int32_t PrimaryGained(Steps& steps, const THeroInputs& in,
+                                                    const THeroStats& st) {
+  const PrimaryPair primary = PrimaryValues(in, st);
+  return Sub32(steps, kPrimaryGained, Int(*primary.atLevelName, primary.atLevel),
+               Int(*primary.initialName, primary.initial));
+}
+
+// The ends of the damage range: the initial ends plus the primary
+// attribute's gain, wrapping at 32 bits; 44 and 56 at level 1 of the
+// default hero.
+template <>
+struct TFormula<V::DamageMin> : TComputed {
+  static constexpr TTakes kTakes{{V::StrAtLevel, V::AgiAtLevel, V::IntAtLevel}, 3};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    const int32_t gained = PrimaryGained(steps, in, st);
+    st.DamageMin = Add32(steps, kDamageMinSum, Int(kInitialDamageMin, in.InitialDamageMin),
+                         Int(kPrimaryGained, gained));
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.DamageMin);
+  }
+};
+
+template <>
+struct TFormula<V::DamageMax> : TComputed {
+  static constexpr TTakes kTakes{{V::StrAtLevel, V::AgiAtLevel, V::IntAtLevel}, 3};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    const int32_t gained = PrimaryGained(steps, in, st);
+    st.DamageMax = Add32(steps, kDamageMaxSum, Int(kInitialDamageMax, in.InitialDamageMax),
+                         Int(kPrimaryGained, gained));
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.DamageMax);
+  }
+};
+
+// The bonus damage (DamageBonus): 0 for the default hero.
+template <>
+struct TFormula<V::DamageBonus> : TComputed {
+  static constexpr TTakes kTakes{{V::DamageMin, V::DamageMax}, 2};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.DamageBonus = DamageBonus(steps, in, st, PrimaryValues(in, st));
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.DamageBonus);
+  }
+};
+
+// Hit points (HitPoints): 435 at level 1 of the default hero.
+template <>
+struct TFormula<V::Hp> : TComputed {
+  static constexpr TTakes kTakes{{V::StrAtLevel}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.Hp = HitPoints(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) { return IntegerOf(st.Hp); }
+};
+
+// Mana (Mana): 286 at level 1 of the default hero.
+template <>
+struct TFormula<V::Mp> : TComputed {
+  static constexpr TTakes kTakes{{V::IntAtLevel}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.Mp = Mana(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) { return IntegerOf(st.Mp); }
+};
+
+// The armour a hero has of itself, held as a double (ArmorBase): 1.38 at
+// level 1 of the default hero.
+template <>
+struct TFormula<V::ArmorBase> : TComputed {
+  static constexpr TTakes kTakes{{V::AgiAtLevel}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.ArmorBase = ArmorBase(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(X(st.ArmorBase));
+  }
+};
+
+// The armour of bonus agility and items (ArmorBonus): 4.9 for 10 and 3.5.
+template <>
+struct TFormula<V::ArmorBonus> : TComputed {
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.ArmorBonus = ArmorBonus(steps, in);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(st.ArmorBonus);
+  }
+};
+
+// The damage the total armour takes off, its total computed as its own
+// steps (ArmorTotal, ArmorReductionPct): 7.6 at level 1 of the default hero.
+template <>
+struct TFormula<V::ArmorReductionPct> : TComputed {
+  static constexpr TTakes kTakes{{V::ArmorBase}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.ArmorTotal = ArmorTotal(steps, in, st);
+    st.ArmorReductionPct = ArmorReductionPct(steps, st.ArmorTotal);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(st.ArmorReductionPct);
+  }
+};
+
+// The attack interval (AttackInterval): 1.28 at level 1 of the default hero.
+template <>
+struct TFormula<V::AttackInterval> : TComputed {
+  static constexpr TTakes kTakes{{V::AgiAtLevel}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.AttackInterval = AttackInterval(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(st.AttackInterval);
+  }
+};
+
+// The move speed (MoveSpeed): 1.1 x 295 = 324.5 gives 324.
+template <>
+struct TFormula<V::MoveSpeed> : TComputed {
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.MoveSpeed = MoveSpeed(steps, in);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return IntegerOf(st.MoveSpeed);
+  }
+};
+
+// The regeneration of hit points (HpRegen): 0.7 at level 1 of the default
+// hero.
+template <>
+struct TFormula<V::HpRegen> : TComputed {
+  static constexpr TTakes kTakes{{V::StrAtLevel}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.HpRegen = HpRegen(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(st.HpRegen);
+  }
+};
+
+// The regeneration of mana (MpRegen): 0.89 at level 1 of the default hero.
+template <>
+struct TFormula<V::MpRegen> : TComputed {
+  static constexpr TTakes kTakes{{V::IntAtLevel}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.MpRegen = MpRegen(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(st.MpRegen);
+  }
+};
+
+// The magic resistance as a percentage: the fraction resisted, held as a
+// double, is begun before the first line (MagicResistFraction) and made a
+// percentage for the last; 25 without items or skills.
+template <>
+struct TFormula<V::MagicResistPct> : TComputed {
+  template <typename Steps>
+  static void Begin(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.MagicResisted = MagicResistFraction(steps, in);
+  }
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs&, THeroStats& st) {
+    st.MagicResistPct = Mul(steps, kResistPercent, FromDouble(kResistedAsDouble, st.MagicResisted),
+                            Real(kHundredName, kHundred));
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(st.MagicResistPct);
+  }
+};
+
+// The total armour that the damage reduction is computed from, held as a
+// double (ArmorTotal), computed when asked for: 1.37999999999999989342 at
+// level 1 of the default hero.
+template <>
+struct TFormula<V::ArmorTotal> : TComputed {
+  static constexpr TTakes kTakes{{V::ArmorBase}, 1};
+  template <typename Steps>
+  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
+    st.ArmorTotal = ArmorTotal(steps, in, st);
+  }
+  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
+    return RealOf(X(st.ArmorTotal));
+  }
+};
+
+// What each formula declares, indexed by ReportValue, for the checks of
+// the order: whether the boxes give it, whether it has a part begun early,
+// and what it takes.
+struct TFormulaFacts {
+  bool fromBoxes;
+  bool begins;
+  TTakes takes;
+};
+
+template <ReportValue value>
+constexpr TFormulaFacts FactsOf() {
+  using Formula = TFormula<value>;
+  constexpr bool begins = requires(NoSteps & s, const THeroInputs& in, THeroStats& st) {
+    Formula::Begin(s, in, st);
+  };
+  return {Formula::kFromBoxes, begins, Formula::kTakes};
+}
+
+template <size_t... i>
+constexpr std::array<TFormulaFacts, kStatisticCount> FactsTable(std::index_sequence<i...>) {
+  return {FactsOf<static_cast<ReportValue>(i)>()...};
+}
+
+// Every statistic of the registry has its formula (an entry without one
+// does not compile here).
+constexpr std::array<TFormulaFacts, kStatisticCount> kFormulaFacts =
+    FactsTable(std::make_index_sequence<kStatisticCount>());
+
+// The number of a report value once the calculation holds it.
 template <ReportValue value>
 [[gnu::always_inline]] inline TReportNumber NumberOf(const THeroInputs& in, const THeroStats& st) {
-  if constexpr (value == V::Level) return IntegerOf(in.Level);
-  if constexpr (value == V::StrAtLevel) return IntegerOf(st.StrAtLevel);
-  if constexpr (value == V::BonusStr) return IntegerOf(in.BonusStr);
-  if constexpr (value == V::AgiAtLevel) return IntegerOf(st.AgiAtLevel);
-  if constexpr (value == V::BonusAgi) return IntegerOf(in.BonusAgi);
-  if constexpr (value == V::IntAtLevel) return IntegerOf(st.IntAtLevel);
-  if constexpr (value == V::BonusInt) return IntegerOf(in.BonusInt);
-  if constexpr (value == V::DamageMin) return IntegerOf(st.DamageMin);
-  if constexpr (value == V::DamageMax) return IntegerOf(st.DamageMax);
-  if constexpr (value == V::DamageBonus) return IntegerOf(st.DamageBonus);
-  if constexpr (value == V::Hp) return IntegerOf(st.Hp);
-  if constexpr (value == V::Mp) return IntegerOf(st.Mp);
-  if constexpr (value == V::ArmorBase) return RealOf(X(st.ArmorBase));
-  if constexpr (value == V::ArmorBonus) return RealOf(st.ArmorBonus);
-  if constexpr (value == V::ArmorReductionPct) return RealOf(st.ArmorReductionPct);
-  if constexpr (value == V::AttackInterval) return RealOf(st.AttackInterval);
-  if constexpr (value == V::MoveSpeed) return IntegerOf(st.MoveSpeed);
-  if constexpr (value == V::HpRegen) return RealOf(st.HpRegen);
-  if constexpr (value == V::MpRegen) return RealOf(st.MpRegen);
-  if constexpr (value == V::MagicResistPct) return RealOf(st.MagicResistPct);
   static_assert(Statistic(value).line != 0, "a report value");
+  return TFormula<value>::Number(in, st);
 }
 
 // Appends the text of `number` in `form` to `out` with `separator`; returns
@@ -826,58 +1136,173 @@ void StepsFor(Steps& steps, ReportValue value) {
 }
 
 // ---------------------------------------------------------------------------
-// The statistics no line shows, each with its formula, computed after the
-// report when a record asks for them. A new one is an entry of the registry
-// (statistics.h) and its formula here, in kUnshownFormulas.
+// The order of the report: what is computed and what is written, stage by
+// stage. A fault stops it where it is, so the lines written before a fault
+// are those of the stages before it. The statistics no line shows come last,
+// each when asked for.
 
-// The total armour that the damage reduction is computed from, held as a
-// double: 1.37999999999999989342 at level 1 of the default hero.
-template <typename Steps>
-TReportNumber ArmorTotalStatistic(Steps& steps, const THeroInputs& in, const THeroStats& st) {
-  return RealOf(X(ArmorTotal(steps, in, st)));
-}
-
-// A statistic's formula, with and without a recorder.
-struct TUnshownFormula {
-  ReportValue value;
-  TReportNumber (*plain)(NoSteps&, const THeroInputs&, const THeroStats&);
-  TReportNumber (*explained)(StepRecorder&, const THeroInputs&, const THeroStats&);
+enum class TStageKind : uint8_t {
+  Begin,      // the part of a formula computed before the first line
+  Compute,    // a formula
+  Separator,  // line 1
+  Line,       // a line of the layout, 2 to 15
+  Asked,      // the statistics no line shows that the record asks for
 };
 
-constexpr std::array<TUnshownFormula, kStatisticCount - kReportValueCount> kUnshownFormulas = {{
-    {V::ArmorTotal, &ArmorTotalStatistic<NoSteps>, &ArmorTotalStatistic<StepRecorder>},
-}};
+struct TStage {
+  TStageKind kind;
+  ReportValue value;  // of Begin and Compute
+  int line;           // of Line
+};
 
-// Every statistic no line shows has its formula, at its place.
-constexpr bool EveryUnshownHasAFormula() {
-  for (size_t i = 0; i < kUnshownFormulas.size(); ++i) {
-    if (static_cast<int>(kUnshownFormulas[i].value) != kReportValueCount + static_cast<int>(i)) {
-      return false;
+constexpr TStage Begin(ReportValue value) { return {TStageKind::Begin, value, 0}; }
+constexpr TStage Compute(ReportValue value) { return {TStageKind::Compute, value, 0}; }
+constexpr TStage Write(int line) { return {TStageKind::Line, V::Level, line}; }
+constexpr TStage kSeparatorStage{TStageKind::Separator, V::Level, 1};
+constexpr TStage kAskedStage{TStageKind::Asked, V::Level, 0};
+
+// The attributes, the damage range, the armour and the magic resistance's
+// fraction are computed before the first line; each other statistic just
+// before the line that shows it.
+constexpr std::array kReportOrder = {
+    Compute(V::StrAtLevel),
+    Compute(V::AgiAtLevel),
+    Compute(V::IntAtLevel),
+    Compute(V::DamageMin),
+    Compute(V::DamageMax),
+    Compute(V::ArmorBase),
+    Begin(V::MagicResistPct),
+    kSeparatorStage,
+    Write(2),
+    Write(3),
+    Write(4),
+    Write(5),
+    Compute(V::DamageBonus),
+    Write(6),
+    Compute(V::Hp),
+    Compute(V::Mp),
+    Write(7),
+    Write(8),
+    Compute(V::ArmorBonus),
+    Write(9),
+    Compute(V::ArmorReductionPct),
+    Write(10),
+    Compute(V::AttackInterval),
+    Write(11),
+    Compute(V::MoveSpeed),
+    Write(12),
+    Compute(V::HpRegen),
+    Write(13),
+    Compute(V::MpRegen),
+    Write(14),
+    Compute(V::MagicResistPct),
+    Write(15),
+    kAskedStage,
+};
+
+// The order is whole: the separator first of the lines, then lines 2 to
+// 15 in turn, and the asked statistics last; every statistic a line shows
+// is computed once, before its line, unless the boxes give it; a formula
+// with an early part begins it before it is computed; every formula comes
+// after the statistics it takes; a statistic no line shows is computed
+// only when asked, after all the others.
+constexpr bool ReportOrderIsWhole() {
+  std::array<bool, kStatisticCount> computed{};
+  std::array<bool, kStatisticCount> begun{};
+  for (int i = 0; i < kStatisticCount; ++i) {
+    computed[static_cast<size_t>(i)] = kFormulaFacts[static_cast<size_t>(i)].fromBoxes;
+  }
+  const auto taken = [&](const TFormulaFacts& facts) {
+    for (int t = 0; t < facts.takes.count; ++t) {
+      if (!computed[static_cast<size_t>(facts.takes.values[static_cast<size_t>(t)])]) return false;
+    }
+    return true;
+  };
+  int nextLine = 1;
+  bool asked = false;
+  for (const TStage& stage : kReportOrder) {
+    if (asked) return false;
+    const auto at = static_cast<size_t>(stage.value);
+    const TFormulaFacts& facts = kFormulaFacts[at];
+    switch (stage.kind) {
+      case TStageKind::Begin:
+        if (!facts.begins || begun[at] || computed[at] || !taken(facts)) return false;
+        begun[at] = true;
+        break;
+      case TStageKind::Compute:
+        if (computed[at] || facts.begins != begun[at] || !taken(facts)) return false;
+        if (Statistic(stage.value).line == 0) return false;
+        computed[at] = true;
+        break;
+      case TStageKind::Separator:
+        if (nextLine++ != 1) return false;
+        break;
+      case TStageKind::Line:
+        if (stage.line != nextLine++) return false;
+        for (const TStatistic& statistic : kStatistics) {
+          if (statistic.line == stage.line && !computed[static_cast<size_t>(statistic.value)]) {
+            return false;
+          }
+        }
+        break;
+      case TStageKind::Asked:
+        asked = true;
+        for (const TStatistic& statistic : kStatistics) {
+          const TFormulaFacts& unshown = kFormulaFacts[static_cast<size_t>(statistic.value)];
+          if (statistic.line == 0 && (unshown.fromBoxes || unshown.begins || !taken(unshown))) {
+            return false;
+          }
+        }
+        break;
     }
   }
-  return true;
+  return asked && nextLine == 16;
 }
-static_assert(EveryUnshownHasAFormula(), "a statistic of the registry without a formula");
+static_assert(ReportOrderIsWhole(), "the report's order leaves out or misplaces a statistic");
 
-// The statistics the record asks for beyond the lines, after a report
-// without a fault. One that faults is left uncomputed and does not touch
-// the report: the floating-point environment is restored and the next is
-// computed.
-template <typename Steps>
-void AppendAsked(const THeroInputs& in, const THeroStats& st, TReportWriter<Steps>& out,
-                 Steps& steps, const TReportValues& values) {
-  for (const TUnshownFormula& formula : kUnshownFormulas) {
-    if (!values.Asked(formula.value)) continue;
-    try {
-      StepsFor(steps, formula.value);
-      if constexpr (Steps::kRecords) {
-        out.Value(formula.value, formula.explained(steps, in, st));
-      } else {
-        out.Value(formula.value, formula.plain(steps, in, st));
+// The statistics the record asks for beyond the lines, from the `i`th of
+// the registry on, after a report without a fault. One that faults is left
+// uncomputed and does not touch the report: the floating-point environment
+// is restored and the next is computed.
+template <int i, typename Steps>
+void AppendAsked(const THeroInputs& in, THeroStats& st, TReportWriter<Steps>& out, Steps& steps,
+                 const TReportValues& values) {
+  if constexpr (i < kStatisticCount) {
+    constexpr auto value = static_cast<ReportValue>(i);
+    if (values.Asked(value)) {
+      try {
+        StepsFor(steps, value);
+        TFormula<value>::Compute(steps, in, st);
+        out.Value(value, TFormula<value>::Number(in, st));
+      } catch (...) {
+        ResetFloatingPointEnvironment();
       }
-    } catch (...) {
-      ResetFloatingPointEnvironment();
     }
+    AppendAsked<i + 1>(in, st, out, steps, values);
+  }
+}
+
+// The stages of kReportOrder from the `i`th on.
+template <size_t i, typename Steps>
+[[gnu::always_inline]] inline void RunStages(const THeroInputs& in, THeroStats& st,
+                                             TReportWriter<Steps>& out, Steps& steps,
+                                             const TReportValues* values) {
+  if constexpr (i < kReportOrder.size()) {
+    constexpr TStage stage = kReportOrder[i];
+    if constexpr (stage.kind == TStageKind::Begin) {
+      StepsFor(steps, stage.value);
+      TFormula<stage.value>::Begin(steps, in, st);
+    } else if constexpr (stage.kind == TStageKind::Compute) {
+      StepsFor(steps, stage.value);
+      TFormula<stage.value>::Compute(steps, in, st);
+    } else if constexpr (stage.kind == TStageKind::Separator) {
+      out.Separator();
+    } else if constexpr (stage.kind == TStageKind::Line) {
+      out.template Line<static_cast<size_t>(stage.line - 2)>(in, st);
+    } else if (values != nullptr && values->asked != 0) {
+      AppendAsked<kReportValueCount>(in, st, out, steps, *values);
+    }
+    RunStages<i + 1>(in, st, out, steps, values);
   }
 }
 
@@ -887,76 +1312,7 @@ template <typename Steps>
 void AppendReport(const THeroInputs& in, TReportWriter<Steps>& out, Steps& steps,
                   const TReportValues* values) {
   THeroStats st;
-  StepsFor(steps, V::StrAtLevel);
-  st.StrAtLevel = AttributeAtLevel(steps, kStrNames, in.InitialStr, in.StrGrowth, in.Level);
-  StepsFor(steps, V::AgiAtLevel);
-  st.AgiAtLevel = AttributeAtLevel(steps, kAgiNames, in.InitialAgi, in.AgiGrowth, in.Level);
-  StepsFor(steps, V::IntAtLevel);
-  st.IntAtLevel = AttributeAtLevel(steps, kIntNames, in.InitialInt, in.IntGrowth, in.Level);
-  const PrimaryPair primaryValues = PrimaryValues(in, st);
-  if constexpr (Steps::kRecords) steps.For(V::DamageMin, V::DamageMax);
-  const int32_t gained =
-      Sub32(steps, kPrimaryGained, Int(*primaryValues.atLevelName, primaryValues.atLevel),
-            Int(*primaryValues.initialName, primaryValues.initial));
-  StepsFor(steps, V::DamageMin);
-  st.DamageMin = Add32(steps, kDamageMinSum, Int(kInitialDamageMin, in.InitialDamageMin),
-                       Int(kPrimaryGained, gained));
-  StepsFor(steps, V::DamageMax);
-  st.DamageMax = Add32(steps, kDamageMaxSum, Int(kInitialDamageMax, in.InitialDamageMax),
-                       Int(kPrimaryGained, gained));
-  StepsFor(steps, V::ArmorBase);
-  st.ArmorBase = ArmorBase(steps, in, st);
-  StepsFor(steps, V::MagicResistPct);
-  const double magicResistFraction = MagicResistFraction(steps, in);
-
-  out.Separator();
-  out.template Line<0>(in, st);
-  out.template Line<1>(in, st);
-  out.template Line<2>(in, st);
-  out.template Line<3>(in, st);
-
-  StepsFor(steps, V::DamageBonus);
-  st.DamageBonus = DamageBonus(steps, in, st, primaryValues);
-  out.template Line<4>(in, st);
-
-  StepsFor(steps, V::Hp);
-  st.Hp = HitPoints(steps, in, st);
-  StepsFor(steps, V::Mp);
-  st.Mp = Mana(steps, in, st);
-  out.template Line<5>(in, st);
-  out.template Line<6>(in, st);
-
-  StepsFor(steps, V::ArmorBonus);
-  st.ArmorBonus = ArmorBonus(steps, in);
-  out.template Line<7>(in, st);
-
-  StepsFor(steps, V::ArmorReductionPct);
-  st.ArmorTotal = ArmorTotal(steps, in, st);
-  st.ArmorReductionPct = ArmorReductionPct(steps, st.ArmorTotal);
-  out.template Line<8>(in, st);
-
-  StepsFor(steps, V::AttackInterval);
-  st.AttackInterval = AttackInterval(steps, in, st);
-  out.template Line<9>(in, st);
-
-  StepsFor(steps, V::MoveSpeed);
-  st.MoveSpeed = MoveSpeed(steps, in);
-  out.template Line<10>(in, st);
-
-  StepsFor(steps, V::HpRegen);
-  st.HpRegen = HpRegen(steps, in, st);
-  out.template Line<11>(in, st);
-
-  StepsFor(steps, V::MpRegen);
-  st.MpRegen = MpRegen(steps, in, st);
-  out.template Line<12>(in, st);
-
-  StepsFor(steps, V::MagicResistPct);
-  st.MagicResistPct = Mul(steps, kResistPercent, FromDouble(kResistedAsDouble, magicResistFraction),
-                          Real(kHundredName, kHundred));
-  out.template Line<13>(in, st);
-
-  if (values != nullptr && values->asked != 0) AppendAsked(in, st, out, steps, *values);
+  RunStages<0>(in, st, out, steps, values);
 }
 
 // The calculation with or without a record of its values and of its steps.

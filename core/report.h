@@ -47,6 +47,7 @@ struct THeroStats {
   int64_t MoveSpeed = 0;
   Extended HpRegen;
   Extended MpRegen;
+  double MagicResisted = 0;  // the fraction of magic damage resisted
   Extended MagicResistPct;
 };
 

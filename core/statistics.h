@@ -4,8 +4,9 @@
 // that shows it and whether every format writes it unless asked. The
 // report's layout, the values record, the explanation and every writer
 // (table, CSV, JSON, comparison, the page) take their values from here.
-// The formulas are the calculation's (report.cpp); a statistic that no
-// line shows has its formula there in one table beside the others.
+// Each statistic's formula is the calculation's TFormula<value>
+// (report.cpp), one for every entry here, computed in the order its
+// kReportOrder gives; one that no line shows is computed when asked for.
 #pragma once
 
 #include <array>

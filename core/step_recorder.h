@@ -28,16 +28,8 @@ class StepRecorder {
   // Empties `explanation`, keeping the buffers of its steps and texts.
   explicit StepRecorder(TExplanation& explanation);
 
-  // The values the next steps belong to: one, or two that share a step (the
-  // primary attribute's gain feeds both ends of the damage range).
-  void For(ReportValue value) {
-    first_ = static_cast<int>(value);
-    second_ = -1;
-  }
-  void For(ReportValue first, ReportValue second) {
-    first_ = static_cast<int>(first);
-    second_ = static_cast<int>(second);
-  }
+  // The value the next steps belong to.
+  void For(ReportValue value) { first_ = static_cast<int>(value); }
 
   // A whole step of two operands, its result known: a + b = result, an
   // extended or a (32-bit) integer result, appended to the current values.
@@ -47,12 +39,10 @@ class StepRecorder {
               const TExplainedOperand& b, Extended result) {
     SetReal(NewStep(first_, name, operation, a, &b), TNumberKind::Extended, result, TRounding::None,
             false);
-    ShareStep();
   }
   void Record(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
               const TExplainedOperand& b, int64_t result, TRounding rounding, bool changed) {
     SetInteger(NewStep(first_, name, operation, a, &b), result, rounding, changed);
-    ShareStep();
   }
 
   // Begins a step that may fault (a conversion, or a division tested
@@ -62,19 +52,16 @@ class StepRecorder {
   void Start(const TExplainedName& name, TStepOperation operation, const TExplainedOperand& a,
              const TExplainedOperand* b = nullptr) {
     NewStep(first_, name, operation, a, b);
-    ShareStep();
     pending_ = true;
   }
   // Finishes it with a real (of kind Double or Extended) or an integer.
   void FinishReal(TNumberKind kind, Extended result, TRounding rounding = TRounding::None,
                   bool changed = false) {
     SetReal(Steps(first_).back(), kind, result, rounding, changed);
-    if (second_ >= 0) SetReal(Steps(second_).back(), kind, result, rounding, changed);
     pending_ = false;
   }
   void FinishInteger(int64_t result, TRounding rounding, bool changed) {
     SetInteger(Steps(first_).back(), result, rounding, changed);
-    if (second_ >= 0) SetInteger(Steps(second_).back(), result, rounding, changed);
     pending_ = false;
   }
 
@@ -119,11 +106,6 @@ class StepRecorder {
     step.operandCount = b != nullptr ? 2 : 1;
     return step;
   }
-  // The second current value, if any, gets a copy of the step just begun
-  // (the damage range's maximum, of the primary attribute's gain).
-  void ShareStep() {
-    if (second_ >= 0) Steps(second_).push_back(Steps(first_).back());
-  }
   // The result written in place, with the rounding the step applies and
   // whether it changed the value; a real goes straight from the register.
   static void SetReal(TExplainedStep& step, TNumberKind kind, Extended result, TRounding rounding,
@@ -141,8 +123,7 @@ class StepRecorder {
   }
 
   TExplanation& explanation_;
-  int first_ = 0;    // the current value
-  int second_ = -1;  // the other value that shares the steps, or -1
+  int first_ = 0;  // the current value
   bool pending_ = false;
 };
 
