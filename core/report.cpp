@@ -954,6 +954,8 @@ struct TFormulaFacts {
   TTakes takes;
 };
 
+// What the formula of `value` declares: FactsOf<V::Hp>() is {false, false,
+// {StrAtLevel}}, FactsOf<V::MagicResistPct>() begins early.
 template <ReportValue value>
 constexpr TFormulaFacts FactsOf() {
   using Formula = TFormula<value>;
@@ -963,6 +965,7 @@ constexpr TFormulaFacts FactsOf() {
   return {Formula::kFromBoxes, begins, Formula::kTakes};
 }
 
+// The facts of every formula, in registry order.
 template <size_t... i>
 constexpr std::array<TFormulaFacts, kStatisticCount> FactsTable(std::index_sequence<i...>) {
   return {FactsOf<static_cast<ReportValue>(i)>()...};
@@ -1155,6 +1158,9 @@ struct TStage {
   int line;           // of Line
 };
 
+// The stages of the list: Begin(V::MagicResistPct) begins the magic
+// resistance's fraction, Compute(V::Hp) computes the hit points, Write(7)
+// writes line 7 ("Hp:435").
 constexpr TStage Begin(ReportValue value) { return {TStageKind::Begin, value, 0}; }
 constexpr TStage Compute(ReportValue value) { return {TStageKind::Compute, value, 0}; }
 constexpr TStage Write(int line) { return {TStageKind::Line, V::Level, line}; }
@@ -1299,8 +1305,10 @@ template <size_t i, typename Steps>
       out.Separator();
     } else if constexpr (stage.kind == TStageKind::Line) {
       out.template Line<static_cast<size_t>(stage.line - 2)>(in, st);
-    } else if (values != nullptr && values->asked != 0) {
-      AppendAsked<kReportValueCount>(in, st, out, steps, *values);
+    } else if constexpr (stage.kind == TStageKind::Asked) {
+      if (values != nullptr && values->asked != 0) {
+        AppendAsked<kReportValueCount>(in, st, out, steps, *values);
+      }
     }
     RunStages<i + 1>(in, st, out, steps, values);
   }
