@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The hero's and items' boxes from the heroes library; nothing is summed or
-// looked up here.
+// The command line's build and its notes; the boxes are the build library's.
 #include "cli/picked_boxes.h"
 
 #include "heroes/default_game_data.h"
@@ -17,27 +16,25 @@ std::string NoteOf(const Entry& entry) {
 
 }  // namespace
 
-TPickedBoxes PickedBoxes(const TCliRequest& request, std::string_view separator) {
-  TPickedBoxes picked;
-  if (request.hero != nullptr) {
-    picked.boxes = heroes::HeroBoxTexts(*request.hero, separator);
-    if (!request.hero->notesEn.empty()) picked.notes.push_back(NoteOf(*request.hero));
+builds::TBuild BuildOfRequest(const TCliRequest& request) {
+  builds::TBuild build;
+  build.data = &heroes::DefaultGameData();
+  build.hero = request.hero;
+  build.items = request.items;
+  build.level = request.level;
+  build.primary = request.primary;
+  for (int edit = 1; edit <= kHeroInputTextCount; ++edit) {
+    if (request.boxGiven[edit - 1]) build.Type(edit, request.texts.Edit(edit));
   }
-  if (!request.items.empty()) {
-    const heroes::ItemBonuses bonuses = heroes::SumItemBonuses(
-        heroes::DefaultGameData(), request.items, request.primary, separator);
-    picked.boxes.insert(picked.boxes.end(), bonuses.boxes.begin(), bonuses.boxes.end());
-    for (const heroes::Item* item : bonuses.notedItems) picked.notes.push_back(NoteOf(*item));
-  }
-  return picked;
+  return build;
 }
 
-THeroInputTexts WithPickedBoxes(THeroInputTexts texts, const std::vector<heroes::BoxText>& boxes,
-                                const std::array<bool, kHeroInputTextCount>& boxGiven) {
-  for (const heroes::BoxText& box : boxes) {
-    if (!boxGiven[box.edit - 1]) texts.Edit(box.edit) = box.text;
-  }
-  return texts;
+std::vector<std::string> BuildNotes(const builds::TBuild& build) {
+  const builds::TBuildNotes noted = builds::NotesOf(build);
+  std::vector<std::string> notes;
+  if (noted.hero != nullptr && !noted.hero->notesEn.empty()) notes.push_back(NoteOf(*noted.hero));
+  for (const heroes::Item* item : noted.items) notes.push_back(NoteOf(*item));
+  return notes;
 }
 
 }  // namespace dotacalc::cli

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "builds/build.h"
 #include "cli/input_failure_line.h"
 #include "cli/library_listing.h"
 #include "cli/locale_separator.h"
@@ -23,17 +24,6 @@
 
 namespace dotacalc::cli {
 namespace {
-
-// The boxes the command line left alone hold the window's initial texts,
-// whose reals are written with "."; the tool writes them with the separator
-// in force, so that they read under any locale ("2.5" becomes "2,5").
-TCliRequest WithDefaultsInSeparator(TCliRequest request, const std::string& separator) {
-  for (const HeroInputField& field : kHeroInputFields) {
-    if (request.boxGiven[field.edit - 1]) continue;
-    request.texts.Edit(field.edit) = InitialTextWithSeparator(field, separator);
-  }
-  return request;
-}
 
 ExitStatus Flushed(std::ostream& out, ExitStatus status) {
   out.flush();
@@ -127,57 +117,51 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const THeroInputReading
   return Flushed(out, ExitStatus::ErrorLines);
 }
 
-// The boxes of `request` as its run reads them: the hero's and items'
-// texts, the command line's over them, the initial texts elsewhere, all
-// with `separator`. Writes the notes of the hero and items to `err`, each
-// after `notePrefix`.
-TCliRequest WithAllBoxes(const TCliRequest& given, const std::string& separator,
-                         std::string_view notePrefix, std::ostream& err) {
-  const TPickedBoxes picked = PickedBoxes(given, separator);
-  for (const std::string& note : picked.notes) {
+// Writes the notes of the build's hero and items to `err`, each after
+// `notePrefix`.
+void WriteNotes(const builds::TBuild& build, std::string_view notePrefix, std::ostream& err) {
+  for (const std::string& note : BuildNotes(build)) {
     err << "dotacalc-cli: note: " << notePrefix << note << '\n';
   }
-  TCliRequest request = WithDefaultsInSeparator(given, separator);
-  request.texts = WithPickedBoxes(request.texts, picked.boxes, request.boxGiven);
+}
+
+// `request` with the boxes as its run reads them: the build's texts, the
+// command line's over the hero's and items', the initial texts elsewhere,
+// all with `separator`.
+TCliRequest WithAllBoxes(const TCliRequest& given, const builds::TBuild& build,
+                         const std::string& separator) {
+  TCliRequest request = given;
+  request.texts = builds::BoxTexts(build, separator);
   return request;
 }
 
 // This build against --compare-with's at this build's levels, in the
-// table, CSV or JSON. A box of the other build that does not convert is
-// named on `err` and nothing is compared.
-ExitStatus WriteComparison(const TCliRequest& request, const THeroInputReading& reading,
+// table, CSV or JSON, both compared by the build library. A box of the
+// other build that does not convert is named on `err` and nothing is
+// compared.
+ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& build,
                            const std::string& separator, std::ostream& out, std::ostream& err) {
   const std::string otherSeparator = request.other->decimalSeparator.value_or(separator);
-  const TCliRequest other = WithAllBoxes(*request.other, otherSeparator, "--compare-with: ", err);
-  const THeroInputReading otherReading = ReadHeroInputs(other.texts, otherSeparator);
-  if (otherReading.failure) {
-    const HeroInputFailure& failure = *otherReading.failure;
+  const builds::TBuild otherBuild = BuildOfRequest(*request.other);
+  WriteNotes(otherBuild, "--compare-with: ", err);
+  const builds::TBuildComparison comparison =
+      builds::CompareBuilds(build, separator, otherBuild, otherSeparator, request.Levels());
+  if (comparison.other.reading.failure) {
+    const HeroInputFailure& failure = *comparison.other.reading.failure;
     err << "dotacalc-cli: --compare-with: "
-        << InputFailureLine(failure, other.texts.Edit(failure.field->edit), otherSeparator)
+        << InputFailureLine(failure, comparison.other.texts.Edit(failure.field->edit),
+                            otherSeparator)
                .substr(std::string_view("dotacalc-cli: ").size())
         << '\n';
     return Flushed(out, ExitStatus::ErrorLines);
   }
-  const auto rowsOf = [&request](const THeroInputReading& boxes, PrimaryAttribute primary,
-                                 std::string_view boxSeparator) {
-    return rows::CalculateLevelRows(boxes, request.Levels(), primary, boxSeparator,
-                                    rows::TRowSeparator::FullStop);
-  };
-  const std::vector<rows::TLevelRow> thisRows = rowsOf(reading, request.primary, separator);
-  const std::vector<rows::TLevelRow> otherRows =
-      rowsOf(otherReading, other.primary, otherSeparator);
-  const std::vector<rows::TComparedValue> compared = rows::CompareRows(thisRows, otherRows);
   if (request.format == TOutputFormat::Table) {
-    out << rows::ComparisonTable(compared, separator);
+    out << rows::ComparisonTable(comparison.values, separator);
   } else {
-    out << (request.format == TOutputFormat::Csv ? rows::ComparisonCsv(compared)
-                                                 : rows::ComparisonJson(compared));
+    out << (request.format == TOutputFormat::Csv ? rows::ComparisonCsv(comparison.values)
+                                                 : rows::ComparisonJson(comparison.values));
   }
-  bool anyFailed = false;
-  for (const auto* side : {&thisRows, &otherRows}) {
-    for (const rows::TLevelRow& row : *side) anyFailed = anyFailed || row.failed;
-  }
-  return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
+  return Flushed(out, comparison.AnyFailed() ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
 
 }  // namespace
@@ -188,10 +172,12 @@ ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream&
     out << LibraryListingText(*given.listing, given.format, separator);
     return Flushed(out, ExitStatus::FullReport);
   }
-  const TCliRequest request = WithAllBoxes(given, separator, "", err);
+  const builds::TBuild build = BuildOfRequest(given);
+  WriteNotes(build, "", err);
+  const TCliRequest request = WithAllBoxes(given, build, separator);
   const THeroInputReading reading = ReadHeroInputs(request.texts, separator);
   if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
-  if (request.other) return WriteComparison(request, reading, separator, out, err);
+  if (request.other) return WriteComparison(request, build, separator, out, err);
   if (request.format == TOutputFormat::Report)
     return WriteReports(request, reading, separator, out);
   return WriteRows(request, reading, separator, out);

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "builds/build_link.h"
 #include "fuzz_checks.h"
 #include "heroes/default_game_data.h"
 #include "rows/link_names.h"
@@ -71,6 +72,25 @@ void CheckRoundTrip(const TShareLink& link) {
                 "a written link's separator reads back otherwise");
 }
 
+// The build of `link` (its names read) through the build library, written
+// and read again: the same hero, items, level, primary attribute and boxes.
+void CheckBuildRoundTrip(const TShareLink& link) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  const builds::TBuild build = builds::BuildOfLink(link, data, PrimaryAttribute::Intelligence);
+  const std::string separator = link.separator.value_or(".");
+  TShareLink readAgain;
+  const builds::TBuild again = builds::ReadBuildLink(
+      builds::BuildLinkFragment(build, separator), data, PrimaryAttribute::Intelligence, readAgain);
+  fuzz::Require(readAgain.ignored.empty(), "a written build's link has parts that are not used");
+  fuzz::Require(again.hero == build.hero && again.items == build.items,
+                "a written build's hero or items read back otherwise");
+  fuzz::Require(again.level == build.level && again.primary == build.primary,
+                "a written build's level or primary attribute reads back otherwise");
+  fuzz::Require(
+      builds::BoxTexts(again, separator).edits == builds::BoxTexts(build, separator).edits,
+      "a written build's boxes read back otherwise");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -87,5 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::Require(link.items.size() <= heroes::kMaxItems,
                 "a link keeps more items than a hero carries");
   CheckRoundTrip(link);
+  CheckBuildRoundTrip(link);
   return 0;
 }

@@ -136,30 +136,30 @@ PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks, PrimaryAttribute win
   return picks.hero != nullptr ? picks.hero->primary : windowPrimary;
 }
 
+dotacalc::builds::TBuild PickedBuild(const HeroItemsPicks& picks, PrimaryAttribute windowPrimary) {
+  dotacalc::builds::TBuild build;
+  build.data = &heroes::DefaultGameData();
+  build.hero = picks.hero;
+  build.items = picks.Items();
+  build.primary = PickedPrimary(picks, windowPrimary);
+  return build;
+}
+
 std::vector<heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
                                             PrimaryAttribute windowPrimary,
                                             std::string_view separator) {
-  std::vector<heroes::BoxText> boxes;
-  if (picks.hero != nullptr) boxes = heroes::HeroBoxTexts(*picks.hero, separator);
-  const std::vector<heroes::ItemChoice> items = picks.Items();
-  const PrimaryAttribute primary = PickedPrimary(picks, windowPrimary);
-  for (heroes::BoxText& box :
-       heroes::SumItemBonuses(heroes::DefaultGameData(), items, primary, separator).boxes) {
-    boxes.push_back(std::move(box));
-  }
-  return boxes;
+  return dotacalc::builds::PickedBoxTexts(PickedBuild(picks, windowPrimary), separator);
 }
 
 QStringList PickedNotes(const HeroItemsPicks& picks) {
+  const dotacalc::builds::TBuildNotes noted =
+      dotacalc::builds::NotesOf(PickedBuild(picks, PrimaryAttribute::Strength));
   QStringList notes;
-  if (picks.hero != nullptr && !picks.hero->notesZh.empty()) {
-    notes << HeroChineseCaption(*picks.hero) + u' ' + HeroEnglishCaption(*picks.hero) + u'：' +
-                 FromUtf8(picks.hero->notesZh);
+  if (noted.hero != nullptr && !noted.hero->notesZh.empty()) {
+    notes << HeroChineseCaption(*noted.hero) + u' ' + HeroEnglishCaption(*noted.hero) + u'：' +
+                 FromUtf8(noted.hero->notesZh);
   }
-  const std::vector<heroes::ItemChoice> items = picks.Items();
-  const PrimaryAttribute anyPrimary = PickedPrimary(picks, PrimaryAttribute::Strength);
-  for (const heroes::Item* item :
-       heroes::SumItemBonuses(heroes::DefaultGameData(), items, anyPrimary, ".").notedItems) {
+  for (const heroes::Item* item : noted.items) {
     notes << FromUtf8(item->nameZh) + u' ' + FromUtf8(item->nameEn) + u'：' +
                  FromUtf8(item->notesZh);
   }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the hero-and-items dialog picks: a hero and six item slots, the texts
 // it shows for them, how a slot's typed text is read, and the box texts the
-// picks put in the window. No widgets here; the texts and sums come from the
-// heroes library.
+// picks put in the window. No widgets here; the picks are a build, whose
+// texts come from the build library.
 #pragma once
 
 #include <QString>
@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builds/build.h"
 #include "core/hero_inputs.h"
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
@@ -73,7 +74,13 @@ ItemSlotReading ReadItemSlot(const QString& text);
 dotacalc::PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks,
                                          dotacalc::PrimaryAttribute windowPrimary);
 
-// The box texts the picks write into the window, each real with `separator`:
+// The build the picks stand for, on the shipped data set: the hero, the
+// filled slots in slot order and PickedPrimary; nothing typed, level 1.
+dotacalc::builds::TBuild PickedBuild(const HeroItemsPicks& picks,
+                                     dotacalc::PrimaryAttribute windowPrimary);
+
+// The box texts the picks write into the window, the build library's
+// PickedBoxTexts of PickedBuild, each real with `separator`:
 // the hero's boxes (HeroBoxTexts) when a hero is picked, then every bonus box
 // of kItemBoxEdits (SumItemBonuses, "0" where no item gives anything), Power
 // Treads without an attribute taking PickedPrimary. The level and Edit28 are

@@ -11,9 +11,14 @@ Usage: cli_heroes_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
 import csv
 import io
 import json
+import os
+import sys
 import unicodedata
 
 from cli_harness import CliTestCase, main, run_cli
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "builds"))
+import build_table  # noqa: E402
 
 FORMATS = ["report", "table", "csv", "json"]
 
@@ -104,6 +109,22 @@ class PickedReports(PickedTestCase):
         axe = ["--hero=axe", "--level=6"]
         self.assertNotEqual(run_cli(axe)[1], run_cli(axe + ["--primary=int"])[1])
         self.assertNotEqual(run_cli(["--hero=pudge"])[1], run_cli([])[1])
+
+
+class BuildTable(CliTestCase):
+    """Each build of the shared table of builds prints what its boxes typed
+    by hand print, in every format, at one level and at all."""
+
+    def test_each_build_prints_as_its_boxes_typed_by_hand(self):
+        for build in build_table.read_builds():
+            for fmt in FORMATS:
+                for levels in (["--level=16"], ["--all-levels"]):
+                    with self.subTest(line=build["line"], format=fmt, levels=levels):
+                        chosen = levels + ["--format=" + fmt, "--decimal-separator=,"]
+                        picked = run_cli(build_table.picked_arguments(build, ",") + chosen)
+                        by_hand = run_cli(build_table.by_hand_arguments(build, ",") + chosen)
+                        self.assertEqual(picked[:2], by_hand[:2])
+                        self.assertEqual(picked[0], 0, picked[2])
 
 
 class ExplicitBoxes(PickedTestCase):

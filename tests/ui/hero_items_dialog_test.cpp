@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "build_table.h"
 #include "core/report.h"
 #include "form_fixture.h"
 #include "hero_items_dialog.h"
@@ -471,6 +472,38 @@ class HeroItemsDialogTest : public QObject {
     LineCollector core;
     dotacalc::RunCalculation(expected, 11, PrimaryAttribute::Strength, ".", core);
     QCOMPARE(started.paneText(), Lines(core.lines));
+  }
+
+  // The shared table of builds, picked in the dialog as a player picks
+  // them (the primary attribute's radio button first where no hero is
+  // picked) and the typed boxes retyped after 确定: the window then holds
+  // the boxes typed by hand, and reports as the core does for them.
+  void eachBuildOfTheTableFillsTheBoxesTypedByHand() {
+    const char* radios[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+    for (const dotacalc::build_table::TBuildCase& row :
+         dotacalc::build_table::ReadBuildTable(DOTACALC_BUILD_TABLE)) {
+      const QByteArray where = "table line " + QByteArray::number(row.line);
+      StartedForm started;
+      started.click(radios[static_cast<int>(row.primary) - 1]);
+      {
+        OpenedDialog opened(started);
+        if (!row.hero.empty()) opened.search(FromUtf8(row.hero));
+        for (size_t slot = 0; slot < row.items.size(); ++slot) {
+          opened.type(static_cast<int>(slot) + 1, FromUtf8(row.items[slot]));
+        }
+        opened.ok();
+        QVERIFY2(!opened.dialog().isVisible(), where.constData());
+      }
+      for (const auto& [edit, text] : row.typed) {
+        started.retype(QStringLiteral("Edit%1").arg(edit).toUtf8().constData(), FromUtf8(text));
+      }
+      QVERIFY2(WindowTexts(started).edits == row.byHand.edits, where.constData());
+      QVERIFY2(CurrentPrimaryAttribute() == row.primary, where.constData());
+      started.click("Button1");
+      LineCollector core;
+      dotacalc::RunCalculation(row.byHand, 1, row.primary, ".", core);
+      QVERIFY2(started.paneText() == Lines(core.lines), where.constData());
+    }
   }
 
   // Every bonus box is written, those no item touches back to "0"; the

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: MIT
+// A build: what a player picks, as one value free of any toolkit, and what
+// it yields: the 28 box texts RunCalculation reads, its calculation, its
+// explanation and its comparison with another build.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/explanation.h"
+#include "core/hero_inputs.h"
+#include "core/report.h"
+#include "core/report_values.h"
+#include "heroes/box_texts.h"
+#include "heroes/game_data.h"
+#include "rows/comparison.h"
+#include "rows/level_range.h"
+#include "rows/level_rows.h"
+
+namespace dotacalc::builds {
+
+// The hero's learned skills. Reserved: no skill is picked yet, so a build's
+// boxes take nothing from here. A skill's level, switch and stacks will live
+// here, summed into the boxes with the items' bonuses.
+struct TBuildSkills {
+  bool operator==(const TBuildSkills&) const = default;
+};
+
+// What a player picks. `data` is the data set the hero and items come from
+// and must be set; the hero and each item point into it. A box typed by
+// hand (`typed`, index edit - 1) wins over what the picks give it.
+struct TBuild {
+  const heroes::TGameData* data = nullptr;
+  const heroes::Hero* hero = nullptr;
+  std::vector<heroes::ItemChoice> items;  // at most heroes::kMaxItems, slot order
+  TBuildSkills skills;
+  int32_t level = kMinLevel;
+  PrimaryAttribute primary = PrimaryAttribute::Intelligence;
+  std::array<std::optional<std::string>, kHeroInputTextCount> typed;
+
+  // Box `edit` (1 to 28) typed as `text`: Type(14, "5") makes Edit14 "5"
+  // whatever the items give it.
+  void Type(int edit, std::string text) { typed[edit - 1] = std::move(text); }
+};
+
+// A build of no hero and no items whose 28 boxes are all typed as `texts`:
+// what the window's or the page's boxes hold, at `primary`.
+TBuild TypedBuild(const heroes::TGameData& data, const THeroInputTexts& texts,
+                  PrimaryAttribute primary);
+
+// The boxes the picks fill, each real written with `separator`: the hero's
+// boxes (HeroBoxTexts) with a hero, then every bonus box of kItemBoxEdits
+// (SumItemBonuses, "0" where no item gives anything), Power Treads without
+// an attribute taking build.primary. The typed texts, the level and Edit28
+// are never among them. Pudge with Bracer and Yasha and ".": Edit1 "25" ...
+// Edit13 "285", then Edit9 "0", Edit14 "6", Edit15 "19", Edit16 "3", ...
+std::vector<heroes::BoxText> PickedBoxTexts(const TBuild& build, std::string_view separator);
+
+// The 28 texts the picks give, before any typed text: the initial texts
+// with `separator` in their reals, the hero's boxes over them with a hero,
+// the bonus boxes with at least one item. Pudge alone: Edit1 "25", Edit4
+// "1.2", Edit14 "0", Edit28 "0".
+THeroInputTexts PickedTexts(const TBuild& build, std::string_view separator);
+
+// The 28 texts the build's calculation reads: PickedTexts with each typed
+// text over its box. Pudge with box 13 typed "300": Edit13 "300", Edit1 "25".
+THeroInputTexts BoxTexts(const TBuild& build, std::string_view separator);
+
+// The hero (when it has a note, in English or Chinese) and the items whose notes name what no box
+// holds, each item once in slot order: what a surface tells the player the
+// report cannot show. Axe alone gives hero Axe and no items.
+struct TBuildNotes {
+  const heroes::Hero* hero = nullptr;
+  std::vector<const heroes::Item*> items;
+};
+TBuildNotes NotesOf(const TBuild& build);
+
+// The build's report at its level, appended to `sink` line by line, as
+// RunCalculation(BoxTexts(build, separator), build.level, build.primary,
+// separator, sink) appends it; `values` and `explanation` receive the values
+// and their steps when given.
+void CalculateBuild(const TBuild& build, std::string_view separator, TReportSink& sink);
+void ExplainBuild(const TBuild& build, std::string_view separator, TReportSink& sink,
+                  TReportValues& values, TExplanation& explanation);
+
+// One build calculated at several levels for a comparison: its texts, their
+// reading, and one row per level (empty when a box does not convert).
+struct TBuildRows {
+  THeroInputTexts texts;
+  THeroInputReading reading;
+  std::vector<rows::TLevelRow> rows;
+
+  bool AnyFailed() const;
+};
+
+// `build` read with `separator` and, when its boxes convert, its values at
+// `levels`, written with ".".
+TBuildRows BuildRows(const TBuild& build, std::string_view separator, rows::TLevelRange levels);
+
+// Two builds side by side: each one's rows, and, when the boxes of both
+// convert, every value of `mine` against `other`'s (CompareRows).
+struct TBuildComparison {
+  TBuildRows mine;
+  TBuildRows other;
+  std::vector<rows::TComparedValue> values;
+
+  bool AnyFailed() const { return mine.AnyFailed() || other.AnyFailed(); }
+};
+
+// `mine` (its reals with `mineSeparator`) against `other` (with
+// `otherSeparator`) at `levels`, the differences exact. Pudge at level 11
+// against Pudge with Yasha: the move speed value is {"11", "move_speed",
+// "285", "314", "-29"}. A box of either that does not convert leaves
+// `values` empty and shows in that side's reading.
+TBuildComparison CompareBuilds(const TBuild& mine, std::string_view mineSeparator,
+                               const TBuild& other, std::string_view otherSeparator,
+                               rows::TLevelRange levels);
+
+}  // namespace dotacalc::builds
