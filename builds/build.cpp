@@ -45,7 +45,8 @@ THeroInputTexts PickedTexts(const TBuild& build, std::string_view separator) {
   for (const HeroInputField& field : kHeroInputFields) {
     texts.Edit(field.edit) = InitialTextWithSeparator(field, separator);
   }
-  if (build.hero != nullptr) heroes::WriteBoxTexts(heroes::HeroBoxTexts(*build.hero, separator), texts);
+  if (build.hero != nullptr)
+    heroes::WriteBoxTexts(heroes::HeroBoxTexts(*build.hero, separator), texts);
   if (!build.items.empty()) heroes::WriteBoxTexts(ItemBonusesOf(build, separator).boxes, texts);
   return texts;
 }
@@ -97,9 +98,8 @@ TBuildRows BuildRows(const TBuild& build, std::string_view separator, rows::TLev
 TBuildComparison CompareBuilds(const TBuild& mine, std::string_view mineSeparator,
                                const TBuild& other, std::string_view otherSeparator,
                                rows::TLevelRange levels) {
-  TBuildComparison comparison{BuildRows(mine, mineSeparator, levels),
-                              BuildRows(other, otherSeparator, levels),
-                              {}};
+  TBuildComparison comparison{
+      BuildRows(mine, mineSeparator, levels), BuildRows(other, otherSeparator, levels), {}};
   if (!comparison.mine.reading.failure && !comparison.other.reading.failure) {
     comparison.values = rows::CompareRows(comparison.mine.rows, comparison.other.rows);
   }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "builds/build.h"
+#include "builds/build_link.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/explanation.h"
@@ -276,40 +278,29 @@ val ExplainValue(const std::string& joinedTexts, int level, int primary,
   return result;
 }
 
-// One side of a comparison: its boxes read once with its separator and its
-// level computed, its values with ".".
-struct TComparedBuild {
-  THeroInputTexts texts;
-  THeroInputReading reading;
-  std::vector<rows::TLevelRow> rows;
-};
-
-TComparedBuild ComparedBuild(const std::string& joinedTexts, int level, int primary,
-                             const std::string& separator) {
-  TComparedBuild build{TextsOfBoxes(joinedTexts), {}, {}};
-  build.reading = ReadHeroInputs(build.texts, separator);
-  if (!build.reading.failure) {
-    build.rows = rows::CalculateLevelRows(build.reading, {level, level},
-                                          static_cast<PrimaryAttribute>(primary), separator,
-                                          rows::TRowSeparator::FullStop);
-  }
-  return build;
+// The build whose 28 boxes are the joined texts, as typed, at `primary`:
+// what the page's boxes hold, on the data set the page ships.
+builds::TBuild TypedBuildOfBoxes(const std::string& joinedTexts, int primary) {
+  return builds::TypedBuild(heroes::DefaultGameData(), TextsOfBoxes(joinedTexts),
+                            static_cast<PrimaryAttribute>(primary));
 }
 
-// This build against another at `level`, as dotacalc-cli --compare-with
-// compares them: {inputFailure, otherInputFailure, values}. Each side comes
-// with its boxes, primary attribute and separator; values holds the 20
-// values in CSV order, [{key, heading, thisText, otherText, difference}],
-// the texts and the difference (this minus the other, exact) written with
-// `shownSeparator`, "" where a build failed before the value. A box of
+// This build against another at `level`, compared by the build library as
+// dotacalc-cli --compare-with compares them: {inputFailure, otherInputFailure, values}. Each side
+// comes with its boxes, primary attribute and separator; values holds the 20 values in CSV order,
+// [{key, heading, thisText, otherText, difference}], the texts and the difference (this minus the
+// other, exact) written with `shownSeparator`, "" where a build failed before the value. A box of
 // either build that does not convert is named in its failure and leaves
 // values empty. Pudge at level 11 against Pudge with Yasha: the move speed
 // entry is {"move_speed", "移动速度", "285", "314", "-29"}.
 val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::string& thisSeparator,
                   const std::string& otherTexts, int otherPrimary,
                   const std::string& otherSeparator, int level, const std::string& shownSeparator) {
-  const TComparedBuild mine = ComparedBuild(thisTexts, level, thisPrimary, thisSeparator);
-  const TComparedBuild other = ComparedBuild(otherTexts, level, otherPrimary, otherSeparator);
+  const builds::TBuildComparison compared = builds::CompareBuilds(
+      TypedBuildOfBoxes(thisTexts, thisPrimary), thisSeparator,
+      TypedBuildOfBoxes(otherTexts, otherPrimary), otherSeparator, {level, level});
+  const builds::TBuildRows& mine = compared.mine;
+  const builds::TBuildRows& other = compared.other;
   val comparison = val::object();
   comparison.set("inputFailure",
                  mine.reading.failure ? InputFailureText(mine.reading, mine.texts) : "");
@@ -320,9 +311,7 @@ val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::stri
     const auto shown = [&shownSeparator](const std::string& text) {
       return rows::TextWithSeparator(text, shownSeparator);
     };
-    const std::vector<rows::TComparedValue> values = rows::CompareRows(mine.rows, other.rows);
-    for (size_t i = 0; i < values.size(); ++i) {
-      const rows::TComparedValue& value = values[i];
+    for (const rows::TComparedValue& value : compared.values) {
       val entry = val::object();
       entry.set("key", std::string(value.key));
       entry.set("heading", std::string(StatisticOfKey(value.key)->heading));
@@ -420,6 +409,35 @@ val HeroPick(const std::string& key, const std::string& separator) {
   return pick;
 }
 
+// A build of `hero` (or none) and the item slots `choices` (texts as
+// ChoiceText writes them; one that names no one item is left out, and those
+// past maxItems), Power Treads left to the primary taking `primary`.
+builds::TBuild BuildOfPicks(const heroes::Hero* hero, const val& choices, int primary) {
+  builds::TBuild build;
+  build.data = &heroes::DefaultGameData();
+  build.hero = hero;
+  build.primary = static_cast<PrimaryAttribute>(primary);
+  for (const std::string& text : emscripten::vecFromJSArray<std::string>(choices)) {
+    const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), text);
+    if (lookup.matches.size() == 1 && build.items.size() < heroes::kMaxItems) {
+      build.items.push_back(lookup.matches.front());
+    }
+  }
+  return build;
+}
+
+// [{name, note}] of `items`, in Chinese, for the picker's notes.
+val ItemNotes(const std::vector<const heroes::Item*>& items) {
+  val notes = val::array();
+  for (const heroes::Item* item : items) {
+    val entry = val::object();
+    entry.set("name", std::string(item->nameZh));
+    entry.set("note", std::string(item->notesZh));
+    notes.call<void>("push", entry);
+  }
+  return notes;
+}
+
 // What the item slots `choices` (an array of texts as ChoiceText writes
 // them, at most maxItems) write into the bonus boxes: {boxes, notes}, every
 // bonus box with its exact sum under the stacking rules, reals with
@@ -428,26 +446,30 @@ val HeroPick(const std::string& key, const std::string& separator) {
 // that names no one item is left out. ["bracer", "yasha"]: Edit14 "6",
 // Edit15 "19", ...
 val ItemPicks(const val& choices, int heroPrimary, const std::string& separator) {
-  std::vector<heroes::ItemChoice> slots;
-  for (const std::string& text : emscripten::vecFromJSArray<std::string>(choices)) {
-    const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), text);
-    if (lookup.matches.size() == 1 && slots.size() < heroes::kMaxItems) {
-      slots.push_back(lookup.matches.front());
-    }
-  }
-  const heroes::ItemBonuses bonuses = heroes::SumItemBonuses(
-      heroes::DefaultGameData(), slots, static_cast<PrimaryAttribute>(heroPrimary), separator);
-  val notes = val::array();
-  for (const heroes::Item* item : bonuses.notedItems) {
-    val entry = val::object();
-    entry.set("name", std::string(item->nameZh));
-    entry.set("note", std::string(item->notesZh));
-    notes.call<void>("push", entry);
-  }
+  const builds::TBuild build = BuildOfPicks(nullptr, choices, heroPrimary);
   val picks = val::object();
-  picks.set("boxes", BoxTextArray(bonuses.boxes));
-  picks.set("notes", notes);
+  picks.set("boxes", BoxTextArray(builds::PickedBoxTexts(build, separator)));
+  picks.set("notes", ItemNotes(builds::NotesOf(build).items));
   return picks;
+}
+
+// What the hero of `heroKey` (none for "" or a key of no hero) and the item
+// slots `choices` give each box with the primary attribute `primary`:
+// {texts, heroNote, itemNotes}, texts[n - 1] the text of box n (the
+// initial text where they give nothing), the hero's note ("" for most) and
+// [{name, note}] as itemPicks gives them. "pudge" and ["yasha"]: texts[0]
+// "25", texts[21] "16", heroNote "".
+val GivenBoxes(const std::string& heroKey, const val& choices, int primary,
+               const std::string& separator) {
+  const builds::TBuild build =
+      BuildOfPicks(heroes::DefaultGameData().HeroByKey(heroKey), choices, primary);
+  const THeroInputTexts texts = builds::PickedTexts(build, separator);
+  const builds::TBuildNotes noted = builds::NotesOf(build);
+  val given = val::object();
+  given.set("texts", StringArray(std::vector<std::string>(texts.edits.begin(), texts.edits.end())));
+  given.set("heroNote", noted.hero != nullptr ? std::string(noted.hero->notesZh) : std::string());
+  given.set("itemNotes", ItemNotes(noted.items));
+  return given;
 }
 
 // The data's versions as players read them, for the picker's caption.
@@ -512,26 +534,23 @@ val ReadLink(const std::string& fragment) {
   return result;
 }
 
-// The fragment of the page's build as ShareLinkFragment writes it: the
-// level, the primary attribute's code, the separator, the hero's key (""
-// for none), the item slots' choices, the boxes' texts and what the hero
-// and items give them (each joined by "\n") and the baseline's fragment
-// ("" for none). Level 6, agility, Pudge, Bracer and box 14 changed to "5":
+// The fragment of the page's build as the build library writes it
+// (BuildLinkFragment): the level, the primary attribute's code, the
+// separator, the hero's key ("" for none), the item slots' choices, the
+// boxes' texts (joined by "\n"), each written where it differs from what the
+// hero and items give it, and the baseline's fragment ("" for none). Level
+// 6, agility, Pudge, Bracer and box 14 changed to "5":
 // "level=6&primary=agi&hero=pudge&item=bracer&bonus-str=5".
 std::string LinkFragment(int level, int primary, const std::string& separator,
                          const std::string& heroKey, const val& itemChoices,
-                         const std::string& joinedTexts, const std::string& joinedGiven,
-                         const std::string& baseline) {
-  rows::TLinkBuild build;
+                         const std::string& joinedTexts, const std::string& baseline) {
+  builds::TBuild build =
+      BuildOfPicks(heroes::DefaultGameData().HeroByKey(heroKey), itemChoices, primary);
   build.level = level;
-  build.primary = static_cast<PrimaryAttribute>(primary);
-  build.separator = separator;
-  if (!heroKey.empty()) build.hero = heroKey;
-  build.items = emscripten::vecFromJSArray<std::string>(itemChoices);
-  build.texts = TextsOfBoxes(joinedTexts);
-  build.given = TextsOfBoxes(joinedGiven);
-  if (!baseline.empty()) build.baseline = baseline;
-  return rows::ShareLinkFragment(build);
+  const THeroInputTexts texts = TextsOfBoxes(joinedTexts);
+  for (int edit = 1; edit <= kHeroInputTextCount; ++edit) build.Type(edit, texts.Edit(edit));
+  return builds::BuildLinkFragment(build, separator,
+                                   baseline.empty() ? std::nullopt : std::optional(baseline));
 }
 
 }  // namespace
@@ -558,6 +577,7 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("searchItemIndexes", &SearchItemIndexes);
   emscripten::function("heroPick", &HeroPick);
   emscripten::function("itemPicks", &ItemPicks);
+  emscripten::function("givenBoxes", &GivenBoxes);
   emscripten::function("dataVersions", &DataVersions);
   emscripten::function("readLink", &ReadLink);
   emscripten::function("linkFragment", &LinkFragment);

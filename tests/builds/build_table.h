@@ -68,7 +68,8 @@ inline std::vector<TBuildCase> ReadBuildTable(const std::string& path) {
       }
     }
     const std::vector<std::string> texts = Split(cells[4], ' ');
-    if (texts.size() != kHeroInputTextCount) throw std::runtime_error("line " + std::to_string(number));
+    if (texts.size() != kHeroInputTextCount)
+      throw std::runtime_error("line " + std::to_string(number));
     for (int edit = 1; edit <= kHeroInputTextCount; ++edit) row.byHand.Edit(edit) = texts[edit - 1];
     cases.push_back(std::move(row));
   }

@@ -92,8 +92,9 @@ TEST(BuildTable, EachBuildsShareLinkReadsBackToTheSameBuild) {
       build.level = 16;
       const std::string fragment = BuildLinkFragment(build, separator, "level=2&hero=axe");
       rows::TShareLink link;
-      const TBuild again = ReadBuildLink("https://example.org/dotacalc.html#" + fragment,
-                                         heroes::DefaultGameData(), PrimaryAttribute::Agility, link);
+      const TBuild again =
+          ReadBuildLink("https://example.org/dotacalc.html#" + fragment, heroes::DefaultGameData(),
+                        PrimaryAttribute::Agility, link);
       EXPECT_TRUE(link.ignored.empty()) << fragment;
       EXPECT_EQ(link.baseline, "level=2&hero=axe");
       EXPECT_EQ(again.hero, build.hero) << fragment;

@@ -27,6 +27,9 @@ from selenium.webdriver.support.ui import Select
 
 from browser import chromium, open_page, set_viewport
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "builds"))
+import build_table  # noqa: E402
+
 PAGE = CLI = OUT_DIR = None
 driver = None
 
@@ -492,6 +495,50 @@ class LinksAsTheToolReadsThem(PageCase):
         notice = by_id("LinkNotice").text
         self.assertIn("“hero=pudeg”（未知的英雄，您是不是要找：pudge？）", notice)
         self.assertIn("“item=yasa”（未知的物品，您是不是要找：yasha？）", notice)
+
+
+class BuildTable(PageCase):
+    """The shared table of builds: each build, picked in the picker or
+    opened from its link, fills the boxes a player types by hand for it,
+    and reports as dotacalc-cli does for those boxes."""
+
+    def by_hand(self, build):
+        options = build_table.box_options()
+        return {options[edit][0]: text for edit, text in zip(range(1, 29), build["by_hand"])}
+
+    def check_page_holds(self, build, level):
+        self.assertEqual(all_boxes_by_option(), self.by_hand(build))
+        by_id("Button1").click()
+        self.assertEqual(pane(), cli_output(level, build["primary"], self.by_hand(build)))
+
+    def test_each_build_picked_fills_the_boxes_typed_by_hand(self):
+        options = build_table.box_options()
+        for build in build_table.read_builds():
+            with self.subTest(line=build["line"]):
+                open_page(driver, PAGE, "")
+                code = {"str": 1, "agi": 2, "int": 3}[build["primary"]]
+                by_id(f"RadioButton{code}").click()
+                if build["hero"] is not None:
+                    pick("HeroSearch", build["hero"])
+                for slot, item in enumerate(build["items"], 1):
+                    key, _, attribute = item.partition(":")
+                    pick(f"ItemSlot{slot}", key)
+                    if attribute:
+                        Select(by_id(f"ItemAttribute{slot}")).select_by_value(attribute)
+                for edit, text in build["typed"].items():
+                    type_into(box_of_option(options[edit][0]), text)
+                self.check_page_holds(build, 1)
+
+    def test_each_builds_link_opens_to_the_boxes_typed_by_hand(self):
+        options = build_table.box_options()
+        for build in build_table.read_builds():
+            with self.subTest(line=build["line"]):
+                parts = ["level=9", "primary=" + build["primary"]]
+                parts += [] if build["hero"] is None else ["hero=" + build["hero"]]
+                parts += ["item=" + item for item in build["items"]]
+                parts += ["%s=%s" % (options[edit][0], text) for edit, text in build["typed"].items()]
+                open_page(driver, PAGE, "&".join(parts + ["decimal-separator=."]))
+                self.check_page_holds(build, 9)
 
 
 class HeroPicker(PageCase):

@@ -77,7 +77,7 @@ class Page {
   /**
    * What the chosen hero and items give each box: `texts`, element n - 1
    * for box n, the initial text where they give nothing (no hero, or no
-   * item at all); and the hero's and items' picks for the notes.
+   * item at all); and the hero's and items' notes (heroNote, itemNotes).
    */
   given() {
     return this.givenBy(this.picks.heroKey(), this.picks.itemChoices(), checkedPrimary(),
@@ -85,19 +85,10 @@ class Page {
   }
 
   // The same for any hero key (or null), item choices, primary attribute
-  // and separator: what a link's picks give its boxes.
+  // and separator: what a link's picks give its boxes, as the core's build
+  // library combines them ({texts, heroNote, itemNotes}).
   givenBy(heroKey, itemChoices, primary, separator) {
-    const texts = [];
-    for (const field of this.core.inputFields(separator)) {
-      texts[field.edit - 1] = field.initialText;
-    }
-    const hero = heroKey === null ? null : this.core.heroPick(heroKey, separator);
-    const items = itemChoices.length === 0 ? null :
-      this.core.itemPicks(itemChoices, primary, separator);
-    for (const pick of [hero, items]) {
-      for (const { edit, text } of pick?.boxes ?? []) texts[edit - 1] = text;
-    }
-    return { texts, hero, items };
+    return this.core.givenBoxes(heroKey ?? '', itemChoices, primary, separator);
   }
 
   // The hero was chosen: its boxes and its primary attribute's radio
@@ -129,8 +120,8 @@ class Page {
     this.writeAddress();
   }
 
-  showPickNotes({ hero, items } = this.given()) {
-    this.picks.showNotes(hero?.note ?? '', items?.notes ?? []);
+  showPickNotes({ heroNote, itemNotes } = this.given()) {
+    this.picks.showNotes(heroNote, itemNotes);
   }
 
   // Level and label together, as the window's ScrollBar1Change keeps them.
@@ -182,7 +173,7 @@ class Page {
   fragment(withBaseline = true) {
     return this.core.linkFragment(byId('ScrollBar1').valueAsNumber, checkedPrimary(),
       this.separator, this.picks.heroKey() ?? '', this.picks.itemChoices(), this.boxesText(),
-      this.given().texts.join('\n'), withBaseline ? this.baseline?.fragment ?? '' : '');
+      withBaseline ? this.baseline?.fragment ?? '' : '');
   }
 
   // The address always holds the inputs; replacing it adds no history step.
