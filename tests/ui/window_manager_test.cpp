@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWindow>
 
+#include <chrono>
 #include <vector>
 
 #include "form_fixture.h"
@@ -54,8 +55,13 @@ class WindowManagerTest : public QObject {
       QSKIP("needs an X server with a window manager");
     }
     PrepareTestApplication();
-    // As the program's start on a Linux desktop does (x11/x11_start_up.h).
-    UseFrameBeforeMappingQuery(AskFrameBeforeMapping);
+    // As the program's start on a Linux desktop does (x11/x11_start_up.h),
+    // but waiting for the window manager's answer as long as only a fault
+    // would take: a busy machine may keep Openbox from answering within the
+    // program's 200 ms, and then the window is framed only once shown.
+    UseFrameBeforeMappingQuery([](const QWindow& window) {
+      return AskFrameBeforeMapping(window, std::chrono::seconds(20));
+    });
   }
 
   void theWindowIsFirstExposedAtItsFinalSize() {

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -20,7 +21,7 @@
 namespace {
 
 // How long and how often to look for the window manager's answer.
-constexpr int kAnswerWaitMilliseconds = 200;
+constexpr std::chrono::milliseconds kAnswerWait(200);
 constexpr int kAnswerPollMicroseconds = 1000;
 
 template <typename Reply>
@@ -79,6 +80,11 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* connection, xcb_window_t 
 }  // namespace
 
 std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window) {
+  return AskFrameBeforeMapping(window, kAnswerWait);
+}
+
+std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window,
+                                              std::chrono::milliseconds wait) {
   // Other platforms may offer the same interface without an xcb connection.
   const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (QGuiApplication::platformName() != QStringLiteral("xcb") || x11 == nullptr ||
@@ -105,7 +111,8 @@ std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window) {
   xcb_flush(connection);
   // Qt's own thread reads the connection's events, so the answer is looked
   // for in the property itself.
-  for (int waited = 0; waited < kAnswerWaitMilliseconds * 1000; waited += kAnswerPollMicroseconds) {
+  const auto waitMicroseconds = std::chrono::microseconds(wait).count();
+  for (int64_t waited = 0; waited < waitMicroseconds; waited += kAnswerPollMicroseconds) {
     if (const auto frame = FrameExtents(connection, client, extents)) return frame;
     usleep(kAnswerPollMicroseconds);
   }
@@ -115,5 +122,9 @@ std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window) {
 #else
 
 std::optional<QMargins> AskFrameBeforeMapping(const QWindow&) { return std::nullopt; }
+
+std::optional<QMargins> AskFrameBeforeMapping(const QWindow&, std::chrono::milliseconds) {
+  return std::nullopt;
+}
 
 #endif

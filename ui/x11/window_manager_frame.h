@@ -5,6 +5,7 @@
 
 #include <QMargins>
 
+#include <chrono>
 #include <optional>
 
 class QWindow;
@@ -17,3 +18,10 @@ class QWindow;
 // Example: under Openbox with a 20-pixel title bar and borders of 1 and a
 // bottom handle, the margins left 1, top 20, right 1, bottom 5.
 std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window);
+
+// The same, waiting at most `wait` for the answer: a test under a window
+// manager that a busy machine may keep from answering within the program's
+// 200 ms waits for it as long as only a fault would take.
+// Example: AskFrameBeforeMapping(window, std::chrono::seconds(20)).
+std::optional<QMargins> AskFrameBeforeMapping(const QWindow& window,
+                                              std::chrono::milliseconds wait);
