@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The build's share link: the rows library reads and writes the link, the
-// heroes library finds its names; this file only maps a link to a build.
+// heroes library finds its names (link_names.h); this file only maps a link
+// to a build.
 #include "builds/build_link.h"
 
+#include "builds/link_names.h"
 #include "heroes/name_search.h"
-#include "rows/link_names.h"
 
 namespace dotacalc::builds {
 
@@ -35,7 +36,7 @@ std::string BuildLinkFragment(const TBuild& build, std::string_view separator,
   written.separator = std::string(separator);
   if (build.hero != nullptr) written.hero = std::string(build.hero->key);
   for (const heroes::ItemChoice& choice : build.items) {
-    written.items.push_back(rows::ItemChoiceText(choice));
+    written.items.push_back(ItemChoiceText(choice));
   }
   written.texts = BoxTexts(build, separator);
   written.given = PickedTexts(build, separator);
@@ -46,7 +47,7 @@ std::string BuildLinkFragment(const TBuild& build, std::string_view separator,
 TBuild ReadBuildLink(std::string_view text, const heroes::TGameData& data,
                      PrimaryAttribute initialPrimary, rows::TShareLink& link) {
   link = rows::ReadShareLink(text);
-  rows::ReadLinkNames(data, link);
+  ReadLinkNames(data, link);
   return BuildOfLink(link, data, initialPrimary);
 }
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "builds/build_link.h"
+#include "builds/link_names.h"
 #include "fuzz_checks.h"
 #include "heroes/default_game_data.h"
-#include "rows/link_names.h"
 #include "rows/share_link.h"
 
 namespace {
@@ -102,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   CheckRoundTrip(link);
   // The names are looked up once: the search for the closest names is the
   // slow part, and the same for either side.
-  ReadLinkNames(heroes::DefaultGameData(), link);
+  builds::ReadLinkNames(heroes::DefaultGameData(), link);
   CheckIgnoredParts(link, text);
   fuzz::Require(link.items.size() <= heroes::kMaxItems,
                 "a link keeps more items than a hero carries");

@@ -44,7 +44,7 @@ struct TLinkPart {
 
 // What a link sets; each optional is empty when the link does not set it.
 // The hero's and items' names are kept as written, each beside its part
-// (heroPart, itemParts): the heroes library reads them (ReadLinkNames).
+// (heroPart, itemParts): the build library finds them in the game data (ReadLinkNames).
 struct TShareLink {
   std::optional<int32_t> level;
   std::optional<PrimaryAttribute> primary;

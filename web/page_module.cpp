@@ -15,6 +15,7 @@
 
 #include "builds/build.h"
 #include "builds/build_link.h"
+#include "builds/link_names.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/explanation.h"
@@ -33,7 +34,6 @@
 #include "rows/comparison.h"
 #include "rows/csv_output.h"
 #include "rows/level_rows.h"
-#include "rows/link_names.h"
 #include "rows/share_link.h"
 #include "rows/table_output.h"
 
@@ -519,13 +519,13 @@ val LinkObject(const rows::TShareLink& link) {
 // "链接中未能采用：“level=30”（等级须为1到25的整数）".
 val ReadLink(const std::string& fragment) {
   rows::TShareLink link = rows::ReadShareLink(fragment);
-  rows::ReadLinkNames(heroes::DefaultGameData(), link);
+  builds::ReadLinkNames(heroes::DefaultGameData(), link);
   std::optional<rows::TShareLink> baseline;
   val result = LinkObject(link);
   result.set("baseline", val::null());
   if (link.baseline) {
     baseline = rows::ReadShareLink(*link.baseline, rows::TLinkSide::Baseline);
-    rows::ReadLinkNames(heroes::DefaultGameData(), *baseline);
+    builds::ReadLinkNames(heroes::DefaultGameData(), *baseline);
     val baselineObject = LinkObject(*baseline);
     baselineObject.set("fragment", *link.baseline);
     result.set("baseline", baselineObject);

@@ -10,7 +10,7 @@
 #include "heroes/game_data.h"
 #include "rows/share_link.h"
 
-namespace dotacalc::rows {
+namespace dotacalc::builds {
 
 // The text of an item slot as a link writes it and FindItems reads it: the
 // key, and ":agi" after it for Power Treads set to agility
@@ -25,6 +25,6 @@ std::string ItemChoiceText(const heroes::ItemChoice& choice);
 // are dropped and join link.ignored in link order, with the closest names
 // or the heroes' names for the reason. "hero=pudeg&item=bracer" keeps
 // Bracer and ignores "hero=pudeg" (UnknownHero, names {"pudge"}).
-void ReadLinkNames(const heroes::TGameData& data, TShareLink& link);
+void ReadLinkNames(const heroes::TGameData& data, rows::TShareLink& link);
 
-}  // namespace dotacalc::rows
+}  // namespace dotacalc::builds

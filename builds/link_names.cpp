@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 // The link's hero and items looked up by the heroes library's name search.
-#include "rows/link_names.h"
+#include "builds/link_names.h"
 
 #include <algorithm>
 
 #include "core/int_text.h"
 #include "heroes/name_search.h"
 
-namespace dotacalc::rows {
+namespace dotacalc::builds {
 namespace {
+
+using rows::TIgnoredLinkPart;
+using rows::TLinkPart;
+using rows::TShareLink;
 
 // The key of the hero `name` finds, or the part not used and why.
 std::optional<std::string> HeroKey(const heroes::TGameData& data, const std::string& name,
@@ -50,7 +54,7 @@ std::string ItemChoiceText(const heroes::ItemChoice& choice) {
   return text;
 }
 
-void ReadLinkNames(const heroes::TGameData& data, TShareLink& link) {
+void ReadLinkNames(const heroes::TGameData& data, rows::TShareLink& link) {
   std::vector<TIgnoredLinkPart> ignored;
   if (link.hero) {
     link.hero = HeroKey(data, *link.hero, *link.heroPart, ignored);
@@ -84,4 +88,4 @@ void ReadLinkNames(const heroes::TGameData& data, TShareLink& link) {
   link.ignored = std::move(merged);
 }
 
-}  // namespace dotacalc::rows
+}  // namespace dotacalc::builds
