@@ -31,9 +31,13 @@ TBuild TypedBuild(const heroes::TGameData& data, const THeroInputTexts& texts,
   return build;
 }
 
+std::vector<heroes::BoxText> HeroPickedBoxTexts(const TBuild& build, std::string_view separator) {
+  if (build.hero == nullptr) return {};
+  return heroes::HeroBoxTexts(*build.hero, separator);
+}
+
 std::vector<heroes::BoxText> PickedBoxTexts(const TBuild& build, std::string_view separator) {
-  std::vector<heroes::BoxText> boxes;
-  if (build.hero != nullptr) boxes = heroes::HeroBoxTexts(*build.hero, separator);
+  std::vector<heroes::BoxText> boxes = HeroPickedBoxTexts(build, separator);
   for (heroes::BoxText& box : ItemBonusesOf(build, separator).boxes) {
     boxes.push_back(std::move(box));
   }
@@ -85,23 +89,26 @@ bool TBuildRows::AnyFailed() const {
   return false;
 }
 
-TBuildRows BuildRows(const TBuild& build, std::string_view separator, rows::TLevelRange levels) {
+TBuildRows BuildRows(const TBuild& build, std::string_view separator, rows::TLevelRange levels,
+                     rows::TRowSeparator rowSeparator, const rows::TValueColumns& columns) {
   TBuildRows side{BoxTexts(build, separator), {}, {}};
   side.reading = ReadHeroInputs(side.texts, separator);
   if (!side.reading.failure) {
     side.rows = rows::CalculateLevelRows(side.reading, levels, build.primary, separator,
-                                         rows::TRowSeparator::FullStop);
+                                         rowSeparator, columns);
   }
   return side;
 }
 
 TBuildComparison CompareBuilds(const TBuild& mine, std::string_view mineSeparator,
                                const TBuild& other, std::string_view otherSeparator,
-                               rows::TLevelRange levels) {
-  TBuildComparison comparison{
-      BuildRows(mine, mineSeparator, levels), BuildRows(other, otherSeparator, levels), {}};
+                               rows::TLevelRange levels, const rows::TValueColumns& columns) {
+  constexpr rows::TRowSeparator kFullStop = rows::TRowSeparator::FullStop;
+  TBuildComparison comparison{BuildRows(mine, mineSeparator, levels, kFullStop, columns),
+                              BuildRows(other, otherSeparator, levels, kFullStop, columns),
+                              {}};
   if (!comparison.mine.reading.failure && !comparison.other.reading.failure) {
-    comparison.values = rows::CompareRows(comparison.mine.rows, comparison.other.rows);
+    comparison.values = rows::CompareRows(comparison.mine.rows, comparison.other.rows, columns);
   }
   return comparison;
 }

@@ -52,6 +52,12 @@ struct TBuild {
 TBuild TypedBuild(const heroes::TGameData& data, const THeroInputTexts& texts,
                   PrimaryAttribute primary);
 
+// The boxes the build's hero fills, each real written with `separator`
+// (HeroBoxTexts), in reading order; none without a hero. What picking a
+// hero writes before any item is summed: windrunner with ",": Edit1 "15",
+// ..., Edit4 "2,5", ...
+std::vector<heroes::BoxText> HeroPickedBoxTexts(const TBuild& build, std::string_view separator);
+
 // The boxes the picks fill, each real written with `separator`: the hero's
 // boxes (HeroBoxTexts) with a hero, then every bonus box of kItemBoxEdits
 // (SumItemBonuses, "0" where no item gives anything), Power Treads without
@@ -98,8 +104,12 @@ struct TBuildRows {
 };
 
 // `build` read with `separator` and, when its boxes convert, its values at
-// `levels`, written with ".".
-TBuildRows BuildRows(const TBuild& build, std::string_view separator, rows::TLevelRange levels);
+// `levels` as `columns`, written with "." (or as the report shows them with
+// TRowSeparator::AsReported). Pudge at levels 1-2: two rows, the first
+// {"1", "25", ...}.
+TBuildRows BuildRows(const TBuild& build, std::string_view separator, rows::TLevelRange levels,
+                     rows::TRowSeparator rowSeparator = rows::TRowSeparator::FullStop,
+                     const rows::TValueColumns& columns = rows::DefaultColumns());
 
 // Two builds side by side: each one's rows, and, when the boxes of both
 // convert, every value of `mine` against `other`'s (CompareRows).
@@ -112,12 +122,14 @@ struct TBuildComparison {
 };
 
 // `mine` (its reals with `mineSeparator`) against `other` (with
-// `otherSeparator`) at `levels`, the differences exact. Pudge at level 11
+// `otherSeparator`) at `levels`, value by value of `columns`, the
+// differences exact. Pudge at level 11
 // against Pudge with Yasha: the move speed value is {"11", "move_speed",
 // "285", "314", "-29"}. A box of either that does not convert leaves
 // `values` empty and shows in that side's reading.
 TBuildComparison CompareBuilds(const TBuild& mine, std::string_view mineSeparator,
                                const TBuild& other, std::string_view otherSeparator,
-                               rows::TLevelRange levels);
+                               rows::TLevelRange levels,
+                               const rows::TValueColumns& columns = rows::DefaultColumns());
 
 }  // namespace dotacalc::builds

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Runs the calculations of one request and writes them in its format: the
-// boxes are read once, and every value comes from a run of RunCalculation on
-// that reading; nothing here computes a statistic.
+// request is one build, and every report, row, explanation and comparison
+// comes from the build library; nothing here computes a statistic.
 #include "cli/run_request.h"
 
 #include <string>
@@ -30,30 +30,36 @@ ExitStatus Flushed(std::ostream& out, ExitStatus status) {
   return out ? status : ExitStatus::OutputFailed;
 }
 
-// One level's report, written as it is appended, followed by its
-// explanation when the request asks for it; true when it ended in the
+// `build` at `level`: the same picks and boxes one level on.
+builds::TBuild AtLevel(builds::TBuild build, int32_t level) {
+  build.level = level;
+  return build;
+}
+
+// The build's report at its level, written as it is appended, followed by
+// its explanation when the request asks for it; true when it ended in the
 // error lines.
-bool WriteReport(const TCliRequest& request, const THeroInputReading& reading, int32_t level,
+bool WriteReport(const TCliRequest& request, const builds::TBuild& build,
                  std::string_view separator, std::ostream& out) {
   TStreamSink sink(out);
   if (!request.explain) {
-    RunCalculation(reading, level, request.primary, separator, sink);
+    builds::CalculateBuild(build, separator, sink);
     return sink.EndedInErrorLines();
   }
   TReportValues values;
   TExplanation explanation;
-  RunCalculation(reading, level, request.primary, separator, sink, values, explanation);
+  builds::ExplainBuild(build, separator, sink, values, explanation);
   out << ExplanationText(explanation);
   return sink.EndedInErrorLines();
 }
 
-// The reports one after the other.
-ExitStatus WriteReports(const TCliRequest& request, const THeroInputReading& reading,
+// The reports of the request's levels one after the other.
+ExitStatus WriteReports(const TCliRequest& request, const builds::TBuild& build,
                         std::string_view separator, std::ostream& out) {
   const rows::TLevelRange levels = request.Levels();
   bool anyFailed = false;
   for (int32_t level = levels.first; level <= levels.last; ++level) {
-    anyFailed = WriteReport(request, reading, level, separator, out) || anyFailed;
+    anyFailed = WriteReport(request, AtLevel(build, level), separator, out) || anyFailed;
   }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
@@ -66,7 +72,7 @@ class TDiscardingSink : public TReportSink {
 
 // The JSON of the request's levels, each object with its explanation;
 // true in `anyFailed` when a level faulted.
-std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& reading,
+std::string ExplainedJson(const TCliRequest& request, const builds::TBuild& build,
                           std::string_view separator, bool& anyFailed) {
   const rows::TLevelRange levels = request.Levels();
   std::vector<rows::TLevelValues> records;
@@ -75,7 +81,7 @@ std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& r
   for (int32_t level = levels.first; level <= levels.last; ++level) {
     rows::TLevelValues record{level, {}};
     TExplanation explanation;
-    RunCalculation(reading, level, request.primary, separator, sink, record.values, explanation);
+    builds::ExplainBuild(AtLevel(build, level), separator, sink, record.values, explanation);
     anyFailed = anyFailed || record.values.failed;
     records.push_back(std::move(record));
     explanations.push_back(rows::ExplanationJson(explanation));
@@ -84,35 +90,34 @@ std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& r
 }
 
 // The table in the user's separator; CSV and JSON with "." in its place.
-ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& reading,
+ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
                      std::string_view separator, std::ostream& out) {
   if (request.explain) {
     bool anyFailed = false;
-    out << ExplainedJson(request, reading, separator, anyFailed);
+    out << ExplainedJson(request, build, separator, anyFailed);
     return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
   }
   const bool table = request.format == TOutputFormat::Table;
-  const std::vector<rows::TLevelRow> rows = rows::CalculateLevelRows(
-      reading, request.Levels(), request.primary, separator,
-      table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
-  bool anyFailed = false;
-  for (const rows::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
+  const builds::TBuildRows built =
+      builds::BuildRows(build, separator, request.Levels(),
+                        table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
   if (table) {
-    out << rows::TableText(rows);
+    out << rows::TableText(built.rows);
   } else {
-    out << (request.format == TOutputFormat::Csv ? rows::CsvText(rows) : rows::JsonText(rows));
+    out << (request.format == TOutputFormat::Csv ? rows::CsvText(built.rows)
+                                                 : rows::JsonText(built.rows));
   }
-  return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
+  return Flushed(out, built.AnyFailed() ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
 
-// A bad box stops the run before any level is computed; the report format
-// shows what the window shows for it, the two error lines.
-ExitStatus WriteInputFailure(const TCliRequest& request, const THeroInputReading& reading,
+// A bad box of `texts` stops the run before any level is computed; the
+// report format shows what the window shows for it, the two error lines.
+ExitStatus WriteInputFailure(const TCliRequest& request, const builds::TBuild& build,
+                             const THeroInputTexts& texts, const HeroInputFailure& failure,
                              const std::string& separator, std::ostream& out, std::ostream& err) {
-  const HeroInputFailure& failure = *reading.failure;
-  err << InputFailureLine(failure, request.texts.Edit(failure.field->edit), separator) << '\n';
+  err << InputFailureLine(failure, texts.Edit(failure.field->edit), separator) << '\n';
   if (request.format == TOutputFormat::Report) {
-    WriteReport(request, reading, request.Levels().first, separator, out);
+    WriteReport(request, AtLevel(build, request.Levels().first), separator, out);
   }
   return Flushed(out, ExitStatus::ErrorLines);
 }
@@ -123,16 +128,6 @@ void WriteNotes(const builds::TBuild& build, std::string_view notePrefix, std::o
   for (const std::string& note : BuildNotes(build)) {
     err << "dotacalc-cli: note: " << notePrefix << note << '\n';
   }
-}
-
-// `request` with the boxes as its run reads them: the build's texts, the
-// command line's over the hero's and items', the initial texts elsewhere,
-// all with `separator`.
-TCliRequest WithAllBoxes(const TCliRequest& given, const builds::TBuild& build,
-                         const std::string& separator) {
-  TCliRequest request = given;
-  request.texts = builds::BoxTexts(build, separator);
-  return request;
 }
 
 // This build against --compare-with's at this build's levels, in the
@@ -166,21 +161,22 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
 
 }  // namespace
 
-ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream& err) {
-  const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
-  if (given.listing) {
-    out << LibraryListingText(*given.listing, given.format, separator);
+ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostream& err) {
+  const std::string separator =
+      request.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
+  if (request.listing) {
+    out << LibraryListingText(*request.listing, request.format, separator);
     return Flushed(out, ExitStatus::FullReport);
   }
-  const builds::TBuild build = BuildOfRequest(given);
+  const builds::TBuild build = BuildOfRequest(request);
   WriteNotes(build, "", err);
-  const TCliRequest request = WithAllBoxes(given, build, separator);
-  const THeroInputReading reading = ReadHeroInputs(request.texts, separator);
-  if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
+  const THeroInputTexts texts = builds::BoxTexts(build, separator);
+  if (const THeroInputReading reading = ReadHeroInputs(texts, separator); reading.failure) {
+    return WriteInputFailure(request, build, texts, *reading.failure, separator, out, err);
+  }
   if (request.other) return WriteComparison(request, build, separator, out, err);
-  if (request.format == TOutputFormat::Report)
-    return WriteReports(request, reading, separator, out);
-  return WriteRows(request, reading, separator, out);
+  if (request.format == TOutputFormat::Report) return WriteReports(request, build, separator, out);
+  return WriteRows(request, build, separator, out);
 }
 
 }  // namespace dotacalc::cli
