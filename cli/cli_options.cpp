@@ -13,6 +13,7 @@
 #include "cli/level_range_text.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
+#include "cli/statistic_keys.h"
 #include "core/decimal_separator.h"
 #include "rows/level_and_primary.h"
 
@@ -203,6 +204,34 @@ void AddExplainFlag(CLI::App& app, TCliRequest& request) {
       ->option_text(" ");
 }
 
+// --statistics=KEY[,KEY...]: request.columns, the default columns and
+// after them the statistics named, in registry order; every --statistics
+// given counts, and a key of no statistic fails the parse with the closest
+// key. --statistics=armor_total adds the armour total.
+void AddStatisticsOption(CLI::App& app, TCliRequest& request) {
+  app.add_option_function<std::vector<std::string>>(
+         "--statistics",
+         [&request](const std::vector<std::string>& lists) {
+           request.columns = std::get<rows::TValueColumns>(ColumnsOfStatisticLists(lists));
+         },
+         "add the statistics of these keys after the default columns of the"
+         " table, csv, json and comparison, and explain them with --explain;"
+         " the keys beyond the default columns: " +
+             KeysBeyondDefaultColumns())
+      ->option_text("KEY[,KEY...]")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+      ->check(CLI::Validator(
+          [](std::string& list) {
+            const std::variant<rows::TValueColumns, std::string> columns =
+                ColumnsOfStatisticLists({list});
+            const std::string* problem = std::get_if<std::string>(&columns);
+            return problem != nullptr ? *problem : std::string();
+          },
+          ""));
+}
+
 // --link and --compare-with: their texts, read after the parse.
 void AddLinkOptions(CLI::App& app, TCliRequest& request) {
   app.add_option_function<std::string>(
@@ -269,6 +298,7 @@ void AddCliOptions(CLI::App& app, TCliRequest& request) {
   AddHeroOption(app, request);
   AddItemOption(app, request);
   AddExplainFlag(app, request);
+  AddStatisticsOption(app, request);
   AddLinkOptions(app, request);
   const TListingFlags listings = AddListingFlags(app, request);
   AddBoxOptions(app, request);

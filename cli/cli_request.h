@@ -17,6 +17,7 @@
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
 #include "rows/level_range.h"
+#include "rows/level_rows.h"
 
 namespace dotacalc::cli {
 
@@ -47,6 +48,10 @@ struct TCliRequest {
   // Set by --explain: each report is followed by the explanation of its
   // values, and each JSON object carries it.
   bool explain = false;
+  // Set by --statistics: the columns of the table, CSV, JSON and
+  // comparison, the default ones and the statistics asked for after them,
+  // which the explanation explains too.
+  rows::TValueColumns columns = rows::DefaultColumns();
   // The texts of --link and --compare-with as given: share links of the
   // page or their fragments. --link's build is read into this request by
   // the parse; --compare-with's is `other`.

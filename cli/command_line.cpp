@@ -193,6 +193,11 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
         "--explain: the explanation goes with --format=report or json,"
         " not with table or csv");
   }
+  if (Given(app, "--statistics") && request.format == TOutputFormat::Report && !request.explain) {
+    return UsageError(
+        "--statistics: the report shows its fifteen lines; the statistics go with"
+        " --format=table, csv or json, or with --explain");
+  }
   return request;
 }
 

@@ -14,6 +14,7 @@
 #include "cli/stream_sink.h"
 #include "core/explanation_text.h"
 #include "core/report.h"
+#include "core/statistics.h"
 #include "rows/comparison.h"
 #include "rows/comparison_json.h"
 #include "rows/csv_output.h"
@@ -28,6 +29,16 @@ namespace {
 ExitStatus Flushed(std::ostream& out, ExitStatus status) {
   out.flush();
   return out ? status : ExitStatus::OutputFailed;
+}
+
+// A values record that asks for the statistics of `columns` no line shows:
+// {armor_total} asks for the armour total.
+TReportValues AskingFor(const rows::TValueColumns& columns) {
+  TReportValues values;
+  for (const ReportValue column : columns) {
+    if (Statistic(column).line == 0) values.Ask(column);
+  }
+  return values;
 }
 
 // `build` at `level`: the same picks and boxes one level on.
@@ -46,7 +57,7 @@ bool WriteReport(const TCliRequest& request, const builds::TBuild& build,
     builds::CalculateBuild(build, separator, sink);
     return sink.EndedInErrorLines();
   }
-  TReportValues values;
+  TReportValues values = AskingFor(request.columns);
   TExplanation explanation;
   builds::ExplainBuild(build, separator, sink, values, explanation);
   out << ExplanationText(explanation);
@@ -79,14 +90,15 @@ std::string ExplainedJson(const TCliRequest& request, const builds::TBuild& buil
   std::vector<std::string> explanations;
   TDiscardingSink sink;
   for (int32_t level = levels.first; level <= levels.last; ++level) {
-    rows::TLevelValues record{level, {}};
+    rows::TLevelValues record{level, AskingFor(request.columns)};
     TExplanation explanation;
     builds::ExplainBuild(AtLevel(build, level), separator, sink, record.values, explanation);
     anyFailed = anyFailed || record.values.failed;
     records.push_back(std::move(record));
     explanations.push_back(rows::ExplanationJson(explanation));
   }
-  return rows::JsonText(rows::RowsOfValues(records, rows::TRowSeparator::FullStop), explanations);
+  return rows::JsonText(rows::RowsOfValues(records, rows::TRowSeparator::FullStop, request.columns),
+                        explanations, request.columns);
 }
 
 // The table in the user's separator; CSV and JSON with "." in its place.
@@ -98,14 +110,14 @@ ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
     return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
   }
   const bool table = request.format == TOutputFormat::Table;
-  const builds::TBuildRows built =
-      builds::BuildRows(build, separator, request.Levels(),
-                        table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
+  const builds::TBuildRows built = builds::BuildRows(
+      build, separator, request.Levels(),
+      table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop, request.columns);
   if (table) {
-    out << rows::TableText(built.rows);
+    out << rows::TableText(built.rows, request.columns);
   } else {
-    out << (request.format == TOutputFormat::Csv ? rows::CsvText(built.rows)
-                                                 : rows::JsonText(built.rows));
+    out << (request.format == TOutputFormat::Csv ? rows::CsvText(built.rows, request.columns)
+                                                 : rows::JsonText(built.rows, request.columns));
   }
   return Flushed(out, built.AnyFailed() ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
@@ -139,8 +151,8 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
   const std::string otherSeparator = request.other->decimalSeparator.value_or(separator);
   const builds::TBuild otherBuild = BuildOfRequest(*request.other);
   WriteNotes(otherBuild, "--compare-with: ", err);
-  const builds::TBuildComparison comparison =
-      builds::CompareBuilds(build, separator, otherBuild, otherSeparator, request.Levels());
+  const builds::TBuildComparison comparison = builds::CompareBuilds(
+      build, separator, otherBuild, otherSeparator, request.Levels(), request.columns);
   if (comparison.other.reading.failure) {
     const HeroInputFailure& failure = *comparison.other.reading.failure;
     err << "dotacalc-cli: --compare-with: "

@@ -382,6 +382,81 @@ class MarkSeparators(LevelsTestCase):
                 self.assertEqual(cells, wanted)
 
 
+class AskedStatistics(LevelsTestCase):
+    """--statistics adds statistics no column shows by default after the
+    default columns of every format and of the comparison, and to the
+    explanation; the default columns stay as they are without it."""
+
+    ARGS = [arg for arg in EQUIPPED_HERO_ARGS if not arg.startswith("--level=")] + ["--levels=1-3"]
+    ASKED = ["--statistics=armor_total"]
+
+    def explained_texts(self, key):
+        """The text the explanation gives `key` at each level: the value it
+        computes for itself."""
+        _, out, _ = run_cli(self.ARGS + self.ASKED + ["--format=json", "--explain"])
+        values = [o["explanation"]["values"] for o in json.loads(out)]
+        return [next(v["text"] for v in level if v["value"] == key) for level in values]
+
+    def test_every_format_adds_the_asked_columns_after_the_default_ones(self):
+        totals = self.explained_texts("armor_total")
+        for fmt in ROWS_FORMATS:
+            with self.subTest(format=fmt):
+                _, plain, _ = run_cli(self.ARGS + ["--format=" + fmt])
+                code, out, err = run_cli(self.ARGS + self.ASKED + ["--format=" + fmt])
+                self.assertEqual((code, err), (0, ""))
+                if fmt == "csv":
+                    records = list(csv.reader(io.StringIO(out)))
+                    self.assertEqual(records[0], COLUMN_NAMES + ["armor_total", "error"])
+                    self.assertEqual([r[:-2] + r[-1:] for r in records[1:]],
+                                     list(csv.reader(io.StringIO(plain)))[1:])
+                    self.assertEqual([r[-2] for r in records[1:]], totals)
+                elif fmt == "json":
+                    objects = json.loads(out, parse_float=str)
+                    self.assertEqual([str(o.pop("armor_total")) for o in objects], totals)
+                    self.assertEqual(objects, json.loads(plain, parse_float=str))
+                else:
+                    lines = out.splitlines()
+                    self.assertTrue(lines[0].endswith("  总护甲"), lines[0])
+                    self.assertEqual([line.split()[-1] for line in lines[1:]], totals)
+
+    def test_lists_and_repeats_name_each_statistic_once(self):
+        once = run_cli(self.ARGS + self.ASKED + ["--format=csv"])
+        for asked in (["--statistics=str,armor_total"],
+                      ["--statistics=armor_total", "--statistics=armor_total,hp"]):
+            with self.subTest(asked=asked):
+                self.assertEqual(run_cli(self.ARGS + asked + ["--format=csv"]), once)
+
+    def test_the_comparison_adds_the_asked_values_with_their_differences(self):
+        args = ["--hero=pudge", "--level=11", "--compare-with=hero=pudge&item=yasha",
+                "--format=csv"]
+        _, plain, _ = run_cli(args)
+        code, out, err = run_cli(args + self.ASKED)
+        self.assertEqual((code, err), (0, ""))
+        self.assertEqual(out, plain + "11,armor_total,3.06,5.3,-2.24\r\n")
+
+    def test_the_report_keeps_its_lines_and_explains_the_asked_statistic(self):
+        _, plain, _ = run_cli(["--explain"])
+        code, out, err = run_cli(["--explain"] + self.ASKED)
+        self.assertEqual((code, err), (0, ""))
+        self.assertTrue(out.startswith(plain), out)
+        self.assertTrue(out[len(plain):].startswith("总护甲(armor_total) = 1.38\n"), out)
+
+    USAGE_CASES = [
+        ("a misspelt key", ["--statistics=armr_total", "--format=csv"],
+         '"armr_total" is not the key of a statistic (did you mean "armor_total"?)'),
+        ("a key close to none", ["--statistics=foo", "--format=csv"],
+         "the keys are the CSV header's and armor_total"),
+        ("an empty key after a comma", ["--statistics=armor_total,", "--format=csv"],
+         '"" is not the key of a statistic;'),
+        ("the report, which has no columns", ["--statistics=armor_total"],
+         "--statistics: the report shows its fifteen lines"),
+        ("a listing", ["--statistics=armor_total", "--list-heroes"], "--list-heroes"),
+    ]
+
+    def test_usage_errors(self):
+        self.assertUsageErrors(self.USAGE_CASES)
+
+
 class TableExample(LevelsTestCase):
     """--help names the table example, and the README shows what the program
     prints for it."""
