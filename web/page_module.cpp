@@ -87,6 +87,16 @@ THeroInputTexts TextsOfBoxes(std::string_view joined) {
   return texts;
 }
 
+// The build whose 28 boxes are the joined texts, as typed, at `primary`
+// and `level`: what the page's boxes hold, on the data set the page ships.
+builds::TBuild TypedBuildOfBoxes(const std::string& joinedTexts, int primary,
+                                 int level = kMinLevel) {
+  builds::TBuild build = builds::TypedBuild(heroes::DefaultGameData(), TextsOfBoxes(joinedTexts),
+                                            static_cast<PrimaryAttribute>(primary));
+  build.level = level;
+  return build;
+}
+
 // Keeps the lines of one calculation as one text, each line after the first
 // following a "\n": a report line holds no line break of its own.
 class JoinedLinesSink : public TReportSink {
@@ -101,15 +111,15 @@ class JoinedLinesSink : public TReportSink {
   std::string lines_;
 };
 
-// The lines one press of "开始计算" appends: the report, or the lines before
-// a failure and the two error lines, joined by "\n". The texts come joined
-// the same way: one string each way keeps the crossing between JavaScript
-// and the module to two conversions of text.
+// The lines one press of "开始计算" appends: the report of the boxes' build
+// (CalculateBuild), or the lines before a failure and the two error lines,
+// joined by "\n". The texts come joined the same way: one string each way
+// keeps the crossing between JavaScript and the module to two conversions
+// of text.
 std::string Calculate(const std::string& joinedTexts, int level, int primary,
                       const std::string& separator) {
   JoinedLinesSink sink;
-  RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary),
-                 separator, sink);
+  builds::CalculateBuild(TypedBuildOfBoxes(joinedTexts, primary, level), separator, sink);
   return sink.Lines();
 }
 
@@ -245,8 +255,8 @@ val StepObjects(const TExplanation& explanation, size_t value) {
   return steps;
 }
 
-// The value named `key` (its CSV key, "agi") at `level` for the boxes,
-// explained as dotacalc-cli --explain explains it: {key, name, explained,
+// The value named `key` (its CSV key, "agi") at `level` for the boxes'
+// build (ExplainBuild), explained as dotacalc-cli --explain explains it: {key, name, explained,
 // text, steps, fault}. An explained value has its text and its steps
 // [{name, formula, rounding}]; a value the report did not reach has none,
 // and `fault` holds the lines that name what stopped it (an unreadable box,
@@ -264,8 +274,8 @@ val ExplainValue(const std::string& joinedTexts, int level, int primary,
   TReportValues values;
   if (named->line == 0) values.Ask(named->value);
   TExplanation explanation;
-  RunCalculation(TextsOfBoxes(joinedTexts), level, static_cast<PrimaryAttribute>(primary),
-                 separator, sink, values, explanation);
+  builds::ExplainBuild(TypedBuildOfBoxes(joinedTexts, primary, level), separator, sink, values,
+                       explanation);
   const bool explained = explanation.Explained(named->value);
   val result = val::object();
   result.set("key", key);
@@ -276,13 +286,6 @@ val ExplainValue(const std::string& joinedTexts, int level, int primary,
   const bool stopped = !explained && explanation.fault.has_value();
   result.set("fault", stopped ? TextLines(FaultText(*explanation.fault)) : val::array());
   return result;
-}
-
-// The build whose 28 boxes are the joined texts, as typed, at `primary`:
-// what the page's boxes hold, on the data set the page ships.
-builds::TBuild TypedBuildOfBoxes(const std::string& joinedTexts, int primary) {
-  return builds::TypedBuild(heroes::DefaultGameData(), TextsOfBoxes(joinedTexts),
-                            static_cast<PrimaryAttribute>(primary));
 }
 
 // This build against another at `level`, compared by the build library as
@@ -395,16 +398,21 @@ val BoxTextArray(const std::vector<heroes::BoxText>& boxes) {
 }
 
 // What picking the hero of `key` writes: {primary, boxes, note}, the boxes
-// the hero fills with `separator` in its reals and the note on what the
-// report cannot show ("" for most heroes); null for a key of no hero.
+// the build of that hero alone fills (HeroPickedBoxTexts) with `separator`
+// in its reals and the note on what the report cannot show ("" for most
+// heroes); null for a key of no hero.
 // For "windrunner" and ",": primary 2, boxes [{edit: 1, text: "15"}, ...,
 // {edit: 4, text: "2,5"}, ...], note "".
 val HeroPick(const std::string& key, const std::string& separator) {
   const heroes::Hero* hero = heroes::DefaultGameData().HeroByKey(key);
   if (hero == nullptr) return val::null();
+  builds::TBuild build;
+  build.data = &heroes::DefaultGameData();
+  build.hero = hero;
+  build.primary = hero->primary;
   val pick = val::object();
-  pick.set("primary", static_cast<int>(hero->primary));
-  pick.set("boxes", BoxTextArray(heroes::HeroBoxTexts(*hero, separator)));
+  pick.set("primary", static_cast<int>(build.primary));
+  pick.set("boxes", BoxTextArray(builds::HeroPickedBoxTexts(build, separator)));
   pick.set("note", std::string(hero->notesZh));
   return pick;
 }
