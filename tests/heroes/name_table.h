@@ -38,7 +38,8 @@ inline std::vector<TNameCase> ReadNameTable(const std::string& path) {
     std::istringstream cellsIn(line);
     for (std::string cell; std::getline(cellsIn, cell, '\t');) cells.push_back(cell);
     if (cells.size() != 4 || (cells[0] != "hero" && cells[0] != "item")) {
-      throw std::runtime_error(path + ":" + std::to_string(number) + ": not kind, name, keys, offered");
+      throw std::runtime_error(path + ":" + std::to_string(number) +
+                               ": not kind, name, keys, offered");
     }
     TNameCase row{cells[0] == "item", cells[1], {}, cells[3] == "-" ? "" : cells[3], number};
     if (cells[2] != "-") {
