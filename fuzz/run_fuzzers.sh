@@ -29,6 +29,7 @@ targets=(
   "command_line_fuzzer 4096"
   "extended_ops_fuzzer 20"
   "share_link_fuzzer 4096"
+  "name_search_fuzzer 256"
 )
 
 export ASAN_OPTIONS="abort_on_error=1:detect_leaks=1:${ASAN_OPTIONS:-}"

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "core/exact_decimal.h"
 #include "heroes/name_search.h"
@@ -100,6 +101,26 @@ void CheckPartsFitTotals(const Item& item) {
   }
 }
 
+// The pieces of row `row`'s cell in the column named `name`, split at ";";
+// none when the table has no such column. Names(table, 0, "aliases") of
+// Windrunner is {"WR", "白弓", "Windrunner"}.
+std::vector<std::string_view> Names(const TextTable& table, size_t row, std::string_view name) {
+  try {
+    return Split(table.Cell(row, table.ColumnOf(name)), ';');
+  } catch (const std::out_of_range&) {
+    return {};
+  }
+}
+
+// Row `row`'s cell in the column named `name`, or "" when there is none.
+std::string_view OptionalCell(const TextTable& table, size_t row, std::string_view name) {
+  try {
+    return table.Cell(row, table.ColumnOf(name));
+  } catch (const std::out_of_range&) {
+    return {};
+  }
+}
+
 // Every row of heroes.tsv as a Hero, its numbers checked; a missing column
 // or a number its box cannot read throws std::logic_error.
 std::vector<Hero> ReadHeroes(const TextTable& table) {
@@ -115,6 +136,8 @@ std::vector<Hero> ReadHeroes(const TextTable& table) {
               table.Cell(row, nameZh),
               table.Cell(row, classic),
               Split(table.Cell(row, aliases), ';'),
+              Names(table, row, "pinyin"),
+              Names(table, row, "pinyin_initials"),
               AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)),
               {},
               table.Cell(row, notesEn),
@@ -143,13 +166,18 @@ std::vector<Item> ReadItems(const TextTable& table) {
     Item item{table.Cell(row, key),
               table.Cell(row, nameEn),
               table.Cell(row, nameZh),
+              OptionalCell(table, row, "name_zh_classic"),
+              Names(table, row, "aliases"),
+              Names(table, row, "pinyin"),
+              Names(table, row, "pinyin_initials"),
               WholeNumber("items.tsv", table.Cell(row, key), table.Cell(row, cost)),
               table.Cell(row, chosen),
               {},
               {},
               table.Cell(row, notesEn),
               table.Cell(row, notesZh),
-              table.Cell(row, source)};
+              table.Cell(row, source),
+              OptionalCell(table, row, "names_source")};
     if (item.TakesAttribute()) WholeNumber("items.tsv", item.key, item.chosenAttributeBonus);
     for (int edit : kItemBoxEdits) {
       item.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
@@ -176,30 +204,48 @@ std::string_view VersionOf(const TextTable& table, std::string_view name) {
   Fail("versions.tsv", name, "no version label");
 }
 
+// Appends every spelling of entry `index`: its names, then the full
+// pinyin, then the initials, each folded. Windrunner gives "windrunner",
+// "windranger", "风行者", "风行者", "wr", "白弓", "windrunner", "fengxingzhe",
+// "baigong", "fxz", "bg".
+void AppendSpellings(std::vector<NameSpelling>& spellings, size_t index,
+                     const std::vector<std::string_view>& names,
+                     const std::vector<std::string_view>& pinyin,
+                     const std::vector<std::string_view>& initials) {
+  const std::pair<const std::vector<std::string_view>*, SpellingKind> kinds[] = {
+      {&names, SpellingKind::Name},
+      {&pinyin, SpellingKind::Pinyin},
+      {&initials, SpellingKind::PinyinInitials}};
+  for (const auto& [written, kind] : kinds) {
+    for (std::string_view name : *written) {
+      if (!name.empty()) spellings.push_back({FoldName(name), name, index, kind});
+    }
+  }
+}
+
 // Every spelling of the heroes: key, English, Chinese, classic Chinese,
-// aliases. Windrunner gives "windrunner", "windranger", "风行者", "风行者",
-// "wr", "白弓", "windrunner", folded.
+// aliases, pinyin, initials.
 std::vector<NameSpelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
   std::vector<NameSpelling> spellings;
   for (size_t index = 0; index < heroes.size(); ++index) {
     const Hero& hero = heroes[index];
     std::vector<std::string_view> names = {hero.key, hero.nameEn, hero.nameZh, hero.nameZhClassic};
     names.insert(names.end(), hero.aliases.begin(), hero.aliases.end());
-    for (std::string_view name : names) {
-      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
-    }
+    AppendSpellings(spellings, index, names, hero.pinyin, hero.pinyinInitials);
   }
   return spellings;
 }
 
-// Every spelling of the items: key, English, Chinese. Bracer gives "bracer",
-// "bracer", "护腕", folded.
+// Every spelling of the items: key, English, Chinese, classic Chinese,
+// aliases, pinyin, initials. Bracer gives "bracer", "bracer", "护腕",
+// "huwan", "hw".
 std::vector<NameSpelling> ItemSpellingsOf(const std::vector<Item>& items) {
   std::vector<NameSpelling> spellings;
   for (size_t index = 0; index < items.size(); ++index) {
-    for (std::string_view name : {items[index].key, items[index].nameEn, items[index].nameZh}) {
-      if (!name.empty()) spellings.push_back({FoldName(name), name, index});
-    }
+    const Item& item = items[index];
+    std::vector<std::string_view> names = {item.key, item.nameEn, item.nameZh, item.nameZhClassic};
+    names.insert(names.end(), item.aliases.begin(), item.aliases.end());
+    AppendSpellings(spellings, index, names, item.pinyin, item.pinyinInitials);
   }
   return spellings;
 }

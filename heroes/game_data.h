@@ -37,6 +37,11 @@ struct Hero {
   std::string_view nameZh;                // "风行者"
   std::string_view nameZhClassic;         // the classic map's: "屠夫" for Pudge ("帕吉")
   std::vector<std::string_view> aliases;  // {"WR", "白弓", "Windrunner"}
+  // The pinyin of the Chinese names and aliases, written by the import:
+  // in full ({"zhuzai", "jiansheng"} for Juggernaut) and as initials
+  // ({"zz", "js"}).
+  std::vector<std::string_view> pinyin;
+  std::vector<std::string_view> pinyinInitials;
   PrimaryAttribute primary;
   // boxes[n - 1] is box n's text with "." for a real ("2.5"), for every box
   // of kHeroBoxEdits; empty for the others. HeroBoxTexts writes them with
@@ -60,10 +65,14 @@ struct StackingPart {
 
 // One item. Every text is UTF-8 and a view into its data set's tables.
 struct Item {
-  std::string_view key;     // "bracer", the item file's name without "item_"
-  std::string_view nameEn;  // "Bracer"; "Necronomicon (level 2)" for a second level
-  std::string_view nameZh;  // "护腕"
-  int32_t cost;             // gold, 525 for Bracer
+  std::string_view key;                   // "bracer", the item file's name without "item_"
+  std::string_view nameEn;                // "Bracer"; "Necronomicon (level 2)" for a second level
+  std::string_view nameZh;                // "护腕"
+  std::string_view nameZhClassic;         // the classic map's where it differs, "艺人面罩"
+  std::vector<std::string_view> aliases;  // {"BKB", "黑皇"} for Black King Bar
+  std::vector<std::string_view> pinyin;   // {"heihuangzhang", "heihuang"}
+  std::vector<std::string_view> pinyinInitials;  // {"hhz", "hh"}
+  int32_t cost;                                  // gold, 525 for Bracer
   // The bonus to the attribute the player sets, "8" for Power Treads; empty
   // for every item that takes no attribute.
   std::string_view chosenAttributeBonus;
@@ -78,6 +87,7 @@ struct Item {
   std::string_view notesEn;
   std::string_view notesZh;
   std::string_view source;
+  std::string_view namesSource;  // where the names and aliases come from
 
   // True for an item whose attribute the player sets (Power Treads).
   bool TakesAttribute() const { return !chosenAttributeBonus.empty(); }
@@ -101,19 +111,26 @@ struct GameDataTables {
   TextTable versions;
 };
 
+// What a spelling is: a name (key, English, Chinese, classic Chinese, an
+// alias), the full pinyin of a Chinese one ("jiansheng"), or its initials
+// ("js"). A search prefers them in that order.
+enum class SpellingKind { Name, Pinyin, PinyinInitials };
+
 // One spelling of a hero's or an item's name as the searches compare it
 // (FoldName of name_search.h), and whose it is.
 struct NameSpelling {
   std::string folded;
   std::string_view written;
   size_t index;  // into Heroes() or Items()
+  SpellingKind kind = SpellingKind::Name;
 };
 
 // A data set of the game: its heroes, its items, their spellings for the
-// searches, and its version labels; the heroes' skills, when the library
-// sums them, join them here from a table of their own. Every text is a view
-// into the tables it was read from, which must outlive it. It moves but does
-// not copy, so that a Hero* or an Item* names one data set's entry.
+// searches, and its version labels (the columns of the other names and of
+// the pinyin may be absent: an older table's entries have none); the heroes' skills, when the
+// library sums them, join them here from a table of their own. Every text is a view into the tables
+// it was read from, which must outlive it. It moves but does not copy, so that a Hero* or an Item*
+// names one data set's entry.
 class TGameData {
  public:
   // Reads and checks the tables: every number is what its box reads, every
@@ -147,9 +164,9 @@ class TGameData {
   // True when `item` is one of Items(), not another data set's.
   bool Holds(const Item* item) const;
 
-  // Every spelling of every hero (key, English, Chinese, classic Chinese,
-  // aliases) and of every item (key, English, Chinese), folded once here
-  // for the searches of name_search.h, in table order.
+  // Every spelling of every hero and item (key, English, Chinese, classic
+  // Chinese, aliases, then the pinyin in full and as initials), folded once
+  // here for the searches of name_search.h, in table order.
   const std::vector<NameSpelling>& HeroSpellings() const { return heroSpellings_; }
   const std::vector<NameSpelling>& ItemSpellings() const { return itemSpellings_; }
 

@@ -46,28 +46,45 @@ ItemName SplitAttribute(std::string_view name) {
   return {name, std::nullopt, {}};
 }
 
-// The indexes whose spellings fold to `folded`, each once, in table order:
-// "bm" gives those of Juggernaut and Beastmaster; "" gives none.
+constexpr SpellingKind kKindsInOrder[] = {SpellingKind::Name, SpellingKind::Pinyin,
+                                          SpellingKind::PinyinInitials};
+
+// The indexes whose spellings fold to `folded`, each once, in table order,
+// of the first kind of spelling that any of them has: a name before a full
+// pinyin before initials, so that "js" (剑圣's initials) does not make a
+// name that is written "JS" ambiguous. "bm" gives those of Juggernaut and
+// Beastmaster; "jiansheng" Juggernaut's; "" none.
 std::vector<size_t> IndexesNamed(const std::vector<NameSpelling>& spellings,
                                  std::string_view folded) {
   std::vector<size_t> indexes;
   if (folded.empty()) return indexes;
-  for (const NameSpelling& spelling : spellings) {
-    if (spelling.folded != folded) continue;
-    if (std::find(indexes.begin(), indexes.end(), spelling.index) == indexes.end()) {
-      indexes.push_back(spelling.index);
+  for (SpellingKind kind : kKindsInOrder) {
+    for (const NameSpelling& spelling : spellings) {
+      if (spelling.kind != kind || spelling.folded != folded) continue;
+      if (std::find(indexes.begin(), indexes.end(), spelling.index) == indexes.end()) {
+        indexes.push_back(spelling.index);
+      }
     }
+    if (!indexes.empty()) break;
   }
   std::sort(indexes.begin(), indexes.end());
   return indexes;
 }
 
-// How well a spelling matches typed text: 0 equal, 1 starts with it, 2
-// contains it, 3 not at all. SearchRank("antimage", "mage") is 2.
-int SearchRank(std::string_view folded, std::string_view typed) {
-  if (folded == typed) return 0;
-  if (folded.starts_with(typed)) return 1;
-  return folded.find(typed) != std::string_view::npos ? 2 : 3;
+// The ranks of a search field, best first: equal to a name, to a full
+// pinyin, to initials; starting a name, a pinyin, initials; inside a name.
+// A pinyin or initials that only contain the text are no match ("an" is
+// inside too many of them).
+constexpr int kNoMatch = 7;
+
+// How well a spelling matches typed text, a rank above: SearchRank of the
+// name "antimage" and "mage" is 6, of the pinyin "jiansheng" and "jian" 4.
+int SearchRank(const NameSpelling& spelling, std::string_view typed) {
+  const int kind = static_cast<int>(spelling.kind);
+  if (spelling.folded == typed) return kind;
+  if (spelling.folded.starts_with(typed)) return 3 + kind;
+  if (spelling.kind != SpellingKind::Name) return kNoMatch;
+  return spelling.folded.find(typed) != std::string_view::npos ? 6 : kNoMatch;
 }
 
 // The indexes of `count` entries for a search field, best rank first, each
@@ -76,12 +93,12 @@ int SearchRank(std::string_view folded, std::string_view typed) {
 std::vector<size_t> SearchIndexes(const std::vector<NameSpelling>& spellings, size_t count,
                                   std::string_view typed) {
   const std::string folded = FoldName(typed);
-  std::vector<int> best(count, 3);
+  std::vector<int> best(count, kNoMatch);
   for (const NameSpelling& spelling : spellings) {
-    best[spelling.index] = std::min(best[spelling.index], SearchRank(spelling.folded, folded));
+    best[spelling.index] = std::min(best[spelling.index], SearchRank(spelling, folded));
   }
   std::vector<size_t> indexes;
-  for (int rank = 0; rank < 3; ++rank) {
+  for (int rank = 0; rank < kNoMatch; ++rank) {
     for (size_t index = 0; index < count; ++index) {
       if (best[index] == rank) indexes.push_back(index);
     }
@@ -140,6 +157,8 @@ std::vector<std::string_view> ClosestSpellings(const std::vector<NameSpelling>& 
   std::vector<std::optional<std::pair<size_t, size_t>>> closestOfEntry;
   for (size_t position = 0; position < spellings.size(); ++position) {
     const NameSpelling& spelling = spellings[position];
+    // Initials are too short to be offered: "js" is one edit from dozens.
+    if (spelling.kind == SpellingKind::PinyinInitials) continue;
     const std::optional<size_t> closeness = Closeness(folded, CodePoints(spelling.folded));
     if (!closeness) continue;
     if (closestOfEntry.size() <= spelling.index) closestOfEntry.resize(spelling.index + 1);
@@ -161,6 +180,53 @@ std::vector<std::string_view> ClosestSpellings(const std::vector<NameSpelling>& 
     written.push_back(spelling.written);
   }
   return written;
+}
+
+// `typed` with the spaces around it removed: "  pudge " is "pudge".
+std::string_view Trimmed(std::string_view typed) {
+  const size_t first = typed.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return typed.substr(first, typed.find_last_not_of(' ') - first + 1);
+}
+
+// Fills what a search of `typed` found: `entries` (the search field's
+// order), else the entries the closest names find; and what Enter chooses.
+// `search` holds `named` already; `closestOf` gives the closest names and
+// `entriesOf` the entries a name finds.
+template <typename Entry, typename ClosestOf, typename EntriesOf>
+void CompleteSearch(TNameSearch<Entry>& search, std::string_view typed, ClosestOf closestOf,
+                    EntriesOf entriesOf) {
+  if (Trimmed(typed).empty()) return;
+  if (search.entries.empty()) {
+    search.closestNames = closestOf(typed);
+    for (const std::string& name : search.closestNames) {
+      for (const Entry* entry : entriesOf(name)) {
+        if (std::find(search.entries.begin(), search.entries.end(), entry) ==
+            search.entries.end()) {
+          search.entries.push_back(entry);
+        }
+      }
+    }
+    search.didYouMean = !search.entries.empty();
+    return;
+  }
+  if (search.named.size() == 1) {
+    search.chosen = search.named.front();
+  } else if (search.named.empty() && search.entries.size() == 1) {
+    search.chosen = search.entries.front();
+  }
+}
+
+// The items of an item look-up, each once: Power Treads once for all of its
+// attributes.
+std::vector<const Item*> ItemsOf(const ItemLookup& lookup) {
+  std::vector<const Item*> items;
+  for (const ItemChoice& choice : lookup.matches) {
+    if (std::find(items.begin(), items.end(), choice.item) == items.end()) {
+      items.push_back(choice.item);
+    }
+  }
+  return items;
 }
 
 }  // namespace
@@ -211,6 +277,26 @@ std::vector<const Item*> SearchItems(const TGameData& data, std::string_view typ
     items.push_back(&data.Items()[index]);
   }
   return items;
+}
+
+THeroSearch SearchHeroNames(const TGameData& data, std::string_view typed) {
+  THeroSearch search;
+  search.entries = SearchHeroes(data, Trimmed(typed));
+  search.named = FindHeroes(data, typed);
+  CompleteSearch(
+      search, typed, [&data](std::string_view given) { return ClosestHeroNames(data, given); },
+      [&data](std::string_view name) { return FindHeroes(data, name); });
+  return search;
+}
+
+TItemSearch SearchItemNames(const TGameData& data, std::string_view typed) {
+  TItemSearch search;
+  search.entries = SearchItems(data, Trimmed(typed));
+  search.named = ItemsOf(FindItems(data, typed));
+  CompleteSearch(
+      search, typed, [&data](std::string_view given) { return ClosestItemNames(data, given); },
+      [&data](std::string_view name) { return ItemsOf(FindItems(data, name)); });
+  return search;
 }
 
 std::vector<std::string> ClosestHeroNames(const TGameData& data, std::string_view given,

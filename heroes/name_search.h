@@ -22,9 +22,11 @@ std::string FoldName(std::string_view name);
 
 // The heroes one of whose names is `name`, compared folded: the key
 // ("windrunner"), the English name ("Anti-Mage", "shadow fiend"), the
-// Chinese name ("风行者"), the classic Chinese name ("屠夫"), an alias ("SF").
-// An alias of two heroes gives both, in table order ("BM": Juggernaut and
-// Beastmaster). Empty for an empty or unknown name.
+// Chinese name ("风行者"), the classic Chinese name ("屠夫"), an alias
+// ("SF"); failing those, the pinyin of a Chinese one ("jiansheng"), and
+// failing that its initials ("js", "tf"). An alias of two heroes gives
+// both, in table order ("BM": Juggernaut and Beastmaster). Empty for an
+// empty or unknown name.
 std::vector<const Hero*> FindHeroes(const TGameData& data, std::string_view name);
 
 // What an item name finds.
@@ -36,7 +38,10 @@ struct ItemLookup {
 };
 
 // The items one of whose names is `name`, compared folded: the key
-// ("bracer"), the English name ("Black King Bar"), the Chinese name ("护腕");
+// ("bracer"), the English name ("Black King Bar"), the Chinese names
+// ("护腕"), an alias ("bkb", "黑皇", "PT", "S&Y"), then as for heroes the
+// pinyin ("heihuang") and its initials; an alias of two items gives both
+// ("Diffusal");
 // a name of Power Treads may end in ":str", ":agi" or ":int" (any case),
 // which sets its attribute. FindItems("power_treads:agi") gives Power
 // Treads set to Agility; FindItems("Power Treads") Power Treads without an
@@ -44,9 +49,10 @@ struct ItemLookup {
 ItemLookup FindItems(const TGameData& data, std::string_view name);
 
 // The heroes and items for a search field, as a player types: those with a
-// name equal to `typed` first, then those with a name that starts with it,
-// then those with a name that contains it, each group in table order,
-// compared folded; every hero (item) in table order for an empty text.
+// name equal to `typed` first (a name, then a full pinyin, then initials),
+// then those with a spelling that starts with it (in the same order), then
+// those with a name that contains it, each group in table order, compared
+// folded; every hero (item) in table order for an empty text.
 // SearchHeroes("lina") gives Lina first; SearchHeroes("ma") gives the
 // heroes with a name that starts with "ma" (Anti-Mage by "Magina",
 // Magnataur, ...) before those whose names only contain it (Crystal
@@ -54,6 +60,38 @@ ItemLookup FindItems(const TGameData& data, std::string_view name);
 // starts with Power Treads.
 std::vector<const Hero*> SearchHeroes(const TGameData& data, std::string_view typed);
 std::vector<const Item*> SearchItems(const TGameData& data, std::string_view typed);
+
+// What a search field shows for what a player has typed, the window's hero
+// list and item slots and the page's suggestions alike: the entries found
+// (SearchHeroes' order) or, when nothing is, those of the closest names (a
+// "did you mean"), and the entry that Enter chooses.
+template <typename Entry>
+struct TNameSearch {
+  // What the list shows, best first; empty when nothing is found or close.
+  std::vector<const Entry*> entries;
+  // True when nothing matched and `entries` are those of `closestNames`
+  // (ClosestHeroNames, ClosestItemNames): the list says "did you mean".
+  bool didYouMean = false;
+  std::vector<std::string> closestNames;
+  // The entries the text names exactly (FindHeroes, FindItems), in table
+  // order: two or more for an ambiguous name ("BM"), all of them listed.
+  std::vector<const Entry*> named;
+  // What Enter chooses: the one entry the text names exactly, else the one
+  // entry found; nullptr for an ambiguous name, a "did you mean", several
+  // entries found, or an empty text.
+  const Entry* chosen = nullptr;
+};
+using THeroSearch = TNameSearch<Hero>;
+using TItemSearch = TNameSearch<Item>;
+
+// The search of `typed` among the heroes (items): SearchHeroNames("pudge")
+// lists Pudge first and chooses him; SearchHeroNames("BM") lists and names
+// Juggernaut and Beastmaster and chooses none; SearchHeroNames("剑胜")
+// lists Juggernaut as a "did you mean" ("剑圣") and chooses none;
+// SearchItemNames("bkb") chooses Black King Bar; SearchItemNames("Diffusal")
+// names both levels of Diffusal Blade.
+THeroSearch SearchHeroNames(const TGameData& data, std::string_view typed);
+TItemSearch SearchItemNames(const TGameData& data, std::string_view typed);
 
 // Up to `limit` names close to `given`, for a "did you mean": first those
 // within a few edits of `given` (insertions, deletions, substitutions or

@@ -1,17 +1,21 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 # Writes the project's game data tables, data/heroes.tsv, data/items.tsv and
-# data/versions.tsv, from the game's own files in ../shared/data. Standard
+# data/versions.tsv, from the game's own files in ../shared/data and the
+# pinyin of every Chinese name from a maintained pinyin table (the Debian
+# package golang-github-mozillazg-go-pinyin-dev's pinyin_dict.go). Standard
 # library only.
 #
 #   import_game_data.py [--data DIR] [--out DIR] [--hero-file FILE] [--item-file FILE]
 #                       [--curated-items FILE] [--names FILE] [--hero-aliases FILE]
+#                       [--item-aliases FILE] [--pinyin-table FILE]
 #                       [--hero-version LABEL] [--item-version LABEL]
 #
 # DIR defaults: the shared data beside the project root, and the project's
-# data/. Each FILE is read from --data unless it is a path of its own; the
-# files and labels default to the patches the project ships (SOURCES), so a
-# second patch's files and labels make a second data set with no change here.
+# data/. Each FILE is read from --data unless it is a path of its own (the
+# pinyin table's default is the package's installed file); the files and
+# labels default to the patches the project ships (SOURCES), so a second
+# patch's files and labels make a second data set with no change here.
 """Import the game's heroes and items into the project's own tables."""
 
 import argparse
@@ -21,6 +25,7 @@ import io
 import os
 import re
 import sys
+import unicodedata
 
 HERO_PREFIX = 'npc_dota_hero_'
 HERO_BASE = 'npc_dota_hero_base'
@@ -33,6 +38,8 @@ SOURCES = {
     'curated_items': 'items-curated.tsv',
     'names': 'names.tsv',
     'hero_aliases': 'hero-aliases.tsv',
+    'item_aliases': 'item-aliases.tsv',
+    'pinyin_table': '/usr/share/gocode/src/github.com/mozillazg/go-pinyin/pinyin_dict.go',
     'hero_version': 'Dota 2 6.78 (July 2013)',
     'item_version': '6.81 (July 2014)',
 }
@@ -42,10 +49,14 @@ SOURCE_HELP = {
     'curated_items': 'the curated item table',
     'names': 'the English and Chinese names',
     'hero_aliases': 'the heroes\' other names',
+    'item_aliases': 'the items\' classic Chinese names and other names',
+    'pinyin_table': 'the pinyin of each Chinese character (Go source of a map from code point '
+                    'to readings, the most common first)',
     'hero_version': 'the heroes\' version label',
     'item_version': 'the items\' version label',
 }
-SOURCE_FILES = ('hero_file', 'item_file', 'curated_items', 'names', 'hero_aliases')
+SOURCE_FILES = ('hero_file', 'item_file', 'curated_items', 'names', 'hero_aliases',
+                'item_aliases', 'pinyin_table')
 
 # The primary attribute as the hero file names it, and as the tables write it.
 PRIMARY_CODES = {
@@ -267,12 +278,14 @@ ITEM_NOTES = {
 LEVEL_NAME_EN = '{name} (level {level})'
 LEVEL_NAME_ZH = '{name}（{level}级）'
 
-HERO_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'primary'] +
+HERO_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'pinyin',
+                 'pinyin_initials', 'primary'] +
                 [box for box, _, _ in HERO_BOXES] +
                 ['notes_en', 'notes_zh', 'source', 'names_source'])
-ITEM_COLUMNS = (['key', 'name_en', 'name_zh', 'cost', 'chosen_attribute'] +
+ITEM_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'pinyin',
+                 'pinyin_initials', 'cost', 'chosen_attribute'] +
                 [box for _, box, _ in ITEM_BOXES] +
-                ['stacking', 'notes_en', 'notes_zh', 'source'])
+                ['stacking', 'notes_en', 'notes_zh', 'source', 'names_source'])
 # versions.tsv: the version label of each table of the data set.
 VERSION_COLUMNS = ['table', 'version']
 
@@ -436,6 +449,87 @@ def integer_text(value):
   return str(int(value))
 
 
+# ---------------------------------------------------------------- pinyin
+
+PINYIN_ENTRY = re.compile(r'\s*0x([0-9A-Fa-f]+):\s*"([^"]*)",')
+# Initials of fewer letters than this are not written: one letter would
+# name every one-character name that starts with it.
+MIN_INITIALS = 2
+
+
+def read_pinyin_table(path):
+  """Code point -> the first (most common) reading of each character of the
+  pinyin table, a Go source of lines '0x5251: "jiàn",' (pinyin_dict.go of
+  golang-github-mozillazg-go-pinyin-dev): 0x957F ("zhǎng,cháng") gives
+  'zhǎng'. A file with no such line raises DataError."""
+  table = {}
+  with open(path, encoding='utf-8') as file:
+    for line in file:
+      match = PINYIN_ENTRY.match(line)
+      if match:
+        table[int(match.group(1), 16)] = match.group(2).split(',')[0]
+  if not table:
+    raise DataError('%s: no pinyin entries' % path)
+  return table
+
+
+def plain_syllable(reading):
+  """A reading without its tone mark, ü as the 'v' players type: 'jiàn'
+  gives 'jian', 'lǜ' gives 'lv', 'ń' gives 'n'."""
+  letters = []
+  for char in unicodedata.normalize('NFD', reading):
+    if char == '\u0308' and letters and letters[-1] == 'u':
+      letters[-1] = 'v'
+    elif not unicodedata.combining(char):
+      letters.append(char)
+  return ''.join(letters).lower()
+
+
+def pinyin_of(name, table, what):
+  """(full pinyin, initials) of a name with a Chinese character in it, or
+  None for a name without one: '剑圣' gives ('jiansheng', 'js'), 'A杖'
+  ('azhang', 'az'), '死灵书（2级）' ('silingshu2ji', 'sls2j'); ASCII letters
+  and digits stay (lower case), other signs are dropped. A Chinese
+  character the table lacks raises DataError."""
+  full, initials, chinese = '', '', False
+  for char in name:
+    if char.isascii():
+      if char.isalnum():
+        full += char.lower()
+        initials += char.lower()
+      continue
+    if unicodedata.category(char) != 'Lo':
+      continue
+    if ord(char) not in table:
+      raise DataError('%s: no pinyin for %r in %r' % (what, char, name))
+    syllable = plain_syllable(table[ord(char)])
+    full += syllable
+    initials += syllable[0]
+    chinese = True
+  return (full, initials) if chinese else None
+
+
+def pinyin_cells(names, table, what):
+  """The pinyin columns of a row from its Chinese names: ('pinyin',
+  'pinyin_initials') cells, each ';'-separated, once each, in the names'
+  order: ['剑圣', '主宰', 'Jugg'] gives ('jiansheng;zhuzai', 'js;zz')."""
+  fulls, initials = [], []
+  for name in names:
+    found = pinyin_of(name, table, what) if name else None
+    if found is None:
+      continue
+    if found[0] not in fulls:
+      fulls.append(found[0])
+    if len(found[1]) >= MIN_INITIALS and found[1] not in initials:
+      initials.append(found[1])
+  return ';'.join(fulls), ';'.join(initials)
+
+
+def split_aliases(text):
+  """The names of an aliases cell: 'BKB;黑皇' gives ['BKB', '黑皇']; '' none."""
+  return [alias for alias in text.split(';') if alias]
+
+
 # ---------------------------------------------------------------- heroes
 
 def hero_blocks(path):
@@ -490,7 +584,7 @@ def hero_notes(values, base):
           NOTE_PREFIX_ZH + '；'.join(parts_zh) + '。')
 
 
-def hero_rows(sources, names):
+def hero_rows(sources, names, pinyin):
   """The rows of data/heroes.tsv, one dict a hero in the hero file's order,
   keyed by HERO_COLUMNS: the first is {'key': 'antimage', ...}."""
   hero_file, names_file, aliases_file = (
@@ -509,12 +603,17 @@ def hero_rows(sources, names):
       raise DataError('%s: unknown primary attribute %r' % (key, values['AttributePrimary']))
     name_en, name_zh = names[('hero', key)]
     notes_en, notes_zh = hero_notes(values, base)
+    classic, other_names = aliases[key]['name_zh_classic'], aliases[key]['aliases']
+    pinyin_full, pinyin_initials = pinyin_cells([name_zh, classic] + split_aliases(other_names),
+                                                pinyin, key)
     row = {
         'key': key,
         'name_en': name_en,
         'name_zh': name_zh,
-        'name_zh_classic': aliases[key]['name_zh_classic'],
-        'aliases': aliases[key]['aliases'],
+        'name_zh_classic': classic,
+        'aliases': other_names,
+        'pinyin': pinyin_full,
+        'pinyin_initials': pinyin_initials,
         'primary': primary,
         'notes_en': notes_en,
         'notes_zh': notes_zh,
@@ -666,14 +765,47 @@ def level_names(rows, names):
   return result
 
 
-def item_rows(sources, names):
+def item_alias_rows(path, keys):
+  """file key -> row of the item aliases file, one for each of `keys` (the
+  curated table's file keys, 'item_power_treads' once): a key the file
+  lacks, or one it names that the curated table lacks, raises DataError."""
+  rows = {row['key']: row for row in read_tsv(path)}
+  name = os.path.basename(path)
+  for key in keys:
+    if key not in rows:
+      raise DataError('%s: item %s has no row' % (name, key))
+  extra = set(rows) - set(keys)
+  if extra:
+    raise DataError('%s names items the curated table lacks: %s' % (name, sorted(extra)))
+  return rows
+
+
+def item_name_cells(alias_row, name_zh, pinyin, names_files, key):
+  """The name columns of an item from its row of the aliases file: classic
+  Chinese name, aliases, their pinyin and where they come from
+  (`names_files`, 'names.tsv; item-aliases.tsv', before the row's source)."""
+  classic, other_names = alias_row['name_zh_classic'], alias_row['aliases']
+  pinyin_full, pinyin_initials = pinyin_cells([name_zh, classic] + split_aliases(other_names),
+                                              pinyin, key)
+  return {
+      'name_zh_classic': classic,
+      'aliases': other_names,
+      'pinyin': pinyin_full,
+      'pinyin_initials': pinyin_initials,
+      'names_source': '%s: %s' % (names_files, alias_row['source']),
+  }
+
+
+def item_rows(sources, names, pinyin):
   """The rows of data/items.tsv, one dict an item in the curated table's
   order, keyed by ITEM_COLUMNS: the first is {'key': 'blades_of_attack', ...}."""
   item_file, curated_file = (os.path.basename(sources[key]) for key in ('item_file', 'curated_items'))
+  names_file, aliases_file = (os.path.basename(sources[key]) for key in ('names', 'item_aliases'))
   label = sources['item_version']
   specials = item_specials(sources['item_file'])
   curated = merge_attribute_rows(read_tsv(sources['curated_items']))
   display_names = level_names(curated, names)
+  alias_rows = item_alias_rows(sources['item_aliases'], [row['key'] for row in curated])
   rows = []
   for row in curated:
     file_key = row['key']
@@ -705,6 +837,8 @@ def item_rows(sources, names):
         'notes_zh': notes_zh,
         'source': source,
     }
+    out.update(item_name_cells(alias_rows[file_key], out['name_zh'], pinyin,
+                               names_file + '; ' + aliases_file, key))
     out.update(boxes)
     rows.append(out)
   unused = set(ITEM_NOTES) - {row['key'] for row in rows}
@@ -739,11 +873,12 @@ def table_texts(sources):
   SOURCES, each file a path); raises DataError where the files do not say
   what the tables need."""
   names = read_names(sources['names'])
+  pinyin = read_pinyin_table(sources['pinyin_table'])
   versions = [{'table': 'heroes', 'version': sources['hero_version']},
               {'table': 'items', 'version': sources['item_version']}]
   return {
-      'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(sources, names)),
-      'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(sources, names)),
+      'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(sources, names, pinyin)),
+      'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(sources, names, pinyin)),
       'versions.tsv': tsv_text(VERSION_COLUMNS, versions),
   }
 

@@ -39,6 +39,7 @@ PACKAGES=(
   clang-format
   libclang-rt-14-dev
   python3
+  golang-github-mozillazg-go-pinyin-dev
   valgrind
   locales
   dpkg-dev

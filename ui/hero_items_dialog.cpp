@@ -27,14 +27,11 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// What a hero row's tip says: the key and the other names a search takes,
-// "pudge；TF、胖子、Butcher".
-QString HeroRowTip(const heroes::Hero& hero) {
-  QStringList aliases;
-  for (std::string_view alias : hero.aliases) aliases << FromUtf8(alias);
-  QString tip = FromUtf8(hero.key);
-  if (!aliases.isEmpty()) tip += u'；' + aliases.join(QStringLiteral("、"));
-  return tip;
+// The texts as the widgets take them.
+QStringList FromUtf8(const std::vector<std::string>& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << FromUtf8(text);
+  return list;
 }
 
 // The index of `hero` in Heroes(): 0 for Anti-Mage.
@@ -46,7 +43,7 @@ size_t IndexOf(const heroes::Hero& hero) {
 
 HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute windowPrimary,
                                  QWidget* parent)
-    : QDialog(parent), windowPrimary_(windowPrimary) {
+    : QDialog(parent), windowPrimary_(windowPrimary), chosenHero_(initial.hero) {
   setupUi(this);
   slots_ = {ItemSlot1, ItemSlot2, ItemSlot3, ItemSlot4, ItemSlot5, ItemSlot6};
   const heroes::GameDataVersion& version = heroes::DefaultGameData().Version();
@@ -57,10 +54,11 @@ HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute
   for (size_t n = 0; n < slots_.size(); ++n) {
     PrepareSlot(slots_[n]);
     const std::optional<heroes::ItemChoice>& slot = initial.itemSlots[n];
-    slots_[n]->setCurrentIndex(slot ? slots_[n]->findText(ItemSlotText(*slot)) : 0);
+    slots_[n]->setCurrentIndex(slot ? slots_[n]->findText(FromUtf8(ItemSlotText(*slot))) : 0);
   }
   connect(HeroSearch, &QLineEdit::textChanged, this, &HeroItemsDialog::ShowHeroesFound);
-  connect(HeroList, &QTreeWidget::itemSelectionChanged, this, &HeroItemsDialog::ShowPicks);
+  connect(HeroSearch, &QLineEdit::returnPressed, this, &HeroItemsDialog::ChooseOnEnter);
+  connect(HeroList, &QTreeWidget::itemSelectionChanged, this, &HeroItemsDialog::TakeSelectedHero);
   connect(HeroList, &QTreeWidget::itemDoubleClicked, this, &HeroItemsDialog::AcceptIfHero);
   for (QComboBox* slot : slots_) {
     connect(slot->lineEdit(), &QLineEdit::textEdited, this,
@@ -73,9 +71,9 @@ HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute
 
 HeroItemsPicks HeroItemsDialog::picks() const {
   HeroItemsPicks picks;
-  picks.hero = SelectedHero();
+  picks.hero = chosenHero_;
   for (size_t n = 0; n < slots_.size(); ++n) {
-    picks.itemSlots[n] = ReadItemSlot(slots_[n]->currentText()).choice;
+    picks.itemSlots[n] = ReadItemSlot(slots_[n]->currentText().toStdString()).choice;
   }
   return picks;
 }
@@ -84,15 +82,16 @@ void HeroItemsDialog::FillHeroList() {
   const std::vector<heroes::Hero>& all = heroes::DefaultGameData().Heroes();
   heroRows_.assign(all.size(), nullptr);
   for (PrimaryAttribute attribute : kAttributeGroups) {
-    auto* group = new QTreeWidgetItem(HeroList, {AttributeCaption(attribute)});
+    auto* group = new QTreeWidgetItem(HeroList, {FromUtf8(AttributeCaption(attribute))});
     group->setFlags(Qt::ItemIsEnabled);
     group->setFirstColumnSpanned(true);
     for (const heroes::Hero& hero : all) {
       if (hero.primary != attribute) continue;
-      auto* row = new QTreeWidgetItem(group, {HeroChineseCaption(hero), HeroEnglishCaption(hero)});
+      auto* row = new QTreeWidgetItem(
+          group, {FromUtf8(HeroChineseCaption(hero)), FromUtf8(HeroEnglishCaption(hero))});
       row->setData(0, Qt::UserRole, qulonglong(IndexOf(hero)));
-      row->setToolTip(0, HeroRowTip(hero));
-      row->setToolTip(1, HeroRowTip(hero));
+      row->setToolTip(0, FromUtf8(HeroRowTip(hero)));
+      row->setToolTip(1, FromUtf8(HeroRowTip(hero)));
       heroRows_[IndexOf(hero)] = row;
     }
   }
@@ -107,7 +106,9 @@ void HeroItemsDialog::FillHeroList() {
 
 void HeroItemsDialog::PrepareSlot(QComboBox* slot) {
   slot->addItem(QString());
-  for (const heroes::ItemChoice& choice : ItemSlotChoices()) slot->addItem(ItemSlotText(choice));
+  for (const heroes::ItemChoice& choice : ItemSlotChoices()) {
+    slot->addItem(FromUtf8(ItemSlotText(choice)));
+  }
   auto* completer = new QCompleter(new QStringListModel(slot), slot);
   completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer->setMaxVisibleItems(12);
@@ -116,17 +117,19 @@ void HeroItemsDialog::PrepareSlot(QComboBox* slot) {
 
 void HeroItemsDialog::OfferItemCompletions(QComboBox* slot, const QString& typed) {
   auto* offered = static_cast<QStringListModel*>(slot->completer()->model());
-  offered->setStringList(typed.trimmed().isEmpty() ? QStringList() : ItemSlotTextsFor(typed));
+  offered->setStringList(
+      typed.trimmed().isEmpty() ? QStringList() : FromUtf8(ItemSlotTextsFor(typed.toStdString())));
 }
 
 void HeroItemsDialog::ShowHeroesFound() {
   const QString typed = HeroSearch->text().trimmed();
   const heroes::TGameData& data = heroes::DefaultGameData();
-  const std::vector<const heroes::Hero*> found = heroes::SearchHeroes(data, typed.toStdString());
+  const HeroSearchShown shown = SearchHeroesFor(typed.toStdString());
+  const std::vector<const heroes::Hero*>& found = shown.search.entries;
   for (size_t i = 0; i < heroRows_.size(); ++i) {
-    const bool shown =
+    const bool visible =
         typed.isEmpty() || std::find(found.begin(), found.end(), &data.Heroes()[i]) != found.end();
-    heroRows_[i]->setHidden(!shown);
+    heroRows_[i]->setHidden(!visible);
   }
   for (int g = 0; g < HeroList->topLevelItemCount(); ++g) {
     QTreeWidgetItem* group = HeroList->topLevelItem(g);
@@ -134,22 +137,36 @@ void HeroItemsDialog::ShowHeroesFound() {
     for (int c = 0; c < group->childCount(); ++c) anyShown |= !group->child(c)->isHidden();
     group->setHidden(!anyShown);
   }
-  if (typed.isEmpty()) {
-    if (HeroList->currentItem() != nullptr) HeroList->scrollToItem(HeroList->currentItem());
-    return;
-  }
-  Select(found.empty() ? nullptr : found.front());
+  heroSearchNote_ = FromUtf8(shown.note);
+  if (shown.search.named.size() == 1) chosenHero_ = shown.search.named.front();
+  Select(chosenHero_);
+  ShowPicks();
+}
+
+void HeroItemsDialog::ChooseOnEnter() {
+  const heroes::Hero* chosen = SearchHeroesFor(HeroSearch->text().toStdString()).search.chosen;
+  if (chosen == nullptr) return;
+  chosenHero_ = chosen;
+  Select(chosen);
+  ShowPicks();
+}
+
+void HeroItemsDialog::TakeSelectedHero() {
+  if (!selecting_) chosenHero_ = SelectedHero();
+  ShowPicks();
 }
 
 void HeroItemsDialog::Select(const heroes::Hero* hero) {
-  if (hero == nullptr) {
+  selecting_ = true;
+  QTreeWidgetItem* row = hero != nullptr ? heroRows_[IndexOf(*hero)] : nullptr;
+  if (row == nullptr || row->isHidden()) {
     HeroList->clearSelection();
     HeroList->setCurrentItem(nullptr);
-    return;
+  } else {
+    HeroList->setCurrentItem(row);
+    HeroList->scrollToItem(row);
   }
-  QTreeWidgetItem* row = heroRows_[IndexOf(*hero)];
-  HeroList->setCurrentItem(row);
-  HeroList->scrollToItem(row);
+  selecting_ = false;
 }
 
 const heroes::Hero* HeroItemsDialog::SelectedHero() const {
@@ -166,8 +183,10 @@ void HeroItemsDialog::AcceptIfHero(QTreeWidgetItem* row) {
 QStringList HeroItemsDialog::SlotProblems() const {
   QStringList problems;
   for (size_t n = 0; n < slots_.size(); ++n) {
-    const ItemSlotReading reading = ReadItemSlot(slots_[n]->currentText());
-    if (!reading.Reads()) problems << QStringLiteral("物品%1：").arg(n + 1) + reading.problem;
+    const ItemSlotReading reading = ReadItemSlot(slots_[n]->currentText().toStdString());
+    if (!reading.Reads()) {
+      problems << QStringLiteral("物品%1：").arg(n + 1) + FromUtf8(reading.problem);
+    }
   }
   return problems;
 }
@@ -177,17 +196,21 @@ void HeroItemsDialog::ShowPicks() {
   OkButton->setEnabled(problems.isEmpty());
   const HeroItemsPicks now = picks();
   QStringList lines = problems;
+  if (!heroSearchNote_.isEmpty()) lines << heroSearchNote_;
   if (now.hero == nullptr) {
     lines << QStringLiteral("未选英雄：确定只写入物品的加成，英雄的各框和属性不变。");
+  } else if (heroRows_[IndexOf(*now.hero)]->isHidden()) {
+    lines << QStringLiteral("所选英雄不变：") + FromUtf8(HeroChineseCaption(*now.hero)) + u' ' +
+                 FromUtf8(HeroEnglishCaption(*now.hero)) + u'。';
   }
   const std::vector<heroes::ItemChoice> items = now.Items();
   if (std::any_of(items.begin(), items.end(), [](const heroes::ItemChoice& choice) {
         return choice.item->TakesAttribute() && !choice.attribute;
       })) {
     lines << QStringLiteral("动力鞋加在主属性上：") +
-                 AttributeCaption(PickedPrimary(now, windowPrimary_)) + u'。';
+                 FromUtf8(AttributeCaption(PickedPrimary(now, windowPrimary_))) + u'。';
   }
-  const QStringList notes = PickedNotes(now);
+  const QStringList notes = FromUtf8(PickedNotes(now));
   lines += notes;
   if (problems.isEmpty() && notes.isEmpty()) {
     lines << QStringLiteral("所选英雄和物品没有报告未计入的效果。");

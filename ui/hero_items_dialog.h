@@ -32,14 +32,23 @@ class HeroItemsDialog : public QDialog, private Ui::HeroItemsDialog {
   HeroItemsDialog(const HeroItemsPicks& initial, dotacalc::PrimaryAttribute windowPrimary,
                   QWidget* parent = nullptr);
 
-  // The hero selected in HeroList (none while no hero row is selected) and
-  // what each slot's text reads as; a slot whose text does not read is empty.
+  // The hero chosen (the one last selected in HeroList, or named by the
+  // search alone; a search never unchooses it) and what each slot's text
+  // reads as; a slot whose text does not read is empty.
   HeroItemsPicks picks() const;
 
  private slots:
-  // Shows the heroes the search text finds and selects the best of them;
-  // an empty text shows every hero and keeps the selection.
+  // Shows the heroes the search text finds (SearchHeroesFor): the closest
+  // ones as a "did you mean" when nothing matches, every hero a name of
+  // several names; chooses the hero that the text alone names and keeps
+  // the chosen one otherwise; an empty text shows every hero.
   void ShowHeroesFound();
+  // The player's selection in HeroList chooses its hero.
+  void TakeSelectedHero();
+  // Enter in the search chooses what the search's Enter chooses (the hero
+  // the text names alone, or the one hero listed) before 确定 takes it; an
+  // ambiguous name or a "did you mean" chooses none.
+  void ChooseOnEnter();
   // Offers the slot's best completions for what was typed in it.
   void OfferItemCompletions(QComboBox* slot, const QString& typed);
   // Shows the notes and the slots' problems, and enables 确定 while every slot reads.
@@ -54,7 +63,8 @@ class HeroItemsDialog : public QDialog, private Ui::HeroItemsDialog {
   // An empty entry, then every ItemSlotText; the completer offers
   // ItemSlotTextsFor what is typed.
   void PrepareSlot(QComboBox* slot);
-  // Selects `hero`'s row and brings it into view; nullptr selects nothing.
+  // Selects `hero`'s row and brings it into view, or selects nothing for
+  // nullptr or a hidden row; the chosen hero stays as it is.
   void Select(const dotacalc::heroes::Hero* hero);
   // The hero of the selected row, or nullptr (no row, or a hidden one).
   const dotacalc::heroes::Hero* SelectedHero() const;
@@ -63,6 +73,11 @@ class HeroItemsDialog : public QDialog, private Ui::HeroItemsDialog {
   QStringList SlotProblems() const;
 
   dotacalc::PrimaryAttribute windowPrimary_;
+  const dotacalc::heroes::Hero* chosenHero_ = nullptr;
+  // True while the dialog itself changes the selection, which chooses no hero.
+  bool selecting_ = false;
+  // Why the search chose no hero ("did you mean", several heroes), or empty.
+  QString heroSearchNote_;
   // heroRows_[i] is the row of Heroes()[i].
   std::vector<QTreeWidgetItem*> heroRows_;
   std::array<QComboBox*, dotacalc::heroes::kMaxItems> slots_{};

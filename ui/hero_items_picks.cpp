@@ -2,8 +2,6 @@
 // The dialog's picks, their captions, the slots' reading and the box texts.
 #include "hero_items_picks.h"
 
-#include <QStringList>
-
 #include <string>
 
 #include "core/message_catalogue.h"
@@ -20,8 +18,12 @@ namespace {
 constexpr std::array<PrimaryAttribute, 3> kAttributes = {
     PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
 
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), qsizetype(text.size()));
+// `text` without the white space around it: "  bracer " is "bracer".
+std::string_view Trimmed(std::string_view text) {
+  constexpr std::string_view kSpace = " \t\n\r\f\v";
+  const size_t first = text.find_first_not_of(kSpace);
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(kSpace) - first + 1);
 }
 
 // The slot choices of one item: Bracer alone; Power Treads without an
@@ -37,14 +39,14 @@ std::vector<heroes::ItemChoice> ChoicesOf(const heroes::Item& item) {
 // The names closest to `typed` as the catalogue's question to add to a
 // problem, or nothing when no name is close: DidYouMean("yasa") is
 // "，您是不是要找：yasha？".
-std::string DidYouMean(const std::string& typed) {
+std::string DidYouMean(std::string_view typed) {
   return dotacalc::DidYouMean(TLanguage::Chinese,
                               heroes::ClosestItemNames(heroes::DefaultGameData(), typed));
 }
 
 // The catalogue's Chinese `message` with `fills`, for the dialog's notes.
-QString Problem(TMessage message, std::initializer_list<std::string_view> fills) {
-  return QString::fromStdString(dotacalc::Message(message, TLanguage::Chinese, fills));
+std::string Problem(TMessage message, std::initializer_list<std::string_view> fills) {
+  return dotacalc::Message(message, TLanguage::Chinese, fills);
 }
 
 }  // namespace
@@ -57,35 +59,40 @@ std::vector<heroes::ItemChoice> HeroItemsPicks::Items() const {
   return items;
 }
 
-QString AttributeCaption(PrimaryAttribute attribute) {
+std::string AttributeCaption(PrimaryAttribute attribute) {
   switch (attribute) {
     case PrimaryAttribute::Strength:
-      return QStringLiteral("力量");
+      return "力量";
     case PrimaryAttribute::Agility:
-      return QStringLiteral("敏捷");
+      return "敏捷";
     case PrimaryAttribute::Intelligence:
-      return QStringLiteral("智力");
+      return "智力";
   }
-  return QString();
+  return {};
 }
 
-QString HeroChineseCaption(const heroes::Hero& hero) {
-  QString caption = FromUtf8(hero.nameZh);
+std::string HeroChineseCaption(const heroes::Hero& hero) {
+  std::string caption(hero.nameZh);
   if (!hero.nameZhClassic.empty() && hero.nameZhClassic != hero.nameZh) {
-    caption += u'（' + FromUtf8(hero.nameZhClassic) + u'）';
+    caption += "（" + std::string(hero.nameZhClassic) + "）";
   }
   return caption;
 }
 
-QString HeroEnglishCaption(const heroes::Hero& hero) { return FromUtf8(hero.nameEn); }
+std::string HeroEnglishCaption(const heroes::Hero& hero) { return std::string(hero.nameEn); }
 
-QString ItemSlotText(const heroes::ItemChoice& choice) {
-  QString text = FromUtf8(choice.item->nameZh) + u' ' + FromUtf8(choice.item->nameEn);
+std::string HeroRowTip(const heroes::Hero& hero) {
+  std::string tip(hero.key);
+  for (size_t n = 0; n < hero.aliases.size(); ++n) {
+    tip += (n == 0 ? "；" : "、") + std::string(hero.aliases[n]);
+  }
+  return tip;
+}
+
+std::string ItemSlotText(const heroes::ItemChoice& choice) {
+  std::string text = std::string(choice.item->nameZh) + ' ' + std::string(choice.item->nameEn);
   if (choice.item->TakesAttribute()) {
-    text +=
-        u'（' +
-        (choice.attribute ? AttributeCaption(*choice.attribute) : QStringLiteral("英雄主属性")) +
-        u'）';
+    text += "（" + (choice.attribute ? AttributeCaption(*choice.attribute) : "英雄主属性") + "）";
   }
   return text;
 }
@@ -101,33 +108,47 @@ const std::vector<heroes::ItemChoice>& ItemSlotChoices() {
   return choices;
 }
 
-QStringList ItemSlotTextsFor(const QString& typed) {
-  QStringList texts;
+std::vector<std::string> ItemSlotTextsFor(std::string_view typed) {
+  std::vector<std::string> texts;
   for (const heroes::Item* item :
-       heroes::SearchItems(heroes::DefaultGameData(), typed.toStdString())) {
-    for (const heroes::ItemChoice& choice : ChoicesOf(*item)) texts << ItemSlotText(choice);
+       heroes::SearchItemNames(heroes::DefaultGameData(), typed).entries) {
+    for (const heroes::ItemChoice& choice : ChoicesOf(*item)) texts.push_back(ItemSlotText(choice));
   }
   return texts;
 }
 
-ItemSlotReading ReadItemSlot(const QString& text) {
-  const QString trimmed = text.trimmed();
-  if (trimmed.isEmpty()) return {};
-  for (const heroes::ItemChoice& choice : ItemSlotChoices()) {
-    if (ItemSlotText(choice) == trimmed) return {choice, QString()};
+HeroSearchShown SearchHeroesFor(std::string_view typed) {
+  HeroSearchShown shown{heroes::SearchHeroNames(heroes::DefaultGameData(), typed), {}};
+  const heroes::THeroSearch& search = shown.search;
+  const std::string_view trimmed = Trimmed(typed);
+  if (trimmed.empty() || search.chosen != nullptr) return shown;
+  if (search.named.size() > 1) {
+    std::vector<std::string> names;
+    for (const heroes::Hero* hero : search.named) names.push_back(HeroChineseCaption(*hero));
+    shown.note =
+        Problem(TMessage::HeroesOfOneName, {trimmed, dotacalc::ListOf(TLanguage::Chinese, names)});
+  } else if (search.entries.empty() || search.didYouMean) {
+    shown.note = Problem(TMessage::NoHeroNamed,
+                         {trimmed, dotacalc::DidYouMean(TLanguage::Chinese, search.closestNames)});
   }
-  const std::string typed = trimmed.toStdString();
+  return shown;
+}
+
+ItemSlotReading ReadItemSlot(std::string_view text) {
+  const std::string_view typed = Trimmed(text);
+  if (typed.empty()) return {};
+  for (const heroes::ItemChoice& choice : ItemSlotChoices()) {
+    if (ItemSlotText(choice) == typed) return {choice, {}};
+  }
   const heroes::ItemLookup lookup = heroes::FindItems(heroes::DefaultGameData(), typed);
   if (lookup.attributeNotTaken)
     return {std::nullopt, Problem(TMessage::AttributeNotTaken, {typed})};
-  if (lookup.matches.size() == 1) return {lookup.matches.front(), QString()};
+  if (lookup.matches.size() == 1) return {lookup.matches.front(), {}};
   if (lookup.matches.empty()) {
     return {std::nullopt, Problem(TMessage::NoItemNamed, {typed, DidYouMean(typed)})};
   }
   std::vector<std::string> names;
-  for (const heroes::ItemChoice& match : lookup.matches) {
-    names.push_back(ItemSlotText(match).toStdString());
-  }
+  for (const heroes::ItemChoice& match : lookup.matches) names.push_back(ItemSlotText(match));
   return {std::nullopt,
           Problem(TMessage::ItemsOfOneName, {typed, dotacalc::ListOf(TLanguage::Chinese, names)})};
 }
@@ -151,17 +172,17 @@ std::vector<heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
   return dotacalc::builds::PickedBoxTexts(PickedBuild(picks, windowPrimary), separator);
 }
 
-QStringList PickedNotes(const HeroItemsPicks& picks) {
+std::vector<std::string> PickedNotes(const HeroItemsPicks& picks) {
   const dotacalc::builds::TBuildNotes noted =
       dotacalc::builds::NotesOf(PickedBuild(picks, PrimaryAttribute::Strength));
-  QStringList notes;
+  std::vector<std::string> notes;
   if (noted.hero != nullptr && !noted.hero->notesZh.empty()) {
-    notes << HeroChineseCaption(*noted.hero) + u' ' + HeroEnglishCaption(*noted.hero) + u'：' +
-                 FromUtf8(noted.hero->notesZh);
+    notes.push_back(HeroChineseCaption(*noted.hero) + ' ' + HeroEnglishCaption(*noted.hero) + "：" +
+                    std::string(noted.hero->notesZh));
   }
   for (const heroes::Item* item : noted.items) {
-    notes << FromUtf8(item->nameZh) + u' ' + FromUtf8(item->nameEn) + u'：' +
-                 FromUtf8(item->notesZh);
+    notes.push_back(std::string(item->nameZh) + ' ' + std::string(item->nameEn) + "：" +
+                    std::string(item->notesZh));
   }
   return notes;
 }

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // What the hero-and-items dialog picks: a hero and six item slots, the texts
 // it shows for them, how a slot's typed text is read, and the box texts the
-// picks put in the window. No widgets here; the picks are a build, whose
-// texts come from the build library.
+// picks put in the window. No widgets and no Qt here: every text is UTF-8 in
+// the library's types, turned into the toolkit's strings at the widget's
+// edge, so that another platform's window reuses it whole; the picks are a
+// build, whose texts come from the build library.
 #pragma once
-
-#include <QString>
 
 #include <array>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/hero_inputs.h"
 #include "heroes/box_texts.h"
 #include "heroes/game_data.h"
+#include "heroes/name_search.h"
 
 // A hero, or none, and the inventory's slots, each empty or holding an item.
 struct HeroItemsPicks {
@@ -31,43 +33,62 @@ struct HeroItemsPicks {
 
 // The window's word for an attribute, as its radio buttons say it:
 // AttributeCaption(PrimaryAttribute::Agility) is "敏捷".
-QString AttributeCaption(dotacalc::PrimaryAttribute attribute);
+std::string AttributeCaption(dotacalc::PrimaryAttribute attribute);
 
 // A hero as the list shows it: the Chinese name with the classic map's name
 // beside it where the two differ, and the English name. Pudge gives
 // {"帕吉（屠夫）", "Pudge"}; Windrunner {"风行者", "Windranger"}.
-QString HeroChineseCaption(const dotacalc::heroes::Hero& hero);
-QString HeroEnglishCaption(const dotacalc::heroes::Hero& hero);
+std::string HeroChineseCaption(const dotacalc::heroes::Hero& hero);
+std::string HeroEnglishCaption(const dotacalc::heroes::Hero& hero);
+
+// What a hero row's tip says: the key and the other names a search takes,
+// "pudge；TF、胖子、Butcher".
+std::string HeroRowTip(const dotacalc::heroes::Hero& hero);
 
 // An item slot's text for `choice`: the Chinese and the English name, and
 // for Power Treads the attribute it is set to. Bracer gives "护腕 Bracer";
 // Power Treads set to Agility "动力鞋 Power Treads（敏捷）", without an
 // attribute "动力鞋 Power Treads（英雄主属性）".
-QString ItemSlotText(const dotacalc::heroes::ItemChoice& choice);
+std::string ItemSlotText(const dotacalc::heroes::ItemChoice& choice);
 
 // Every text an item slot offers, in table order, Power Treads once without
 // an attribute and once for each attribute: first "攻击之爪 Blades of Attack".
 const std::vector<dotacalc::heroes::ItemChoice>& ItemSlotChoices();
 
-// The slot texts for what a player has typed, best first (SearchItems'
-// order, Power Treads with all its attributes): "yas" starts with "夜叉 Yasha".
-QStringList ItemSlotTextsFor(const QString& typed);
+// The slot texts for what a player has typed, best first (the library's
+// SearchItemNames, Power Treads with all its attributes), or, when nothing
+// is found, those of the closest names: "yas" starts with "夜叉 Yasha";
+// "yasa" (a "did you mean") gives "夜叉 Yasha"; "Diffusal" both levels of
+// Diffusal Blade.
+std::vector<std::string> ItemSlotTextsFor(std::string_view typed);
+
+// What the hero search shows for `typed`: the library's SearchHeroNames
+// on the shipped data set, and the note that says why no hero was chosen
+// by it: empty when the text chooses one or is empty; "找不到英雄“剑胜”，
+// 您是不是要找：剑圣？" for a "did you mean"; "“BM”可指多位英雄：主宰（剑圣）、
+// 兽王" for a name of several heroes; "找不到英雄“qqqq”" when nothing is close.
+struct HeroSearchShown {
+  dotacalc::heroes::THeroSearch search;
+  std::string note;
+};
+HeroSearchShown SearchHeroesFor(std::string_view typed);
 
 // What a slot's text names: an item, nothing (an empty text), or a problem
 // to tell the player.
 struct ItemSlotReading {
   std::optional<dotacalc::heroes::ItemChoice> choice;
-  QString problem;  // empty when the text reads
+  std::string problem;  // empty when the text reads
 
-  bool Reads() const { return problem.isEmpty(); }
+  bool Reads() const { return problem.empty(); }
 };
 
-// Reads a slot's text: empty (spaces only) is an empty slot; a text of
+// Reads a slot's text: empty (white space only) is an empty slot; a text of
 // ItemSlotText, or any name FindItems takes ("bracer", "Black King Bar",
-// "护腕", "power_treads:agi"), is its item; anything else is a problem that
-// names the text and the closest names. "yasha" reads as Yasha; "yasa" has
-// the problem "找不到物品“yasa”，您是不是要找：yasha？".
-ItemSlotReading ReadItemSlot(const QString& text);
+// "护腕", "power_treads:agi", "bkb", "假腿"), is its item; anything else is
+// a problem that names the text and the closest names, or the items of an
+// ambiguous name. "yasha" reads as Yasha; "yasa" has the problem
+// "找不到物品“yasa”，您是不是要找：yasha？".
+ItemSlotReading ReadItemSlot(std::string_view text);
 
 // The primary attribute the picks stand for: the hero's, or
 // `windowPrimary` when no hero is picked.
@@ -96,4 +117,4 @@ std::vector<dotacalc::heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& pick
 // order), each after the name it belongs to. Axe alone gives
 // {"斧王 Axe：报告中未计入：基础生命回复 2（报告按 0.25 计算）。"}; Pudge with
 // Bracer gives none.
-QStringList PickedNotes(const HeroItemsPicks& picks);
+std::vector<std::string> PickedNotes(const HeroItemsPicks& picks);

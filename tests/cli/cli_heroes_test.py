@@ -18,7 +18,9 @@ import unicodedata
 from cli_harness import CliTestCase, main, run_cli
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "builds"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "heroes"))
 import build_table  # noqa: E402
+import name_table  # noqa: E402
 
 FORMATS = ["report", "table", "csv", "json"]
 
@@ -175,6 +177,33 @@ class Names(PickedTestCase):
             for spelling in spellings:
                 with self.subTest(spelling):
                     self.assertSameOutput(["--item", spelling], ["--item=" + key])
+
+
+class NamesOfTheSharedTable(PickedTestCase):
+    """The shared table of names: a name of one hero or item picks it (the
+    same output as its key); an ambiguous name is a usage error listing
+    every key; a typo one offering the table's name; an unknown one the
+    listing."""
+
+    def test_each_name(self):
+        for row in name_table.read_names():
+            option = "--%s=" % row["kind"]
+            plural = {"hero": "heroes", "item": "items"}[row["kind"]]
+            with self.subTest(row["typed"], line=row["line"]):
+                if len(row["keys"]) == 1:
+                    self.assertSameOutput([option + row["typed"]], [option + row["keys"][0]])
+                    continue
+                code, out, err = run_cli([option + row["typed"]])
+                self.assertEqual((code, out), (2, ""), err)
+                self.assertEqual(len(err.splitlines()), 1, err)
+                if row["keys"]:
+                    self.assertIn("names %d %s" % (len(row["keys"]), plural), err)
+                    for key in row["keys"]:
+                        self.assertIn('"%s"' % key, err)
+                elif row["offered"]:
+                    self.assertIn('(did you mean "%s"' % row["offered"], err)
+                else:
+                    self.assertIn("--list-%s lists them" % plural, err)
 
 
 class NameErrors(CliTestCase):

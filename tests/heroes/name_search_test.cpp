@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Heroes and items found by what players type: keys, English names in any
-// case, Chinese and classic Chinese names, aliases, Power Treads' attribute;
-// misspelt and empty names; the search field's order.
+// case, Chinese and classic Chinese names, aliases, pinyin, Power Treads'
+// attribute; misspelt and empty names; the search field's order and what it
+// offers and chooses; the shared table of names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
+#include "tests/heroes/name_table.h"
 
 namespace dotacalc::heroes {
 namespace {
@@ -218,6 +220,97 @@ TEST(SearchItems, IgnoresAnAttributeAndSearchesChinese) {
   EXPECT_GE(rings.size(), 2u);  // 王者之戒, 天鹰之戒, ...
   for (const Item* item : rings) EXPECT_NE(item->nameZh.find("戒"), std::string_view::npos);
   EXPECT_EQ(SearchItems(DefaultGameData(), "").size(), DefaultGameData().Items().size());
+}
+
+// The keys of entries, in their order.
+template <typename Entry>
+std::vector<std::string> KeysOfEntries(const std::vector<const Entry*>& entries) {
+  std::vector<std::string> keys;
+  for (const Entry* entry : entries) keys.emplace_back(entry->key);
+  return keys;
+}
+
+// What one row of the shared table expects of a search: the names it
+// names, listed first; one chosen, or none for an ambiguous name; a "did
+// you mean" listing the offered name's entries; nothing for an unknown one.
+template <typename Entry>
+void ExpectSearchOfRow(const TNameSearch<Entry>& search, const name_table::TNameCase& row,
+                       const std::vector<std::string>& offeredKeys) {
+  EXPECT_EQ(KeysOfEntries(search.named), row.keys);
+  const std::vector<std::string> listed = KeysOfEntries(search.entries);
+  for (const std::string& key : row.keys) {
+    EXPECT_NE(std::find(listed.begin(), listed.end(), key), listed.end()) << key;
+  }
+  if (row.keys.size() == 1) {
+    ASSERT_NE(search.chosen, nullptr);
+    EXPECT_EQ(search.chosen->key, row.keys.front());
+  } else {
+    EXPECT_EQ(search.chosen, nullptr);
+  }
+  if (!row.keys.empty()) return;
+  EXPECT_EQ(search.didYouMean, !row.offered.empty());
+  if (row.offered.empty()) {
+    EXPECT_TRUE(search.entries.empty());
+    return;
+  }
+  ASSERT_FALSE(search.closestNames.empty());
+  EXPECT_EQ(search.closestNames.front(), row.offered);
+  EXPECT_EQ(std::vector<std::string>(listed.begin(), listed.begin() + offeredKeys.size()),
+            offeredKeys);
+}
+
+TEST(NameTable, EachNameFindsListsAndChoosesWhatTheTableSays) {
+  for (const name_table::TNameCase& row : name_table::ReadNameTable(DOTACALC_NAME_TABLE)) {
+    SCOPED_TRACE("name_table.tsv:" + std::to_string(row.line) + " " + row.typed);
+    const TGameData& data = DefaultGameData();
+    if (row.item) {
+      std::vector<std::string> found;
+      for (std::string_view key : KeysOf(FindItems(data, row.typed))) found.emplace_back(key);
+      EXPECT_EQ(found, row.keys);
+      std::vector<std::string> offeredKeys;
+      for (std::string_view key : KeysOf(FindItems(data, row.offered)))
+        offeredKeys.emplace_back(key);
+      ExpectSearchOfRow(SearchItemNames(data, row.typed), row, offeredKeys);
+    } else {
+      EXPECT_EQ(KeysOfEntries(FindHeroes(data, row.typed)), row.keys);
+      ExpectSearchOfRow(SearchHeroNames(data, row.typed), row,
+                        KeysOfEntries(FindHeroes(data, row.offered)));
+    }
+  }
+}
+
+TEST(SearchHeroNames, PinyinFindsAfterNamesAndBeforeWhatOnlyContainsIt) {
+  // "jian" starts 剑圣's pinyin "jiansheng": Juggernaut is listed, after the
+  // heroes with a name that starts with it and before those containing it.
+  const THeroSearch search = SearchHeroNames(DefaultGameData(), "jian");
+  const std::vector<std::string> listed = KeysOfEntries(search.entries);
+  EXPECT_NE(std::find(listed.begin(), listed.end(), "juggernaut"), listed.end());
+  EXPECT_EQ(search.chosen, nullptr);
+  EXPECT_FALSE(search.didYouMean);
+  // A name beats a pinyin or initials equal to it: "SF" is Shadow Fiend's
+  // alias before any "sf" initials.
+  EXPECT_EQ(SearchHeroNames(DefaultGameData(), "SF").chosen,
+            DefaultGameData().HeroByKey("nevermore"));
+}
+
+TEST(SearchHeroNames, AnEmptyTextListsEveryHeroAndChoosesNone) {
+  for (std::string_view typed : {"", "   "}) {
+    const THeroSearch search = SearchHeroNames(DefaultGameData(), typed);
+    EXPECT_EQ(search.entries.size(), DefaultGameData().Heroes().size());
+    EXPECT_EQ(search.chosen, nullptr);
+    EXPECT_FALSE(search.didYouMean);
+  }
+}
+
+TEST(SearchItemNames, OneItemListedAloneIsChosenOnEnter) {
+  // "black king" names nothing exactly but lists Black King Bar alone.
+  const TItemSearch search = SearchItemNames(DefaultGameData(), "black king");
+  EXPECT_TRUE(search.named.empty());
+  ASSERT_EQ(search.entries.size(), 1u);
+  EXPECT_EQ(search.chosen, DefaultGameData().ItemByKey("black_king_bar"));
+  // Power Treads' attribute is taken off before the search.
+  EXPECT_EQ(SearchItemNames(DefaultGameData(), "假腿:agi").chosen,
+            DefaultGameData().ItemByKey("power_treads"));
 }
 
 }  // namespace

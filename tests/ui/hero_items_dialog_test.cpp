@@ -37,6 +37,7 @@
 #include "long_text_line_edit.h"
 #include "primary_attribute_state.h"
 #include "system_decimal_separator.h"
+#include "tests/heroes/name_table.h"
 
 namespace heroes = dotacalc::heroes;
 using dotacalc::PrimaryAttribute;
@@ -207,8 +208,8 @@ class OpenedDialog {
 
 // The row of `hero` in the list.
 QTreeWidgetItem* RowOf(const QTreeWidget& list, const heroes::Hero& hero) {
-  for (QTreeWidgetItem* row :
-       list.findItems(HeroEnglishCaption(hero), Qt::MatchExactly | Qt::MatchRecursive, 1)) {
+  for (QTreeWidgetItem* row : list.findItems(FromUtf8(HeroEnglishCaption(hero)),
+                                             Qt::MatchExactly | Qt::MatchRecursive, 1)) {
     return row;
   }
   return nullptr;
@@ -266,7 +267,7 @@ class HeroItemsDialogTest : public QObject {
     for (int g = 0; g < 3; ++g) {
       const PrimaryAttribute attribute = PrimaryAttribute(g + 1);
       QTreeWidgetItem* group = list->topLevelItem(g);
-      QCOMPARE(group->text(0), AttributeCaption(attribute));
+      QCOMPARE(group->text(0), FromUtf8(AttributeCaption(attribute)));
       QVERIFY(!(group->flags() & Qt::ItemIsSelectable));
       for (int c = 0; c < group->childCount(); ++c) {
         QTreeWidgetItem* row = group->child(c);
@@ -288,10 +289,11 @@ class HeroItemsDialogTest : public QObject {
   }
 
   // The search takes every name a player types; the list shows what it
-  // finds, the best of it selected.
-  void theSearchShowsWhatItFindsAndSelectsTheBest_data() {
+  // finds (the closest heroes when nothing matches, all heroes of an
+  // ambiguous name); only a name of one hero alone chooses it.
+  void theSearchShowsWhatItFindsAndChoosesAHeroNamedAlone_data() {
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("selected");
+    QTest::addColumn<QString>("chosen");  // empty: no hero chosen
     QTest::newRow("key") << "pudge"
                          << "pudge";
     QTest::newRow("classic Chinese name") << "屠夫"
@@ -302,42 +304,150 @@ class HeroItemsDialogTest : public QObject {
                                                   << "nevermore";
     QTest::newRow("English name with a hyphen") << "Anti-Mage"
                                                 << "antimage";
+    QTest::newRow("pinyin") << "jiansheng"
+                            << "juggernaut";
+    QTest::newRow("pinyin initials") << "tf"
+                                     << "pudge";
     QTest::newRow("alias of two heroes") << "BM"
-                                         << "juggernaut";
+                                         << "";
     QTest::newRow("a beginning") << "wind"
-                                 << "windrunner";
+                                 << "";
+    QTest::newRow("a typo") << "剑胜"
+                            << "";
   }
 
-  void theSearchShowsWhatItFindsAndSelectsTheBest() {
+  void theSearchShowsWhatItFindsAndChoosesAHeroNamedAlone() {
     QFETCH(QString, typed);
-    QFETCH(QString, selected);
+    QFETCH(QString, chosen);
     StartedForm started;
     OpenedDialog opened(started);
     opened.search(typed);
     QCOMPARE(opened.dialog().picks().hero,
-             heroes::DefaultGameData().HeroByKey(selected.toStdString()));
+             heroes::DefaultGameData().HeroByKey(chosen.toStdString()));
     auto* list = opened.control<QTreeWidget>("HeroList");
     const std::vector<const heroes::Hero*> found =
-        heroes::SearchHeroes(heroes::DefaultGameData(), typed.toStdString());
+        heroes::SearchHeroNames(heroes::DefaultGameData(), typed.toStdString()).entries;
+    QVERIFY(!found.empty());
     for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes()) {
       const bool wanted = std::find(found.begin(), found.end(), &hero) != found.end();
       QCOMPARE(!RowOf(*list, hero)->isHidden(), wanted);
     }
   }
 
-  // Nothing found: no row shown, no hero picked; emptied again: every hero.
-  void aSearchThatFindsNothingPicksNoHero() {
+  // A search that matches nothing, a misspelt one and an ambiguous one
+  // keep the hero chosen before; emptied again, every hero is shown and
+  // the chosen one selected; 确定 writes that hero.
+  void aSearchKeepsTheChosenHero_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("nothing close") << "qqqzz"
+                                   << "找不到英雄“qqqzz”";
+    QTest::newRow("a typo") << "剑胜"
+                            << "找不到英雄“剑胜”，您是不是要找：剑圣？";
+    QTest::newRow("two heroes") << "BM"
+                                << "“BM”可指多位英雄：主宰（剑圣）、兽王";
+  }
+
+  void aSearchKeepsTheChosenHero() {
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
     StartedForm started;
     OpenedDialog opened(started);
+    const heroes::Hero* pudge = heroes::DefaultGameData().HeroByKey("pudge");
     opened.search(QStringLiteral("pudge"));
-    opened.search(QStringLiteral("qqqzz"));
+    opened.search(typed);
     auto* list = opened.control<QTreeWidget>("HeroList");
-    QCOMPARE(opened.dialog().picks().hero, nullptr);
-    for (int g = 0; g < 3; ++g) QVERIFY(list->topLevelItem(g)->isHidden());
-    QVERIFY(opened.notes().contains(u"未选英雄"));
+    QCOMPARE(opened.dialog().picks().hero, pudge);
+    QVERIFY2(opened.notes().contains(note), qPrintable(opened.notes()));
+    QVERIFY(opened.notes().contains(u"所选英雄不变：帕吉（屠夫） Pudge"));
+    QVERIFY(!opened.notes().contains(u"未选英雄"));
     opened.search(QString());
     for (const heroes::Hero& hero : heroes::DefaultGameData().Heroes())
       QVERIFY(!RowOf(*list, hero)->isHidden());
+    QCOMPARE(list->currentItem(), RowOf(*list, *pudge));
+    opened.ok();
+    QCOMPARE(BoxText(started, 1), FromUtf8(pudge->boxes[1 - 1]));
+  }
+
+  // Enter on an ambiguous name chooses neither hero; Enter on a search that
+  // lists one hero alone chooses it.
+  void enterChoosesOnlyAHeroFoundAlone_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+    QTest::newRow("two heroes") << "BM"
+                                << "";
+    QTest::newRow("a typo") << "剑胜"
+                            << "";
+    QTest::newRow("one hero listed") << "wind"
+                                     << "windrunner";
+  }
+
+  void enterChoosesOnlyAHeroFoundAlone() {
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+    StartedForm started;
+    OpenedDialog opened(started);
+    opened.search(typed);
+    QTest::keyClick(opened.control<QLineEdit>("HeroSearch"), Qt::Key_Return);
+    QCOMPARE(opened.dialog().picks().hero,
+             heroes::DefaultGameData().HeroByKey(chosen.toStdString()));
+  }
+
+  // The shared table of names, each given to the search at once (as pasted)
+  // or to a slot: a name of one hero or item chooses it; an ambiguous name
+  // lists every one of them and chooses none; a typo lists what the table
+  // offers and says "did you mean"; an unknown name lists nothing; those
+  // three keep the hero chosen before.
+  void eachNameOfTheTableFindsWhatItSays() {
+    StartedForm started;
+    OpenedDialog opened(started);
+    const heroes::Hero* chosenBefore = nullptr;
+    auto* field = opened.control<QLineEdit>("HeroSearch");
+    auto* list = opened.control<QTreeWidget>("HeroList");
+    for (const dotacalc::name_table::TNameCase& row :
+         dotacalc::name_table::ReadNameTable(DOTACALC_NAME_TABLE)) {
+      const QString where =
+          QStringLiteral("name_table.tsv:%1 ").arg(row.line) + FromUtf8(row.typed);
+      const heroes::TGameData& data = heroes::DefaultGameData();
+      if (row.item) {
+        const ItemSlotReading reading = ReadItemSlot(row.typed);
+        const std::vector<std::string> offered = ItemSlotTextsFor(row.typed);
+        QVERIFY2(reading.choice.has_value() == (row.keys.size() == 1), qPrintable(where));
+        if (reading.choice) QCOMPARE(reading.choice->item, data.ItemByKey(row.keys.front()));
+        for (const std::string& key : row.keys) {
+          const std::string text = ItemSlotText({data.ItemByKey(key), std::nullopt});
+          QVERIFY2(std::find(offered.begin(), offered.end(), text) != offered.end(),
+                   qPrintable(where));
+          if (row.keys.size() > 1)
+            QVERIFY2(reading.problem.find(text) != std::string::npos, qPrintable(where));
+        }
+        if (row.keys.empty()) {
+          QVERIFY2(offered.empty() == row.offered.empty(), qPrintable(where));
+          QVERIFY2(reading.problem.find(row.offered) != std::string::npos, qPrintable(where));
+        }
+        continue;
+      }
+      opened.search(QString());
+      field->setText(FromUtf8(row.typed));
+      const heroes::Hero* expected =
+          row.keys.size() == 1 ? data.HeroByKey(row.keys.front()) : chosenBefore;
+      QVERIFY2(opened.dialog().picks().hero == expected, qPrintable(where));
+      chosenBefore = expected;
+      for (const std::string& key : row.keys) {
+        QVERIFY2(!RowOf(*list, *data.HeroByKey(key))->isHidden(), qPrintable(where));
+      }
+      if (row.keys.size() > 1)
+        QVERIFY2(opened.notes().contains(u"可指多位英雄"), qPrintable(where));
+      if (row.keys.empty()) {
+        QVERIFY2(opened.notes().contains(FromUtf8("找不到英雄“" + row.typed + "”")),
+                 qPrintable(where));
+        QVERIFY2(opened.notes().contains(u"您是不是要找") == !row.offered.empty(),
+                 qPrintable(where));
+        for (const heroes::Hero* hero : heroes::FindHeroes(data, row.offered)) {
+          QVERIFY2(!RowOf(*list, *hero)->isHidden(), qPrintable(where));
+        }
+      }
+    }
   }
 
   void aClickOnARowPicksThatHero() {
@@ -710,7 +820,7 @@ class HeroItemsDialogTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QString, key);
     QFETCH(int, attribute);
-    const ItemSlotReading reading = ReadItemSlot(text);
+    const ItemSlotReading reading = ReadItemSlot(text.toStdString());
     QVERIFY(reading.Reads());
     if (key.isEmpty()) {
       QVERIFY(!reading.choice.has_value());
@@ -727,7 +837,7 @@ class HeroItemsDialogTest : public QObject {
   void everyOfferedTextReadsBackAsItsChoice() {
     for (const heroes::ItemChoice& choice : ItemSlotChoices()) {
       const ItemSlotReading reading = ReadItemSlot(ItemSlotText(choice));
-      QVERIFY2(reading.choice == choice, qPrintable(ItemSlotText(choice)));
+      QVERIFY2(reading.choice == choice, ItemSlotText(choice).c_str());
     }
   }
 
