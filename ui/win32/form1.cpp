@@ -198,9 +198,9 @@ HWND TForm1::CreateControl(const TControlLayout& layout, std::size_t index) {
       kind.extendedStyle, kind.className, layout.text, style, Scaled(layout.left, dpi_),
       Scaled(layout.top, dpi_), Scaled(layout.width, dpi_), Scaled(layout.height, dpi_), client_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(index))), instance_, nullptr);
-  SendMessageW(control, WM_SETFONT,
-               reinterpret_cast<WPARAM>(layout.kind == TControlKind::Pane ? paneFont_ : windowFont_),
-               FALSE);
+  SendMessageW(
+      control, WM_SETFONT,
+      reinterpret_cast<WPARAM>(layout.kind == TControlKind::Pane ? paneFont_ : windowFont_), FALSE);
   switch (layout.kind) {
     case TControlKind::Edit:
     case TControlKind::Pane:

@@ -89,7 +89,7 @@ class TForm1 {
   HFONT paneFont_ = nullptr;
   HWND frame_ = nullptr;
   HWND client_ = nullptr;
-  std::vector<HWND> controls_;  // as FormControls()
+  std::vector<HWND> controls_;                        // as FormControls()
   std::array<HWND, kHeroInputTextCount> boxes_ = {};  // Edit1 first
   HWND lastFocus_ = nullptr;
   dotacalc::PrimaryAttribute primary_ = dotacalc::PrimaryAttribute::Intelligence;

@@ -40,8 +40,8 @@ void ClearPane(HWND pane) {
 
 std::wstring PaneText(HWND pane) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(pane)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(pane, text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(pane, text.data(), static_cast<int>(text.size()))));
   return text;
 }
 

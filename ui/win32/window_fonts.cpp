@@ -3,8 +3,8 @@
 #include "window_fonts.h"
 
 #include <cwchar>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "form_layout.h"
@@ -87,7 +87,8 @@ HFONT CreateWindowFont(int dpi, std::wstring_view captions) {
   for (const wchar_t* face : {L"Microsoft YaHei UI", L"Microsoft YaHei", L"SimSun"}) {
     if (HasFont(face, GB2312_CHARSET)) families.emplace_back(face);
   }
-  for (std::wstring& family : ChineseFamilies(VARIABLE_PITCH)) families.push_back(std::move(family));
+  for (std::wstring& family : ChineseFamilies(VARIABLE_PITCH))
+    families.push_back(std::move(family));
   const auto create = [height](const std::wstring& family) {
     return CreateFontW(height, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                        OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
