@@ -3,7 +3,8 @@
 # Builds the release from this checkout and writes dist/, named by the
 # project's version V (CMakeLists.txt):
 #   dotacalc_V_amd64.deb              the Debian package (scripts/package.sh)
-#   dotacalc-V-windows-x86_64.zip     dotacalc-cli.exe (the mingw preset, stripped),
+#   dotacalc-V-windows-x86_64.zip     dotacalc-cli.exe and the window dotacalc.exe
+#                                     (the mingw preset, stripped),
 #                                     the one-file page dotacalc.html,
 #                                     使用说明.txt (packaging/windows/) and the
 #                                     licences
@@ -33,7 +34,7 @@ echo "== release.sh: the page and the web app ($web_build/)"
 page=$(bash scripts/web.sh "$web_build")
 cmake --build "$web_build" --target dotacalc_web_app
 
-echo "== release.sh: dotacalc-cli for 64-bit Windows (build-mingw/)"
+echo "== release.sh: dotacalc-cli and dotacalc.exe for 64-bit Windows (build-mingw/)"
 cmake --preset mingw
 cmake --build --preset mingw -j2
 
@@ -77,6 +78,7 @@ windows=$(zip_folder windows)
 # the size.
 mingw_strip=$(sed -n 's/^CMAKE_STRIP:FILEPATH=//p' build-mingw/CMakeCache.txt)
 "$mingw_strip" -o "$windows/dotacalc-cli.exe" build-mingw/bin/dotacalc-cli.exe
+"$mingw_strip" -o "$windows/dotacalc.exe" build-mingw/bin/dotacalc.exe
 cp "$page" "$windows/"
 windows_notes >"$windows/使用说明.txt"
 add_licences "$windows" page windows-tool

@@ -20,13 +20,13 @@ header_comment() {
   local path=$1
   case $path in
     fuzz/corpus/* | LICENSE | *.png | *.jpg | *.ico | *.json | *.tsv | *.wasm) return ;;
-    *.cpp | *.cc | *.c | *.h | *.hpp | *.inc | *.js | *.mjs | *.cjs | *.ts) echo "// $IDENTIFIER" ;;
+    *.cpp | *.cc | *.c | *.h | *.hpp | *.inc | *.js | *.mjs | *.cjs | *.ts | *.rc.in) echo "// $IDENTIFIER" ;;
     *.css) echo "/* $IDENTIFIER */" ;;
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.sh | *.py | *.dict | *.desktop | \
       *.desktop.in | *.yml | *.yaml | *.toml | .gitignore | .gitattributes | .clang-format | \
       packaging/completion/* | *.txt.in)
       echo "# $IDENTIFIER" ;;
-    *.md | *.html | *.htm | *.xml | *.xml.in | *.ui | *.qrc | *.svg) echo "<!-- $IDENTIFIER -->" ;;
+    *.md | *.html | *.htm | *.xml | *.xml.in | *.ui | *.qrc | *.svg | *.manifest) echo "<!-- $IDENTIFIER -->" ;;
     *.[1-8]) echo ".\\\" $IDENTIFIER" ;;
     *)
       # A script without an extension, such as .ci/run.

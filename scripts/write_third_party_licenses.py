@@ -9,8 +9,9 @@ from the Debian packages the build used).
 
 PART names what the download carries: "page" (dotacalc.html or the web app:
 the chart library, Emscripten's glue and C and C++ libraries in the
-module), "windows-tool" (dotacalc-cli.exe: its option parser, its JSON
-library and the MinGW-w64 runtime it is linked with) and "linux-tool"
+module), "windows-tool" (dotacalc-cli.exe and dotacalc.exe: the tool's
+option parser and JSON library and the MinGW-w64 runtime both are linked
+with) and "linux-tool"
 (the Debian package's dotacalc-cli: its option parser and JSON library,
 both compiled in; Qt and the C and C++ runtimes are packages of their own).
 With --copyright OUT is the Debian package's copyright file: the
@@ -67,9 +68,10 @@ def components(part):
         return tool_components("dotacalc-cli.exe") + [
             debian_component(
                 "MinGW-w64 runtime", "mingw-w64-x86-64-dev",
-                "dotacalc-cli.exe, linked statically with it; the GCC runtime libraries it is "
-                "also linked with (libstdc++, libgcc) are GPL-3.0 with the GCC Runtime Library "
-                "Exception, which puts no condition on a program built with them"),
+                "dotacalc-cli.exe and dotacalc.exe, each linked statically with it; the GCC "
+                "runtime libraries they are also linked with (libstdc++, libgcc) are GPL-3.0 "
+                "with the GCC Runtime Library Exception, which puts no condition on a program "
+                "built with them"),
         ]
     raise SystemExit(f"write_third_party_licenses.py: unknown part {part!r}")
 

@@ -27,7 +27,7 @@ from pathlib import Path
 DIST = CLI = VERSION = None
 
 LICENSES = {"LICENSE", "THIRD-PARTY-LICENSES.txt"}
-WINDOWS_ENTRIES = {"dotacalc-cli.exe", "dotacalc.html", "使用说明.txt"} | LICENSES
+WINDOWS_ENTRIES = {"dotacalc-cli.exe", "dotacalc.exe", "dotacalc.html", "使用说明.txt"} | LICENSES
 # The files the web app's worker keeps, and those it does not: the
 # one-file page, which index.html opened from disk goes on to, the worker
 # itself and the licences.
@@ -125,11 +125,17 @@ class WindowsZip(Licenses, unittest.TestCase):
         info, _ = self.members["使用说明.txt"]
         self.assertTrue(info.flag_bits & ZIP_UTF8_FLAG, "the name is not marked as UTF-8")
 
-    def test_the_tool_is_a_64_bit_windows_program(self):
-        exe = self.members["dotacalc-cli.exe"][1]
-        self.assertEqual(exe[:2], b"MZ")
-        pe = int.from_bytes(exe[0x3C:0x40], "little")
-        self.assertEqual(exe[pe:pe + 6], b"PE\0\0\x64\x86")  # machine: x86-64
+    def test_the_programs_are_64_bit_windows_programs(self):
+        # The PE header's machine, and the optional header's subsystem:
+        # 3 a console program, 2 a window program.
+        for name, subsystem in (("dotacalc-cli.exe", 3), ("dotacalc.exe", 2)):
+            with self.subTest(name):
+                exe = self.members[name][1]
+                self.assertEqual(exe[:2], b"MZ")
+                pe = int.from_bytes(exe[0x3C:0x40], "little")
+                self.assertEqual(exe[pe:pe + 6], b"PE\0\0\x64\x86")  # machine: x86-64
+                self.assertEqual(int.from_bytes(exe[pe + 24 + 68:pe + 24 + 70], "little"),
+                                 subsystem)
 
     def test_the_page_is_the_packages(self):
         with tempfile.TemporaryDirectory() as root:

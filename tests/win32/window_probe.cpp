@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+// dotacalc-window-probe.exe: looks into the running dotacalc.exe from
+// outside, for the black-box tests under wine. It finds the window by its
+// class and each control by its name in the layout table, and
+//
+//   text NAME                      prints the control's text (UTF-8, as is)
+//   set NAME TEXT                  sets the control's text (WM_SETTEXT)
+//   set-file NAME PATH             sets it to the UTF-8 contents of PATH
+//   checked NAME                   prints 1 when the radio button is checked
+//   focus                          prints the name of the focused control
+//   where NAME                     prints the screen point at its centre
+//   wait-shown SECONDS             waits until the window is shown and painted
+//   wait-lines COUNT SECONDS       waits until Memo1 holds COUNT line breaks
+//   wait-text NAME TEXT SECONDS    waits until the control's text is TEXT
+//   wait-focus NAME SECONDS        waits until NAME has the focus
+//   set-decimal SEPARATOR          sets the user's decimal separator and
+//                                  announces the change ("intl")
+//   screenshot PATH                writes what the screen shows of the
+//                                  window as a 32-bit bottom-up BMP file
+//
+// A wait ends as soon as its condition holds; its limit is one only a fault
+// reaches. Exit status 0 on success, 1 when the window, the control or the
+// condition is not found in time, 2 for a usage error.
+#include <windows.h>
+
+#include <fcntl.h>
+#include <io.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "form_layout.h"
+#include "wide_text.h"
+
+namespace {
+
+using dotacalc::win32::FormControls;
+using dotacalc::win32::Utf8FromWide;
+using dotacalc::win32::WideFromUtf8;
+
+HWND Frame() { return FindWindowW(L"DotacalcForm1", nullptr); }
+
+HWND ClientArea() {
+  HWND frame = Frame();
+  return frame == nullptr ? nullptr : FindWindowExW(frame, nullptr, L"DotacalcClientArea", nullptr);
+}
+
+// The control named `name` ("Edit1", "Memo1"), nullptr when missing.
+HWND ControlNamed(const std::wstring& name) {
+  const int index = dotacalc::win32::IndexOfControl(name);
+  HWND client = ClientArea();
+  if (index < 0 || client == nullptr) return nullptr;
+  return GetDlgItem(client, dotacalc::win32::ControlId(static_cast<std::size_t>(index)));
+}
+
+std::wstring TextOf(HWND control) {
+  const LRESULT length = SendMessageW(control, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const LRESULT got =
+      SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<std::size_t>(got));
+  return text;
+}
+
+int Print(std::wstring_view text) {
+  const std::string bytes = Utf8FromWide(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+  return 0;
+}
+
+// The name of the window's control that has the keyboard focus, "" if none.
+std::wstring FocusedName() {
+  HWND frame = Frame();
+  GUITHREADINFO info = {};
+  info.cbSize = sizeof(info);
+  if (frame == nullptr || !GetGUIThreadInfo(GetWindowThreadProcessId(frame, nullptr), &info)) {
+    return L"";
+  }
+  const int index = dotacalc::win32::IndexOfControlId(GetDlgCtrlID(info.hwndFocus));
+  return index < 0 ? L"" : FormControls()[static_cast<std::size_t>(index)].name;
+}
+
+// Polls `holds` every 20 ms until it is true or `seconds` have passed.
+template <typename Condition>
+int WaitFor(double seconds, Condition holds) {
+  const ULONGLONG end = GetTickCount64() + static_cast<ULONGLONG>(seconds * 1000);
+  while (!holds()) {
+    if (GetTickCount64() > end) return 1;
+    Sleep(20);
+  }
+  return 0;
+}
+
+bool IsShownAndPainted() {
+  HWND frame = Frame();
+  HWND pane = ControlNamed(L"Memo1");
+  return frame != nullptr && pane != nullptr && IsWindowVisible(frame) &&
+         !GetUpdateRect(frame, nullptr, FALSE) && !GetUpdateRect(pane, nullptr, FALSE);
+}
+
+std::size_t LineBreaks(const std::wstring& text) {
+  std::size_t count = 0;
+  for (wchar_t c : text) count += c == L'\n';
+  return count;
+}
+
+// Writes the screen's pixels under the window, frame included, to `path`.
+int WriteScreenshot(const wchar_t* path) {
+  HWND frame = Frame();
+  RECT area = {};
+  if (frame == nullptr || !GetWindowRect(frame, &area)) return 1;
+  const int width = area.right - area.left;
+  const int height = area.bottom - area.top;
+  HDC screen = GetDC(nullptr);
+  HDC memory = CreateCompatibleDC(screen);
+  BITMAPINFO info = {};
+  info.bmiHeader.biSize = sizeof(info.bmiHeader);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, width, height, screen, area.left, area.top, SRCCOPY);
+  GdiFlush();
+  const DWORD pixelBytes = static_cast<DWORD>(width) * static_cast<DWORD>(height) * 4;
+  BITMAPFILEHEADER header = {};
+  header.bfType = 0x4D42;  // "BM"
+  header.bfOffBits = sizeof(header) + sizeof(info.bmiHeader);
+  header.bfSize = header.bfOffBits + pixelBytes;
+  FILE* out = _wfopen(path, L"wb");
+  const bool written = out != nullptr && std::fwrite(&header, sizeof(header), 1, out) == 1 &&
+                       std::fwrite(&info.bmiHeader, sizeof(info.bmiHeader), 1, out) == 1 &&
+                       std::fwrite(bits, 1, pixelBytes, out) == pixelBytes;
+  if (out != nullptr) std::fclose(out);
+  SelectObject(memory, previous);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(nullptr, screen);
+  return written ? 0 : 1;
+}
+
+int Usage() {
+  std::fputs("usage: dotacalc-window-probe COMMAND ARGUMENTS (see window_probe.cpp)\n", stderr);
+  return 2;
+}
+
+int Run(int argc, wchar_t** argv) {
+  if (argc < 2) return Usage();
+  const std::wstring command = argv[1];
+  const auto control = [&](int at) { return ControlNamed(argv[at]); };
+  if (command == L"wait-shown" && argc == 3) return WaitFor(_wtof(argv[2]), IsShownAndPainted);
+  if (command == L"screenshot" && argc == 3) return WriteScreenshot(argv[2]);
+  if (command == L"focus" && argc == 2) return Print(FocusedName() + L"\n");
+  if (command == L"set-decimal" && argc == 3) {
+    if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, argv[2])) return 1;
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
+                        SMTO_ABORTIFHUNG, 10000, &result);
+    return 0;
+  }
+  if (command == L"wait-lines" && argc == 4) {
+    const std::size_t count = static_cast<std::size_t>(_wtoi(argv[2]));
+    return WaitFor(_wtof(argv[3]), [&] {
+      HWND pane = ControlNamed(L"Memo1");
+      return pane != nullptr && LineBreaks(TextOf(pane)) >= count;
+    });
+  }
+  if (command == L"wait-focus" && argc == 4) {
+    const std::wstring name = argv[2];
+    return WaitFor(_wtof(argv[3]), [&] { return FocusedName() == name; });
+  }
+  if (command == L"wait-text" && argc == 5) {
+    const std::wstring wanted = argv[3];
+    return WaitFor(_wtof(argv[4]), [&] {
+      HWND target = control(2);
+      return target != nullptr && TextOf(target) == wanted;
+    });
+  }
+  if (argc < 3) return Usage();
+  HWND target = control(2);
+  if (target == nullptr) {
+    std::fputs("dotacalc-window-probe: no such window or control\n", stderr);
+    return 1;
+  }
+  if (command == L"text" && argc == 3) return Print(TextOf(target));
+  if (command == L"checked" && argc == 3) {
+    return Print(SendMessageW(target, BM_GETCHECK, 0, 0) == BST_CHECKED ? L"1\n" : L"0\n");
+  }
+  if (command == L"where" && argc == 3) {
+    RECT area = {};
+    GetWindowRect(target, &area);
+    return Print(std::to_wstring((area.left + area.right) / 2) + L" " +
+                 std::to_wstring((area.top + area.bottom) / 2) + L"\n");
+  }
+  if (command == L"set" && argc == 4) {
+    SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]));
+    return 0;
+  }
+  if (command == L"set-file" && argc == 4) {
+    std::ifstream file(argv[3], std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)),
+                            std::istreambuf_iterator<char>());
+    const std::wstring text = WideFromUtf8(bytes);
+    SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
+    return 0;
+  }
+  return Usage();
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  return Run(argc, argv);
+}
