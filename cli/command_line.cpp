@@ -14,7 +14,9 @@
 #include "cli/link_request.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
+#include "cli/skill_options.h"
 #include "core/message_catalogue.h"
+#include "heroes/default_game_data.h"
 #include "rows/share_link.h"
 
 namespace dotacalc::cli {
@@ -157,6 +159,20 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
   return {};
 }
 
+// --skill and --attribute-bonus read into request.skills for the hero of
+// the command line (or of its link), checked at the first level computed;
+// the usage error of a skill the hero lacks or of a broken rule.
+std::optional<TUsageError> WithSkills(TCliRequest& request) {
+  auto skills = SkillsOfOptions(heroes::DefaultGameData(), request.hero, request.Levels().first,
+                                request.skillTexts, request.attributeBonus);
+  if (const std::string* problem = std::get_if<std::string>(&skills)) {
+    return UsageError((request.skillTexts.empty() ? "--attribute-bonus: " : "--skill: ") +
+                      *problem);
+  }
+  request.skills = std::get<builds::TBuildSkills>(std::move(skills));
+  return {};
+}
+
 }  // namespace
 
 TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
@@ -187,6 +203,7 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
     request.primary = request.hero->primary;
   }
   if (std::optional<TUsageError> error = WithLinks(app, request)) return *error;
+  if (std::optional<TUsageError> error = WithSkills(request)) return *error;
   if (request.explain &&
       (request.format == TOutputFormat::Table || request.format == TOutputFormat::Csv)) {
     return UsageError(

@@ -169,7 +169,7 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
 ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream& err) {
   const std::string separator = given.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
   if (given.listing) {
-    out << LibraryListingText(*given.listing, given.format, separator);
+    out << LibraryListingText(*given.listing, given.format, separator, given.listingHero);
     return Flushed(out, ExitStatus::FullReport);
   }
   const builds::TBuild build = BuildOfRequest(given);
