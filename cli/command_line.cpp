@@ -121,6 +121,21 @@ std::vector<std::string> ReversedForParse(const CLI::App& app,
 
 bool Given(const CLI::App& app, const char* name) { return app.get_option(name)->count() > 0; }
 
+// --skill and --attribute-bonus (or a link's skill=) read into
+// request.skills for the hero of the command line (or of its link),
+// checked at the first level computed; the usage error of a skill the hero
+// lacks or of a broken rule, after `prefix` when given ("--compare-with: ").
+std::optional<TUsageError> WithSkills(TCliRequest& request, const std::string& prefix = {}) {
+  auto skills = SkillsOfOptions(heroes::DefaultGameData(), request.hero, request.Levels().first,
+                                request.skillTexts, request.attributeBonus);
+  if (const std::string* problem = std::get_if<std::string>(&skills)) {
+    const char* option = request.skillTexts.empty() ? "--attribute-bonus: " : "--skill: ";
+    return UsageError((prefix.empty() ? option : prefix + "skill=: ") + *problem);
+  }
+  request.skills = std::get<builds::TBuildSkills>(std::move(skills));
+  return {};
+}
+
 // --link read into `request` under what the command line gave, and
 // --compare-with's build into request.other; the usage error of a link
 // that cannot be used, or of a comparison in a format that takes none. A
@@ -155,21 +170,8 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
       !problem.empty()) {
     return UsageError(comparedLink + problem);
   }
+  if (std::optional<TUsageError> error = WithSkills(*other, comparedLink)) return error;
   request.other = other;
-  return {};
-}
-
-// --skill and --attribute-bonus read into request.skills for the hero of
-// the command line (or of its link), checked at the first level computed;
-// the usage error of a skill the hero lacks or of a broken rule.
-std::optional<TUsageError> WithSkills(TCliRequest& request) {
-  auto skills = SkillsOfOptions(heroes::DefaultGameData(), request.hero, request.Levels().first,
-                                request.skillTexts, request.attributeBonus);
-  if (const std::string* problem = std::get_if<std::string>(&skills)) {
-    return UsageError((request.skillTexts.empty() ? "--attribute-bonus: " : "--skill: ") +
-                      *problem);
-  }
-  request.skills = std::get<builds::TBuildSkills>(std::move(skills));
   return {};
 }
 

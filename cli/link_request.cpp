@@ -45,6 +45,9 @@ void ApplySettings(const rows::TShareLink& link, const TGivenOptions& given, TCl
   }
   if (link.level && !given.levels) request.level = *link.level;
   if (link.separator && !given.separator) request.decimalSeparator = *link.separator;
+  // The link's skill= texts, read as --skill after the parse, unless the
+  // command line gave skills of its own.
+  if (request.skillTexts.empty() && request.attributeBonus < 0) request.skillTexts = link.skills;
 }
 
 }  // namespace

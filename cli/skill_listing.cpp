@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "cli/skill_options.h"
+#include "builds/skill_names.h"
 #include "core/utf8.h"
 
 namespace dotacalc::cli {
@@ -73,10 +73,7 @@ std::vector<const heroes::Skill*> Listed(const heroes::TGameData& data, const he
 std::string ShortNameOf(const heroes::TGameData& data, const heroes::Skill& skill) {
   const heroes::Hero* owner = data.HeroByKey(skill.hero);
   if (owner == nullptr) return std::string(skill.key);
-  builds::TBuildSkills one;
-  one.PickOf(skill).level = 1;
-  const std::string text = SkillOptionTexts(data, *owner, one).at(0);
-  return text.substr(0, text.rfind(':'));
+  return builds::SkillShortName(data, *owner, skill);
 }
 
 // `text` with `separator` in place of its ".".

@@ -14,11 +14,9 @@
 
 namespace dotacalc::cli {
 
-// The ability of `hero` that `name` names: its key
-// ("dragon_knight_dragon_blood"), its English name in any case ("Dragon
-// Blood"), or a short name unique among the hero's abilities (the key's
-// end after an "_": "dragon_blood", "blood"); else the problem with the
-// closest names: "Dragon Knight has no skill \"dragon_blod\" (did you mean
+// The ability of `hero` that `name` names (builds::SkillsNamed: its key,
+// English name or a short name unique among the hero's abilities); else
+// the problem with the closest names: "Dragon Knight has no skill \"dragon_blod\" (did you mean
 // \"dragon_blood\"?)".
 std::variant<const heroes::Skill*, std::string> SkillNamed(const heroes::TGameData& data,
                                                            const heroes::Hero& hero,
@@ -33,11 +31,5 @@ std::variant<const heroes::Skill*, std::string> SkillNamed(const heroes::TGameDa
 std::variant<builds::TBuildSkills, std::string> SkillsOfOptions(
     const heroes::TGameData& data, const heroes::Hero* hero, int32_t level,
     const std::vector<std::string>& skillTexts, int32_t attributeBonus);
-
-// The --skill text of each pick that adds something, as the tool reads
-// them: {"dragon_blood:4", "elder_dragon_form:1", "elder_dragon_form:on"}
-// with short names where they are unique, the key otherwise.
-std::vector<std::string> SkillOptionTexts(const heroes::TGameData& data, const heroes::Hero& hero,
-                                          const builds::TBuildSkills& skills);
 
 }  // namespace dotacalc::cli

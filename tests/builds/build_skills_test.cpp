@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "builds/build.h"
+#include "builds/build_link.h"
 #include "heroes/default_game_data.h"
 
 namespace dotacalc::builds {
@@ -225,6 +226,56 @@ TEST(SkillBonuses, FightColumnsStayForTheFightFigures) {
   }
   EXPECT_EQ(seen, (std::vector<std::string>{"evasion_pct=40 evasion", "crit_chance=15 crit",
                                             "crit_multiplier=450 crit"}));
+}
+
+TEST(SkillLink, SkillsGoThroughTheShareLinkAsTheToolWritesThem) {
+  const TBuild build = SkillBuild("dragon_knight", 16,
+                                  {{"dragon_knight_dragon_blood", 4},
+                                   {"attribute_bonus", 3},
+                                   {"dragon_knight_elder_dragon_form", 3, true}});
+  const std::string fragment = BuildLinkFragment(build, ".");
+  EXPECT_EQ(fragment,
+            "level=16&primary=str&hero=dragon_knight&skill=dragon_blood:4&skill=attribute_bonus:3"
+            "&skill=elder_dragon_form:3&skill=elder_dragon_form:on");
+  rows::TShareLink link;
+  const TBuild read = ReadBuildLink(fragment, Data(), PrimaryAttribute::Intelligence, link);
+  EXPECT_EQ(read.skills, build.skills);
+  EXPECT_EQ(BoxTexts(read, ".").edits, BoxTexts(build, ".").edits);
+  EXPECT_TRUE(link.ignored.empty());
+}
+
+TEST(SkillLink, SkillsALinkCannotUseAreLeftOutAndNamed) {
+  const struct {
+    std::string fragment;
+    std::vector<std::string> ignored;  // the parts, in link order
+    TMessage reason;
+  } cases[] = {
+      {"level=7&hero=pudge&skill=dragon_blood:1&skill=flesh_heap:1",
+       {"skill=dragon_blood:1"},
+       TMessage::UnknownSkill},
+      {"level=7&hero=pudge&skill=flesh_heap:x", {"skill=flesh_heap:x"}, TMessage::UnknownSkill},
+      {"level=2&hero=pudge&skill=flesh_heap:2&skill=attribute_bonus:1",
+       {"skill=flesh_heap:2", "skill=attribute_bonus:1"},
+       TMessage::SkillRuleBroken},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fragment);
+    rows::TShareLink link;
+    const TBuild read = ReadBuildLink(c.fragment, Data(), PrimaryAttribute::Intelligence, link);
+    std::vector<std::string> parts;
+    for (const rows::TIgnoredLinkPart& part : link.ignored) {
+      parts.push_back(part.part);
+      EXPECT_EQ(part.reason, c.reason);
+    }
+    EXPECT_EQ(parts, c.ignored);
+    EXPECT_NO_THROW(BoxTexts(read, "."));
+  }
+  rows::TShareLink link;
+  ReadBuildLink("level=2&hero=pudge&skill=flesh_heap:2", Data(), PrimaryAttribute::Intelligence,
+                link);
+  EXPECT_EQ(rows::LinkNotice(link, nullptr, TLanguage::English),
+            "parts of the link not used: \"skill=flesh_heap:2\" (against the skill-point rules:"
+            " Flesh Heap level 2 needs hero level 3)");
 }
 
 }  // namespace

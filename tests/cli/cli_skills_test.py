@@ -62,6 +62,9 @@ class SkillReports(CliTestCase):
          ["--hero=troll_warlord", "--skill=berserkers_rage:1", "--skill=berserkers_rage:on"],
          ["--hero=troll_warlord", "--base-attack-interval=1.55", "--bonus-hp=100",
           "--bonus-armor=3", "--bonus-damage=15", "--bonus-move-speed=20"]),
+        ("a link's skills are the tool's",
+         ["--link=level=16&hero=dragon_knight&skill=dragon_blood:4&skill=attribute_bonus:3"],
+         DRAGON_KNIGHT_SKILLS + ["--level=16"]),
         ("stacks count per stack",
          ["--hero=troll_warlord", "--level=7", "--skill=fervor:4", "--skill=fervor:stacks=5"],
          ["--hero=troll_warlord", "--level=7", "--bonus-attack-speed-pct=100"]),
@@ -101,6 +104,12 @@ class SkillErrors(CliTestCase):
          'give a level from 0 to 4, "on" or "stacks=N"'),
         ("no value", ["--hero=dragon_knight", "--skill=dragon_blood"], "give NAME:LEVEL"),
         ("a listing with a skill", ["--list-skills", "--skill=x:1"], "--list-skills"),
+        ("a link's skills break a rule",
+         ["--link=level=2&hero=pudge&skill=flesh_heap:2"],
+         "Flesh Heap level 2 needs hero level 3"),
+        ("a compared link's skills break a rule",
+         ["--hero=pudge", "--compare-with=level=2&hero=pudge&skill=flesh_heap:2"],
+         "--compare-with: skill=: Flesh Heap level 2 needs hero level 3"),
         ("a listing of a misspelt hero", ["--list-skills=pudeg"], '(did you mean "pudge"?)'),
     ]
 
