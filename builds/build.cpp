@@ -20,6 +20,36 @@ heroes::ItemBonuses ItemBonusesOf(const TBuild& build, std::string_view separato
   return heroes::SumItemBonuses(DataOf(build), build.items, build.primary, separator);
 }
 
+// What the build's learned skills add (none without a learned skill).
+TSkillBonuses SkillBonusesOf(const TBuild& build) {
+  return SumSkillBonuses(DataOf(build), build.hero, build.level, build.skills);
+}
+
+// The bonus boxes of the items with the skills' sums added, written with
+// `separator`, and Edit28 after them when a skill gives a magic
+// resistance: with Dragon Blood 4 and no items, Edit21 "12", Edit25 "5".
+std::vector<heroes::BoxText> BonusBoxTexts(const TBuild& build, const TSkillBonuses& skills,
+                                           std::string_view separator) {
+  if (!skills.AnyBox()) return ItemBonusesOf(build, separator).boxes;
+  std::vector<heroes::BoxText> boxes = ItemBonusesOf(build, ".").boxes;
+  for (heroes::BoxText& box : boxes) {
+    const ExactDecimal items = *ExactDecimal::Parse(box.text);
+    box.text = (items + skills.sums[static_cast<size_t>(box.edit) - 1]).Text(separator);
+  }
+  if (skills.given[kSkillMagicResistEdit - 1]) {
+    boxes.push_back(
+        {kSkillMagicResistEdit, skills.sums[kSkillMagicResistEdit - 1].Text(separator)});
+  }
+  return boxes;
+}
+
+// Edit8 as a skill in force sets it, or nothing.
+std::vector<heroes::BoxText> AttackIntervalText(const TSkillBonuses& skills,
+                                                std::string_view separator) {
+  if (!skills.attackInterval) return {};
+  return {{kAttackIntervalEdit, skills.attackInterval->Text(separator)}};
+}
+
 }  // namespace
 
 TBuild TypedBuild(const heroes::TGameData& data, const THeroInputTexts& texts,
@@ -37,8 +67,14 @@ std::vector<heroes::BoxText> HeroPickedBoxTexts(const TBuild& build, std::string
 }
 
 std::vector<heroes::BoxText> PickedBoxTexts(const TBuild& build, std::string_view separator) {
+  const TSkillBonuses skills = SkillBonusesOf(build);
   std::vector<heroes::BoxText> boxes = HeroPickedBoxTexts(build, separator);
-  for (heroes::BoxText& box : ItemBonusesOf(build, separator).boxes) {
+  for (heroes::BoxText& interval : AttackIntervalText(skills, separator)) {
+    std::erase_if(boxes,
+                  [](const heroes::BoxText& box) { return box.edit == kAttackIntervalEdit; });
+    boxes.push_back(std::move(interval));
+  }
+  for (heroes::BoxText& box : BonusBoxTexts(build, skills, separator)) {
     boxes.push_back(std::move(box));
   }
   return boxes;
@@ -49,9 +85,13 @@ THeroInputTexts PickedTexts(const TBuild& build, std::string_view separator) {
   for (const HeroInputField& field : kHeroInputFields) {
     texts.Edit(field.edit) = InitialTextWithSeparator(field, separator);
   }
+  const TSkillBonuses skills = SkillBonusesOf(build);
   if (build.hero != nullptr)
     heroes::WriteBoxTexts(heroes::HeroBoxTexts(*build.hero, separator), texts);
-  if (!build.items.empty()) heroes::WriteBoxTexts(ItemBonusesOf(build, separator).boxes, texts);
+  heroes::WriteBoxTexts(AttackIntervalText(skills, separator), texts);
+  if (!build.items.empty() || skills.AnyBox()) {
+    heroes::WriteBoxTexts(BonusBoxTexts(build, skills, separator), texts);
+  }
   return texts;
 }
 
@@ -69,6 +109,9 @@ TBuildNotes NotesOf(const TBuild& build) {
     notes.hero = build.hero;
   }
   if (!build.items.empty()) notes.items = ItemBonusesOf(build, ".").notedItems;
+  const TSkillBonuses skills = SkillBonusesOf(build);
+  notes.unfedSkills = skills.unfed;
+  notes.skillsNotHeld = skills.notHeld;
   return notes;
 }
 

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "builds/build_skills.h"
 #include "core/explanation.h"
 #include "core/hero_inputs.h"
 #include "core/report.h"
@@ -23,13 +24,6 @@
 
 namespace dotacalc::builds {
 
-// The hero's learned skills. Reserved: no skill is picked yet, so a build's
-// boxes take nothing from here. A skill's level, switch and stacks will live
-// here, summed into the boxes with the items' bonuses.
-struct TBuildSkills {
-  bool operator==(const TBuildSkills&) const = default;
-};
-
 // What a player picks. `data` is the data set the hero and items come from
 // and must be set; the hero and each item point into it. A box typed by
 // hand (`typed`, index edit - 1) wins over what the picks give it.
@@ -37,7 +31,7 @@ struct TBuild {
   const heroes::TGameData* data = nullptr;
   const heroes::Hero* hero = nullptr;
   std::vector<heroes::ItemChoice> items;  // at most heroes::kMaxItems, slot order
-  TBuildSkills skills;
+  TBuildSkills skills;                    // the hero's learned skills (build_skills.h)
   int32_t level = kMinLevel;
   PrimaryAttribute primary = PrimaryAttribute::Intelligence;
   std::array<std::optional<std::string>, kHeroInputTextCount> typed;
@@ -59,16 +53,21 @@ TBuild TypedBuild(const heroes::TGameData& data, const THeroInputTexts& texts,
 std::vector<heroes::BoxText> HeroPickedBoxTexts(const TBuild& build, std::string_view separator);
 
 // The boxes the picks fill, each real written with `separator`: the hero's
-// boxes (HeroBoxTexts) with a hero, then every bonus box of kItemBoxEdits
-// (SumItemBonuses, "0" where no item gives anything), Power Treads without
-// an attribute taking build.primary. The typed texts, the level and Edit28
-// are never among them. Pudge with Bracer and Yasha and ".": Edit1 "25" ...
-// Edit13 "285", then Edit9 "0", Edit14 "6", Edit15 "19", Edit16 "3", ...
+// boxes (HeroBoxTexts) with a hero, Edit8 the attack interval a skill in
+// force sets, then every bonus box of kItemBoxEdits (SumItemBonuses, "0"
+// where nothing gives anything) with the learned skills' sums added
+// (SumSkillBonuses), Power Treads without an attribute taking
+// build.primary, and Edit28 last when a skill gives a magic resistance.
+// The typed texts and the level are never among them. Pudge with Bracer
+// and Yasha and ".": Edit1 "25" ... Edit13 "285", then Edit9 "0", Edit14
+// "6", Edit15 "19", Edit16 "3", ... A build that breaks a skill-point rule
+// throws std::invalid_argument naming the rule (BrokenSkillRule); so do the
+// functions below, which read these boxes.
 std::vector<heroes::BoxText> PickedBoxTexts(const TBuild& build, std::string_view separator);
 
 // The 28 texts the picks give, before any typed text: the initial texts
 // with `separator` in their reals, the hero's boxes over them with a hero,
-// the bonus boxes with at least one item. Pudge alone: Edit1 "25", Edit4
+// the bonus boxes with at least one item or a learned skill. Pudge alone: Edit1 "25", Edit4
 // "1.2", Edit14 "0", Edit28 "0".
 THeroInputTexts PickedTexts(const TBuild& build, std::string_view separator);
 
@@ -77,11 +76,14 @@ THeroInputTexts PickedTexts(const TBuild& build, std::string_view separator);
 THeroInputTexts BoxTexts(const TBuild& build, std::string_view separator);
 
 // The hero (when it has a note, in English or Chinese) and the items whose notes name what no box
-// holds, each item once in slot order: what a surface tells the player the
-// report cannot show. Axe alone gives hero Axe and no items.
+// holds, each item once in slot order, and the learned skills' effects no
+// box is fed (SumSkillBonuses' unfed and notHeld): what a surface tells the
+// player the report cannot show. Axe alone gives hero Axe and no items.
 struct TBuildNotes {
   const heroes::Hero* hero = nullptr;
   std::vector<const heroes::Item*> items;
+  std::vector<TSkillEffectValue> unfedSkills;
+  std::vector<TSkillEffectValue> skillsNotHeld;
 };
 TBuildNotes NotesOf(const TBuild& build);
 

@@ -16,7 +16,9 @@ namespace dotacalc::builds {
 // The build `link` describes once its names are read (ReadLinkNames on
 // `data`), over a build of nothing picked: its hero and items, its level
 // (else kMinLevel), its primary attribute (else its hero's, else
-// `initialPrimary`), and its boxes as typed. "level=6&hero=pudge&item=yasha
+// `initialPrimary`), its boxes as typed, and its skills (skill=, as the
+// tool's --skill writes them; those the hero lacks, and all of them when
+// together they break a skill-point rule, left out). "level=6&hero=pudge&item=yasha
 // &bonus-str=5" gives Pudge, Yasha, level 6, strength and box 14 typed "5".
 TBuild BuildOfLink(const rows::TShareLink& link, const heroes::TGameData& data,
                    PrimaryAttribute initialPrimary);
@@ -31,8 +33,9 @@ std::string BuildLinkFragment(const TBuild& build, std::string_view separator,
 
 // Reads a share link (or its fragment) into its build on `data`: the link's
 // parts and names read, then BuildOfLink. The ignored parts stay in `link`
-// for a notice. BuildLinkFragment(ReadBuildLink(f, ...)) reads back to the
-// same boxes, level and primary attribute.
+// for a notice, the skill= parts left out among them.
+// BuildLinkFragment(ReadBuildLink(f, ...)) reads back to the same boxes,
+// level, primary attribute and skills.
 TBuild ReadBuildLink(std::string_view text, const heroes::TGameData& data,
                      PrimaryAttribute initialPrimary, rows::TShareLink& link);
 

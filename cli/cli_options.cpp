@@ -193,6 +193,31 @@ void AddItemOption(CLI::App& app, TCliRequest& request) {
       ->check(NameCheck(&ItemNamed));
 }
 
+// --skill=NAME:LEVEL|on|stacks=N (repeated) and --attribute-bonus=N: their
+// texts in request.skillTexts and request.attributeBonus, read against the
+// hero after the parse.
+void AddSkillOptions(CLI::App& app, TCliRequest& request) {
+  app.add_option_function<std::vector<std::string>>(
+         "--skill",
+         [&request](const std::vector<std::string>& texts) { request.skillTexts = texts; },
+         "a skill of the hero (see --list-skills) by its key, English name or short"
+         " name: NAME:LEVEL learns it to that level, NAME:on switches an active or"
+         " conditional one on, NAME:stacks=N counts its stacks; repeated, under the"
+         " skill-point rules (basic level n from hero level 2n-1, ultimate at 6, 11,"
+         " 16, one point per level); its bonuses add to the items' in the bonus"
+         " boxes (dragon_blood:4)")
+      ->option_text("NAME:VALUE")
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app.add_option_function<int32_t>(
+         "--attribute-bonus", [&request](int32_t level) { request.attributeBonus = level; },
+         "the level of the hero's Attribute Bonus, 0 to 10 (level n from hero level"
+         " 2n-1): +2 to each bonus attribute box a level")
+      ->option_text("N")
+      ->check(CLI::Range(0, 10));
+}
+
 // --explain: request.explain, for the report and JSON formats.
 void AddExplainFlag(CLI::App& app, TCliRequest& request) {
   app.add_flag_callback(
@@ -248,11 +273,12 @@ void AddLinkOptions(CLI::App& app, TCliRequest& request) {
       ->option_text("LINK");
 }
 
-// The two listing flags, --list-heroes and --list-items, which exclude
-// each other.
+// The three listing options, --list-heroes, --list-items and
+// --list-skills[=HERO], which exclude each other.
 struct TListingFlags {
   CLI::Option* heroes;
   CLI::Option* items;
+  CLI::Option* skills;
 };
 
 // Adds the two flags, each setting request.listing, and returns them.
@@ -266,15 +292,37 @@ TListingFlags AddListingFlags(CLI::App& app, TCliRequest& request) {
       "print the game's items (key, names, cost, bonuses, stacking, notes) in"
       " the --format asked for, and exit");
   for (CLI::Option* flag : {heroes, items}) flag->disable_flag_override()->option_text(" ");
+  CLI::Option* skills =
+      app.add_option_function<std::vector<std::string>>(
+             "--list-skills",
+             [&request](const std::vector<std::string>& names) {
+               request.listing = TLibraryListing::Skills;
+               request.listingHero = nullptr;
+               if (!names.empty() && !names[0].empty()) {
+                 const auto hero = HeroNamed(names[0]);
+                 if (const std::string* problem = std::get_if<std::string>(&hero)) {
+                   throw CLI::ValidationError("--list-skills", *problem);
+                 }
+                 request.listingHero = std::get<const heroes::Hero*>(hero);
+               }
+             },
+             "print the skills that add to a hero's statistics (every hero's, or HERO's:"
+             " key, name, levels, the box or fight column, values per level, kind) in"
+             " the --format asked for, and exit")
+          ->option_text("[HERO]")
+          ->expected(0, 1)
+          ->allow_extra_args(false);
   heroes->excludes(items);
-  return {heroes, items};
+  skills->excludes(heroes);
+  skills->excludes(items);
+  return {heroes, items, skills};
 }
 
-// A listing prints the library alone: every option of `app` but the two
-// flags, --format, --decimal-separator, --help and --version excludes them.
+// A listing prints the library alone: every option of `app` but the three
+// listings, --format, --decimal-separator, --help and --version excludes them.
 void ExcludeFromListings(CLI::App& app, const TListingFlags& flags) {
   for (CLI::Option* option : app.get_options()) {
-    if (option == flags.heroes || option == flags.items) continue;
+    if (option == flags.heroes || option == flags.items || option == flags.skills) continue;
     bool kept = false;
     for (const char* name : {"format", "decimal-separator", "help", "version"}) {
       kept = kept || option->check_lname(name);
@@ -282,6 +330,7 @@ void ExcludeFromListings(CLI::App& app, const TListingFlags& flags) {
     if (kept) continue;
     flags.heroes->excludes(option);
     flags.items->excludes(option);
+    flags.skills->excludes(option);
   }
 }
 
@@ -297,6 +346,7 @@ void AddCliOptions(CLI::App& app, TCliRequest& request) {
   AddDecimalSeparatorOption(app, request);
   AddHeroOption(app, request);
   AddItemOption(app, request);
+  AddSkillOptions(app, request);
   AddExplainFlag(app, request);
   AddStatisticsOption(app, request);
   AddLinkOptions(app, request);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "builds/build_skills.h"
 #include "cli/output_format.h"
 #include "core/hero_inputs.h"
 #include "heroes/box_texts.h"
@@ -21,8 +22,8 @@
 
 namespace dotacalc::cli {
 
-// The library's tables that --list-heroes and --list-items print.
-enum class TLibraryListing { Heroes, Items };
+// The library's tables that --list-heroes, --list-items and --list-skills print.
+enum class TLibraryListing { Heroes, Items, Skills };
 
 struct TCliRequest {
   THeroInputTexts texts = InitialHeroInputTexts();
@@ -35,6 +36,12 @@ struct TCliRequest {
   // Set by --item, in command-line order: their sums go into the bonus boxes
   // the command line left alone.
   std::vector<heroes::ItemChoice> items;
+  // Set by --skill, in command-line order, and --attribute-bonus (-1 when
+  // not given); read after the parse into `skills`, the hero's learned
+  // skills, whose bonuses add to the items' in the boxes left alone.
+  std::vector<std::string> skillTexts;
+  int32_t attributeBonus = -1;
+  builds::TBuildSkills skills;
   int32_t level = kMinLevel;
   // Set by --levels or --all-levels; without them the one level above.
   std::optional<rows::TLevelRange> levels;
@@ -45,6 +52,9 @@ struct TCliRequest {
   // Set by --list-heroes or --list-items: that table is printed instead of
   // any calculation.
   std::optional<TLibraryListing> listing;
+  // Set by --list-skills=HERO: the hero whose skills are listed; every
+  // hero's without it.
+  const heroes::Hero* listingHero = nullptr;
   // Set by --explain: each report is followed by the explanation of its
   // values, and each JSON object carries it.
   bool explain = false;

@@ -14,7 +14,9 @@
 #include "cli/link_request.h"
 #include "cli/message_text.h"
 #include "cli/output_format.h"
+#include "cli/skill_options.h"
 #include "core/message_catalogue.h"
+#include "heroes/default_game_data.h"
 #include "rows/share_link.h"
 
 namespace dotacalc::cli {
@@ -119,6 +121,21 @@ std::vector<std::string> ReversedForParse(const CLI::App& app,
 
 bool Given(const CLI::App& app, const char* name) { return app.get_option(name)->count() > 0; }
 
+// --skill and --attribute-bonus (or a link's skill=) read into
+// request.skills for the hero of the command line (or of its link),
+// checked at the first level computed; the usage error of a skill the hero
+// lacks or of a broken rule, after `prefix` when given ("--compare-with: ").
+std::optional<TUsageError> WithSkills(TCliRequest& request, const std::string& prefix = {}) {
+  auto skills = SkillsOfOptions(heroes::DefaultGameData(), request.hero, request.Levels().first,
+                                request.skillTexts, request.attributeBonus);
+  if (const std::string* problem = std::get_if<std::string>(&skills)) {
+    const char* option = request.skillTexts.empty() ? "--attribute-bonus: " : "--skill: ";
+    return UsageError((prefix.empty() ? option : prefix + "skill=: ") + *problem);
+  }
+  request.skills = std::get<builds::TBuildSkills>(std::move(skills));
+  return {};
+}
+
 // --link read into `request` under what the command line gave, and
 // --compare-with's build into request.other; the usage error of a link
 // that cannot be used, or of a comparison in a format that takes none. A
@@ -153,6 +170,7 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
       !problem.empty()) {
     return UsageError(comparedLink + problem);
   }
+  if (std::optional<TUsageError> error = WithSkills(*other, comparedLink)) return error;
   request.other = other;
   return {};
 }
@@ -187,6 +205,7 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
     request.primary = request.hero->primary;
   }
   if (std::optional<TUsageError> error = WithLinks(app, request)) return *error;
+  if (std::optional<TUsageError> error = WithSkills(request)) return *error;
   if (request.explain &&
       (request.format == TOutputFormat::Table || request.format == TOutputFormat::Csv)) {
     return UsageError(

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "cli/listing_records.h"
+#include "cli/skill_listing.h"
 #include "core/utf8.h"
 #include "heroes/default_game_data.h"
 
@@ -181,7 +182,10 @@ std::string ItemTable(std::string_view separator) {
 }  // namespace
 
 std::string LibraryListingText(TLibraryListing listing, TOutputFormat format,
-                               std::string_view separator) {
+                               std::string_view separator, const heroes::Hero* skillsOf) {
+  if (listing == TLibraryListing::Skills) {
+    return SkillListingText(heroes::DefaultGameData(), skillsOf, format, separator);
+  }
   const bool heroes = listing == TLibraryListing::Heroes;
   switch (format) {
     case TOutputFormat::Report:

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// What --list-heroes and --list-items print: the heroes library's heroes or
-// items in each of the tool's formats.
+// What --list-heroes, --list-items and --list-skills print: the heroes
+// library's heroes, items or skills in each of the tool's formats.
 #pragma once
 
 #include <string>
@@ -22,7 +22,8 @@ namespace dotacalc::cli {
 // - csv, json: the records of listing_records.h, with "." in their numbers.
 // The report and the table write reals with `separator`: Ring of
 // Basilius's bonuses read "bonus-armor +3, bonus-mp-regen +0,65" under ",".
+// The skills' listing is skill_listing.h's, of `skillsOf` alone when given.
 std::string LibraryListingText(TLibraryListing listing, TOutputFormat format,
-                               std::string_view separator);
+                               std::string_view separator, const heroes::Hero* skillsOf = nullptr);
 
 }  // namespace dotacalc::cli

@@ -64,6 +64,9 @@ void ApplyBuild(const builds::TBuild& linked, const rows::TShareLink& link,
   if (!given.primary) request.primary = linked.primary;
   if (link.level) request.level = linked.level;
   if (link.separator) request.decimalSeparator = *link.separator;
+  // The link's skill= texts, read as --skill after the parse, unless the
+  // command line gave skills of its own.
+  if (request.skillTexts.empty() && request.attributeBonus < 0) request.skillTexts = link.skills;
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ builds::TBuild BuildOfRequest(const TCliRequest& request) {
   build.data = &heroes::DefaultGameData();
   build.hero = request.hero;
   build.items = request.items;
+  build.skills = request.skills;
   build.level = request.level;
   build.primary = request.primary;
   for (int edit = 1; edit <= kHeroInputTextCount; ++edit) {
@@ -34,6 +35,15 @@ std::vector<std::string> BuildNotes(const builds::TBuild& build) {
   std::vector<std::string> notes;
   if (noted.hero != nullptr && !noted.hero->notesEn.empty()) notes.push_back(NoteOf(*noted.hero));
   for (const heroes::Item* item : noted.items) notes.push_back(NoteOf(*item));
+  for (const builds::TSkillEffectValue& part : noted.unfedSkills) {
+    notes.push_back(std::string(part.skill->nameEn) +
+                    ": not in the report: " + std::string(part.effect->notes));
+  }
+  for (const builds::TSkillEffectValue& part : noted.skillsNotHeld) {
+    notes.push_back(std::string(part.skill->nameEn) + ": " + part.value.Text(".") + " to " +
+                    HeroInputFieldOfEdit(part.effect->edit).option +
+                    " not in the report: the box holds whole numbers only");
+  }
   return notes;
 }
 

@@ -21,7 +21,9 @@ builds::TBuild BuildOfRequest(const TCliRequest& request);
 // One sentence per note of the build's hero and of each of its items with
 // one (once an item, in slot order), named in English and Chinese: "Axe
 // (斧王): Not in the report: base hit-point regeneration 2 (the report
-// counts 0.25)."
+// counts 0.25)."; then one per learned skill's effect no box is fed:
+// "Enrage: not in the report: ..." with the table's note, "Flesh Heap: 4.5
+// to bonus-str not in the report: the box holds whole numbers only".
 std::vector<std::string> BuildNotes(const builds::TBuild& build);
 
 }  // namespace dotacalc::cli

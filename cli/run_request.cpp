@@ -177,7 +177,7 @@ ExitStatus RunRequest(const TCliRequest& request, std::ostream& out, std::ostrea
   const std::string separator =
       request.decimalSeparator.value_or(DecimalSeparatorFromEnvironment());
   if (request.listing) {
-    out << LibraryListingText(*request.listing, request.format, separator);
+    out << LibraryListingText(*request.listing, request.format, separator, request.listingHero);
     return Flushed(out, ExitStatus::FullReport);
   }
   const builds::TBuild build = BuildOfRequest(request);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace dotacalc {
 namespace {
@@ -113,6 +114,21 @@ std::string AddMagnitudes(const std::string& a, const std::string& b) {
   return result;
 }
 
+// a x b for whole numbers in decimal: MultiplyMagnitudes("12", "12") is "144".
+std::string MultiplyMagnitudes(const std::string& a, const std::string& b) {
+  std::vector<int> columns(a.size() + b.size(), 0);
+  for (size_t i = 0; i < a.size(); ++i) {
+    for (size_t j = 0; j < b.size(); ++j) columns[i + j + 1] += (a[i] - '0') * (b[j] - '0');
+  }
+  for (size_t k = columns.size() - 1; k > 0; --k) {
+    columns[k - 1] += columns[k] / 10;
+    columns[k] %= 10;
+  }
+  std::string result;
+  for (int digit : columns) result += static_cast<char>('0' + digit);
+  return result;
+}
+
 // digits x 10^exponent written plainly, `separator` before the fraction:
 // "84" and -2 give "0.84"; "5" and 2 give "500".
 std::string PlainText(const std::string& digits, int64_t exponent, std::string_view separator) {
@@ -183,6 +199,11 @@ ExactDecimal ExactDecimal::operator-(const ExactDecimal& other) const {
 
 ExactDecimal ExactDecimal::operator+(const ExactDecimal& other) const {
   return *this - ExactDecimal(!other.negative_, other.digits_, other.exponent_);
+}
+
+ExactDecimal ExactDecimal::operator*(const ExactDecimal& other) const {
+  return ExactDecimal(negative_ != other.negative_, MultiplyMagnitudes(digits_, other.digits_),
+                      exponent_ + other.exponent_);
 }
 
 std::strong_ordering ExactDecimal::operator<=>(const ExactDecimal& other) const {

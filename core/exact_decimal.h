@@ -55,6 +55,11 @@ class ExactDecimal {
   ExactDecimal operator+(const ExactDecimal& other) const;
   ExactDecimal operator-(const ExactDecimal& other) const;
 
+  // The product, exact, with the fraction digits of both operands: the
+  // combined factor of two resistances, Parse("0.74") * Parse("0.84") is
+  // 0.6216; Parse("1.5") * Parse("-3") is -4.5.
+  ExactDecimal operator*(const ExactDecimal& other) const;
+
   // The order of the values: Parse("2.50") == Parse("2.5"), Parse("-1") <
   // Parse("0"), and -0 equals 0.
   std::strong_ordering operator<=>(const ExactDecimal& other) const;

@@ -30,6 +30,8 @@ enum class TMessage {
   UnknownItem,             // {1}: the "did you mean", or ""
   ItemTakesNoAttribute,    // an attribute after an item that takes none
   TooManyItems,            // {1}: the most items a hero carries
+  UnknownSkill,            // a skill= the hero does not have or whose value does not read
+  SkillRuleBroken,         // {1}: the skill-point rule the link's skills break, in English
   // What a typed hero or item name does not find, with the name as typed
   // ({1}; the tool's quoted), and what follows it ({2}: the "did you mean"
   // or, in the tool, where the names are listed).

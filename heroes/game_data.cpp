@@ -15,6 +15,9 @@
 namespace dotacalc::heroes {
 namespace {
 
+// The hero of the abilities every hero has (Attribute Bonus).
+constexpr std::string_view kBaseHero = "base";
+
 constexpr std::array<PrimaryAttribute, 3> kAttributes = {
     PrimaryAttribute::Strength, PrimaryAttribute::Agility, PrimaryAttribute::Intelligence};
 
@@ -263,6 +266,7 @@ const Entry* EntryByKey(const std::vector<Entry>& entries, std::string_view key)
 TGameData::TGameData(const GameDataTables& tables)
     : heroes_(ReadHeroes(tables.heroes)),
       items_(ReadItems(tables.items)),
+      skills_(ReadSkills(tables.skills)),
       version_{VersionOf(tables.versions, "heroes"), VersionOf(tables.versions, "items")},
       heroSpellings_(HeroSpellingsOf(heroes_)),
       itemSpellings_(ItemSpellingsOf(items_)) {}
@@ -274,6 +278,16 @@ const Item* TGameData::ItemByKey(std::string_view key) const { return EntryByKey
 bool TGameData::Holds(const Item* item) const {
   return std::any_of(items_.begin(), items_.end(),
                      [item](const Item& held) { return &held == item; });
+}
+
+std::vector<const Skill*> TGameData::SkillsOf(const Hero& hero) const {
+  std::vector<const Skill*> skills;
+  for (const Skill& skill : skills_) {
+    const bool excepted = std::find(skill.exceptHeroes.begin(), skill.exceptHeroes.end(),
+                                    hero.key) != skill.exceptHeroes.end();
+    if (skill.hero == hero.key || (skill.hero == kBaseHero && !excepted)) skills.push_back(&skill);
+  }
+  return skills;
 }
 
 std::string_view AttributeKey(PrimaryAttribute attribute) {

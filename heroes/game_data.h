@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/hero_inputs.h"
+#include "heroes/skill_table.h"
 #include "heroes/text_table.h"
 
 namespace dotacalc::heroes {
@@ -104,11 +105,13 @@ struct GameDataVersion {
 // The tables a data set is read from, each a table of cells as
 // heroes/text_table.h holds them: the rows of heroes.tsv, items.tsv and
 // versions.tsv (the columns "table" and "version", a row each for "heroes"
-// and "items").
+// and "items"), and skills.tsv; a data set without skills leaves `skills`
+// a table of no columns.
 struct GameDataTables {
   TextTable heroes;
   TextTable items;
   TextTable versions;
+  TextTable skills{};
 };
 
 // What a spelling is: a name (key, English, Chinese, classic Chinese, an
@@ -125,12 +128,12 @@ struct NameSpelling {
   SpellingKind kind = SpellingKind::Name;
 };
 
-// A data set of the game: its heroes, its items, their spellings for the
-// searches, and its version labels (the columns of the other names and of
-// the pinyin may be absent: an older table's entries have none); the heroes' skills, when the
-// library sums them, join them here from a table of their own. Every text is a view into the tables
-// it was read from, which must outlive it. It moves but does not copy, so that a Hero* or an Item*
-// names one data set's entry.
+// A data set of the game: its heroes, its items, the heroes' skills, the
+// heroes' and items' spellings for the searches, and its version labels (the
+// columns of the other names and of the pinyin may be absent: an older
+// table's entries have none). Every text is a view into the tables it was
+// read from, which must outlive it. It moves but does not copy, so that a
+// Hero* or an Item* names one data set's entry.
 class TGameData {
  public:
   // Reads and checks the tables: every number is what its box reads, every
@@ -164,6 +167,15 @@ class TGameData {
   // True when `item` is one of Items(), not another data set's.
   bool Holds(const Item* item) const;
 
+  // Every ability of the skill table in its order: for the shipped data
+  // set, Skills()[0].key is "attribute_bonus".
+  const std::vector<Skill>& Skills() const { return skills_; }
+
+  // The abilities `hero` has, in the table's order: its own and every
+  // "base" one it is not excepted from. Dragon Knight's are Attribute Bonus,
+  // Dragon Blood and Elder Dragon Form; Invoker has no Attribute Bonus.
+  std::vector<const Skill*> SkillsOf(const Hero& hero) const;
+
   // Every spelling of every hero and item (key, English, Chinese, classic
   // Chinese, aliases, then the pinyin in full and as initials), folded once
   // here for the searches of name_search.h, in table order.
@@ -173,6 +185,7 @@ class TGameData {
  private:
   std::vector<Hero> heroes_;
   std::vector<Item> items_;
+  std::vector<Skill> skills_;
   GameDataVersion version_;
   std::vector<NameSpelling> heroSpellings_;
   std::vector<NameSpelling> itemSpellings_;

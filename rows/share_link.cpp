@@ -19,6 +19,7 @@ constexpr std::string_view kPrimary = "primary";
 constexpr std::string_view kSeparator = "decimal-separator";
 constexpr std::string_view kHero = "hero";
 constexpr std::string_view kItem = "item";
+constexpr std::string_view kSkill = "skill";
 constexpr std::string_view kBaseline = "vs";
 
 int HexValue(char c) {
@@ -150,6 +151,7 @@ std::string ReasonText(const TIgnoredLinkPart& ignored, TLanguage language) {
     case TMessage::HeroNameOfSeveral:
       return Message(ignored.reason, language, {ListOf(language, names)});
     case TMessage::TooManyItems:
+    case TMessage::SkillRuleBroken:
       return Message(ignored.reason, language, {ignored.names.empty() ? "" : ignored.names[0]});
     default:
       return Message(ignored.reason, language);
@@ -184,6 +186,9 @@ TShareLink ReadShareLink(std::string_view link, TLinkSide side) {
     } else if (*name == kItem) {
       result.items.push_back(*value);
       result.itemParts.push_back(part);
+    } else if (*name == kSkill) {
+      result.skills.push_back(*value);
+      result.skillParts.push_back(part);
     } else if (seen.contains(*name)) {
       ignore(TMessage::LinkNameGivenTwice);
     } else if (const std::optional<TMessage> reason = ReadPart(*name, *value, part, side, result)) {
@@ -201,6 +206,7 @@ std::string ShareLinkFragment(const TLinkBuild& build) {
   AppendPart(kPrimary, kPrimaryNames[static_cast<int>(build.primary) - 1], fragment);
   if (build.hero) AppendPart(kHero, *build.hero, fragment);
   for (const std::string& choice : build.items) AppendPart(kItem, choice, fragment);
+  for (const std::string& skill : build.skills) AppendPart(kSkill, skill, fragment);
   bool anyReal = false;
   for (const HeroInputField& field : kHeroInputFields) {
     const std::string& text = build.texts.Edit(field.edit);

@@ -53,6 +53,8 @@ struct TShareLink {
   std::optional<TLinkPart> heroPart;
   std::vector<std::string> items;  // in link order
   std::vector<TLinkPart> itemParts;
+  std::vector<std::string> skills;  // skill= as written ("dragon_blood:4"), in link order
+  std::vector<TLinkPart> skillParts;
   std::vector<std::pair<int, std::string>> texts;  // {box number, text}, in link order
   // vs=: the fragment of the build the page compares this one with, decoded
   // ("level=11&hero=pudge").
@@ -68,8 +70,8 @@ enum class TLinkSide { Build, Baseline };
 // fragment alone ("level=6&hero=pudge", with or without "#"): everything up
 // to the first "#" is dropped when there is one. The parts between "&" are
 // "name=value", both percent-decoded (a "+" stays a "+"); level=,
-// primary=, decimal-separator=, hero= and vs= are read once each, item= as
-// often as given, a box by its option name ("bonus-str=5"). A name is
+// primary=, decimal-separator=, hero= and vs= are read once each, item= and
+// skill= as often as given, a box by its option name ("bonus-str=5"). A name is
 // looked up among these names alone. A part without "=", with a bad
 // escape, a name given twice, an unknown name, a level, primary attribute
 // or separator that does not read, or a vs= on the Baseline side is
@@ -89,13 +91,15 @@ struct TLinkBuild {
   std::string separator = ".";
   std::optional<std::string> hero;
   std::vector<std::string> items;
+  std::vector<std::string> skills;  // as the tool's --skill writes them
   THeroInputTexts texts;
   THeroInputTexts given;
   std::optional<std::string> baseline;
 };
 
 // The fragment, without "#", of `build`: the level and the primary
-// attribute's name always, the hero's key and each item slot's choice, then
+// attribute's name always, the hero's key, each item slot's choice and
+// each skill's text, then
 // each box whose text differs from what it is given, in reading order; the
 // separator when a real box is among them, so the link reads the same in
 // every locale; and the baseline as vs=. Names and values are

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Writes the project's game data tables, data/heroes.tsv, data/items.tsv and
-# data/versions.tsv, from the game's own files in ../shared/data and the
-# pinyin of every Chinese name from a maintained pinyin table (the Debian
-# package golang-github-mozillazg-go-pinyin-dev's pinyin_dict.go). Standard
-# library only.
+# Writes the project's game data tables, data/heroes.tsv, data/items.tsv,
+# data/skills.tsv and data/versions.tsv, from the game's own files in
+# ../shared/data and the pinyin of every Chinese name from a maintained
+# pinyin table (the Debian package golang-github-mozillazg-go-pinyin-dev's
+# pinyin_dict.go). Standard library only.
 #
 #   import_game_data.py [--data DIR] [--out DIR] [--hero-file FILE] [--item-file FILE]
 #                       [--curated-items FILE] [--names FILE] [--hero-aliases FILE]
 #                       [--item-aliases FILE] [--pinyin-table FILE]
-#                       [--hero-version LABEL] [--item-version LABEL]
+#                       [--ability-file FILE] [--curated-skills FILE]
+#                       [--hero-version LABEL] [--item-version LABEL] [--skill-version LABEL]
 #
 # DIR defaults: the shared data beside the project root, and the project's
 # data/. Each FILE is read from --data unless it is a path of its own (the
@@ -40,8 +41,11 @@ SOURCES = {
     'hero_aliases': 'hero-aliases.tsv',
     'item_aliases': 'item-aliases.tsv',
     'pinyin_table': '/usr/share/gocode/src/github.com/mozillazg/go-pinyin/pinyin_dict.go',
+    'ability_file': 'npc_abilities-2013-07.txt',
+    'curated_skills': 'skills-curated.tsv',
     'hero_version': 'Dota 2 6.78 (July 2013)',
     'item_version': '6.81 (July 2014)',
+    'skill_version': 'Dota 2 6.78 (July 2013)',
 }
 SOURCE_HELP = {
     'hero_file': 'the game\'s hero file',
@@ -52,11 +56,14 @@ SOURCE_HELP = {
     'item_aliases': 'the items\' classic Chinese names and other names',
     'pinyin_table': 'the pinyin of each Chinese character (Go source of a map from code point '
                     'to readings, the most common first)',
+    'ability_file': 'the game\'s ability file',
+    'curated_skills': 'the curated skill table',
     'hero_version': 'the heroes\' version label',
     'item_version': 'the items\' version label',
+    'skill_version': 'the skills\' version label',
 }
 SOURCE_FILES = ('hero_file', 'item_file', 'curated_items', 'names', 'hero_aliases',
-                'item_aliases', 'pinyin_table')
+                'item_aliases', 'pinyin_table', 'ability_file', 'curated_skills')
 
 # The primary attribute as the hero file names it, and as the tables write it.
 PRIMARY_CODES = {
@@ -847,6 +854,311 @@ def item_rows(sources, names, pinyin):
   return rows
 
 
+# ---------------------------------------------------------------- skills
+
+ABILITY_BASE_HERO = 'base'
+ATTRIBUTE_BONUS = 'attribute_bonus'
+# AbilityType of the ability file and the table's slot; no AbilityType is basic.
+SLOT_OF_TYPE = {
+    None: 'basic',
+    'DOTA_ABILITY_TYPE_BASIC': 'basic',
+    'DOTA_ABILITY_TYPE_ULTIMATE': 'ultimate',
+    'DOTA_ABILITY_TYPE_ATTRIBUTES': 'attributes',
+}
+DEFAULT_MAX_LEVEL = {'basic': 4, 'ultimate': 3, 'attributes': 10}
+# The hero levels at which an ultimate's levels open; a hero with other
+# levels names them here (Meepo's Divided We Stand).
+ULTIMATE_HERO_LEVELS = [6, 11, 16]
+HERO_ULTIMATE_LEVELS = {'meepo': [3, 10, 17]}
+# The box of each of the curated table's columns: the item table's bonus
+# boxes, and the fight columns, which keep their names.
+# Skills' magic resistance has its own box (Edit28), which the report
+# combines with the items' (Edit9).
+SKILL_BOX_OF_COLUMN = dict(ITEM_BOX_OF_COLUMN, magic_resist_pct='Edit28')
+FIGHT_COLUMNS = ('crit_chance', 'crit_multiplier', 'evasion_pct', 'bash_chance', 'bash_damage',
+                 'lifesteal_pct', 'damage_block')
+# How a curated value is made from the file's: the running total at each
+# ability level (the file writes the bonus of one level), or the file's
+# value with its sign turned (a loss the file writes as a positive number).
+VALUE_CONVERSIONS = {
+    (ATTRIBUTE_BONUS, 'attribute_bonus_per_level'): 'running_total',
+    ('lone_druid_true_form', 'speed_loss'): 'negated',
+}
+# What the hero itself gets of an aura, as a multiple of the row's value:
+# Arcane Aura is doubled on Crystal Maiden.
+OWN_FACTORS = {'crystal_maiden_brilliance_aura': 2}
+# Rows whose value counts once for the first stack, or once for each stack
+# after the first (Warpath: base + per stack x (stacks - 1)); every other
+# row of a stacking ability counts once per stack.
+STACK_COUNTS = {
+    ('bristleback_warpath', 'base_damage'): 'first_stack',
+    ('bristleback_warpath', 'damage_per_stack'): 'further_stacks',
+    ('bristleback_warpath', 'base_move_speed'): 'first_stack',
+    ('bristleback_warpath', 'move_speed_per_stack'): 'further_stacks',
+}
+# The most stacks of a stacking ability: the ability file's key that holds
+# it, or a number the file does not hold with where it comes from. An
+# ability missing here has no maximum in the game (kills, duels won).
+MAX_STACKS = {
+    'nevermore_necromastery': 'necromastery_max_souls',
+    'razor_static_link': 'drain_length',
+    'lina_fiery_soul': 'fiery_soul_max_stacks',
+    'visage_gravekeepers_cloak': 'max_layers',
+    'troll_warlord_fervor': 'max_stacks',
+    'shredder_reactive_armor': 'stack_limit',
+    'bristleback_warpath': 'max_stacks',
+    'dazzle_weave': 'duration',
+    'huskar_berserkers_blood': ('14', 'tooltip: up to 14 stacks'),
+    'invoker_quas': ('3', 'at most 3 instances of Quas, Wex and Exort together'),
+    'invoker_wex': ('3', 'at most 3 instances of Quas, Wex and Exort together'),
+    'invoker_exort': ('3', 'at most 3 instances of Quas, Wex and Exort together'),
+}
+# Abilities levelled with another one, never with a point of their own: the
+# ability whose level they take. Invoker's invoked spells name theirs in the
+# file (levelkey) per value.
+LEVELLED_WITH = {
+    'morphling_morph_str': 'morphling_morph_agi',
+    'lone_druid_true_form_battle_cry': 'lone_druid_true_form',
+}
+LEVEL_KEY_ABILITIES = {'quaslevel': 'invoker_quas', 'wexlevel': 'invoker_wex',
+                       'exortlevel': 'invoker_exort'}
+# The abilities that replace the hero's base attack interval (Edit8) while
+# they are on, and the ability file's key of the interval.
+ATTACK_INTERVAL_KEYS = {
+    'alchemist_chemical_rage': 'base_attack_time',
+    'lycan_shapeshift': 'base_attack_time',
+    'lone_druid_true_form': 'base_attack_time',
+    'troll_warlord_berserkers_rage': 'base_attack_time',
+}
+ATTACK_INTERVAL_EDIT = 'Edit8'
+ATTACK_INTERVAL_NOTE = 'replaces the base attack interval (%s in the ability file) while on'
+SKILL_KINDS = ('passive', 'aura', 'active', 'stacks', 'condition')
+NOT_EXPRESSIBLE = 'NOT EXPRESSIBLE'
+ABILITY_DAMAGE = 'AbilityDamage'
+
+SKILL_COLUMNS = ['key', 'hero', 'except_heroes', 'name_en', 'slot', 'max_level', 'hero_levels',
+                 'level_of', 'box', 'values', 'counts', 'kind', 'stack_group', 'max_stacks',
+                 'fed', 'notes', 'source']
+
+
+def ability_blocks(path):
+  """Every ability of the ability file: key -> {'values': its own keys,
+  'specials': special key -> (values, levelkey or None)}; 'sven_warcry' has
+  specials['warcry_armor'] (['4', '8', '12', '16'], None)."""
+  abilities = {}
+  for key, value in read_key_values_root(path):
+    if not isinstance(value, list):
+      continue
+    specials = {}
+    for block_key, block in value:
+      if block_key != 'AbilitySpecial' or not isinstance(block, list):
+        continue
+      for _, entry in block:
+        named = [(name, text) for name, text in entry
+                 if isinstance(text, str) and name not in ('var_type', 'levelkey')]
+        level_key = dict((n, t) for n, t in entry if isinstance(t, str)).get('levelkey')
+        for name, text in named:
+          specials[name] = (text.split(), level_key.strip() if level_key else None)
+    abilities[key] = {'values': flat_values(value), 'specials': specials}
+  return abilities
+
+
+def hero_ability_lists(path):
+  """hero key (without the prefix) -> the ability keys of its Ability1..N,
+  the base block's filling the slots a hero leaves: Invoker's Ability5 is
+  invoker_empty2, so attribute_bonus is not among his."""
+  base, heroes = hero_blocks(path)
+  lists = {}
+  for block_key, values in heroes:
+    slots = sorted((int(k[len('Ability'):]), v) for k, v in values.items()
+                   if re.fullmatch(r'Ability[0-9]+', k))
+    lists[block_key[len(HERO_PREFIX):]] = [v for _, v in slots]
+  return lists
+
+
+def expanded(values, count, what):
+  """`values` as one text a level for `count` levels: one value means every
+  level. (['12'], 3) gives ['12', '12', '12']; two values for four levels raise."""
+  if len(values) == 1:
+    return values * count
+  if len(values) != count:
+    raise DataError('%s: %d values for %d levels' % (what, len(values), count))
+  return list(values)
+
+
+def number_text(value):
+  """A Decimal as the table writes it: whole numbers without a fraction,
+  others as the digits need: Decimal('2.0') gives '2', Decimal('7.50') '7.5'."""
+  if value == value.to_integral_value():
+    return str(int(value))
+  return format(value.normalize(), 'f')
+
+
+def file_values(ability, row, count, what):
+  """The row's values as the ability file gives them, one a level, with the
+  conversion the row needs: Attribute Bonus's 2.0 gives 2, 4, ... 20."""
+  if row['special_key'] == ABILITY_DAMAGE:
+    raw, level_key = ability['values'].get(ABILITY_DAMAGE, '').split(), None
+  elif row['special_key'] in ability['specials']:
+    raw, level_key = ability['specials'][row['special_key']]
+  else:
+    raise DataError('%s: the ability file has no %s' % (what, row['special_key']))
+  if not raw:
+    raise DataError('%s: %s has no value' % (what, row['special_key']))
+  values = [decimal.Decimal(checked_decimal(text, what)) for text in expanded(raw, count, what)]
+  conversion = VALUE_CONVERSIONS.get((row['key'], row['special_key']))
+  if conversion == 'running_total':
+    values = [values[0] * level for level in range(1, count + 1)]
+  elif conversion == 'negated':
+    values = [-value for value in values]
+  return values, level_key
+
+
+def check_curated_values(row, values, count, what):
+  """Raises DataError unless the curated row's values are the file's."""
+  curated = [decimal.Decimal(checked_decimal(text, what))
+             for text in expanded(row['values'].split(), count, what)]
+  if curated != values:
+    raise DataError('%s: the curated values %s are not the ability file\'s %s' %
+                    (what, row['values'], ' '.join(number_text(v) for v in values)))
+
+
+def ability_slot(ability, what):
+  """The slot of the ability as its AbilityType says, or its AbilityBehavior
+  where the file writes the type there (Battle Cry); 'basic' when neither does."""
+  ability_type = ability['values'].get('AbilityType')
+  if ability_type is None:
+    behaviour = ability['values'].get('AbilityBehavior', '')
+    ability_type = next((t for t in SLOT_OF_TYPE if t and t in behaviour), None)
+  slot = SLOT_OF_TYPE.get(ability_type)
+  if slot is None:
+    raise DataError('%s: unknown AbilityType %r' % (what, ability['values'].get('AbilityType')))
+  return slot
+
+
+def hero_levels_text(slot, hero, max_level):
+  """The hero level each ability level needs: basic and Attribute Bonus 2n-1,
+  ultimates 6, 11, 16 (Meepo's 3, 10, 17). ('basic', 'sven', 4) gives '1 3 5 7'."""
+  if slot == 'ultimate':
+    levels = HERO_ULTIMATE_LEVELS.get(hero, ULTIMATE_HERO_LEVELS)
+    if max_level > len(levels):
+      raise DataError('%s ultimate: %d levels, hero levels for %d' % (hero, max_level, len(levels)))
+    return ' '.join(str(level) for level in levels[:max_level])
+  return ' '.join(str(2 * level - 1) for level in range(1, max_level + 1))
+
+
+def max_stacks_text(key, ability, max_level, what):
+  """The most stacks at each ability level, or '' where the game sets none:
+  Fervor gives '2 3 4 5', Static Link's 8.0 '8 8 8 8'."""
+  source = MAX_STACKS.get(key)
+  if source is None:
+    return ''
+  if isinstance(source, tuple):
+    raw = [source[0]]
+  elif source in ability['specials']:
+    raw = ability['specials'][source][0]
+  else:
+    raise DataError('%s: the ability file has no %s' % (what, source))
+  return ' '.join(integer_text(decimal.Decimal(text)) for text in expanded(raw, max_level, what))
+
+
+def skill_row(row, ability, heroes_of, what):
+  """One row of data/skills.tsv from a curated row and its ability's block."""
+  key, hero = row['key'], row['hero']
+  slot = ability_slot(ability, what)
+  if slot != row['slot']:
+    raise DataError('%s: slot %s, the ability file says %s' % (what, row['slot'], slot))
+  max_level = int(checked_integer(row['max_level'], what))
+  file_max = ability['values'].get('MaxLevel')
+  values, level_key = file_values(ability, row, max_level, what)
+  if file_max is not None and int(file_max) != max_level and level_key is None:
+    raise DataError('%s: max_level %d, the ability file says %s' % (what, max_level, file_max))
+  if file_max is None and max_level != DEFAULT_MAX_LEVEL[slot]:
+    raise DataError('%s: max_level %d, the default of a %s is %d' %
+                    (what, max_level, slot, DEFAULT_MAX_LEVEL[slot]))
+  check_curated_values(row, values, max_level, what)
+  values = [value * OWN_FACTORS.get(key, 1) for value in values]
+  if row['kind'] not in SKILL_KINDS:
+    raise DataError('%s: unknown kind %s' % (what, row['kind']))
+  if row['box'] in SKILL_BOX_OF_COLUMN:
+    box = SKILL_BOX_OF_COLUMN[row['box']]
+  elif row['box'] in FIGHT_COLUMNS:
+    box = row['box']
+  else:
+    raise DataError('%s: unknown box %s' % (what, row['box']))
+  level_of = LEVELLED_WITH.get(key, '')
+  if level_key is not None:
+    if level_key not in LEVEL_KEY_ABILITIES:
+      raise DataError('%s: unknown levelkey %s' % (what, level_key))
+    level_of = LEVEL_KEY_ABILITIES[level_key]
+  if hero == ABILITY_BASE_HERO:
+    except_heroes = ';'.join(h for h, abilities in heroes_of.items() if key not in abilities)
+  else:
+    if hero not in heroes_of or key not in heroes_of[hero]:
+      raise DataError('%s: not an ability of the hero %s' % (what, hero))
+    except_heroes = ''
+  counts = 'level'
+  if row['kind'] == 'stacks':
+    counts = STACK_COUNTS.get((key, row['special_key']), 'stack')
+  return {
+      'key': key, 'hero': hero, 'except_heroes': except_heroes, 'name_en': row['name_en'],
+      'slot': slot, 'max_level': str(max_level),
+      'hero_levels': '' if level_of else hero_levels_text(slot, hero, max_level),
+      'level_of': level_of, 'box': box,
+      'values': ' '.join(number_text(value) for value in values),
+      'counts': counts, 'kind': row['kind'], 'stack_group': row['stack_group'],
+      'max_stacks': (max_stacks_text(key, ability, max_level, what)
+                     if row['kind'] == 'stacks' else ''),
+      'fed': 'no' if row['notes'].startswith(NOT_EXPRESSIBLE) else 'yes',
+      'notes': row['notes'],
+  }
+
+
+def attack_interval_row(first, ability, what):
+  """The row that sets Edit8 from the ability's base attack interval while
+  it is on, after the ability's first row `first` (its kind and levels)."""
+  special = ATTACK_INTERVAL_KEYS[first['key']]
+  if special not in ability['specials']:
+    raise DataError('%s: the ability file has no %s' % (what, special))
+  max_level = int(first['max_level'])
+  raw = expanded(ability['specials'][special][0], max_level, what)
+  return dict(first, box=ATTACK_INTERVAL_EDIT, counts='replaces', stack_group='', max_stacks='',
+              fed='yes', values=' '.join(checked_decimal(t, what) for t in raw),
+              notes=ATTACK_INTERVAL_NOTE % special)
+
+
+def skill_rows(sources):
+  """The rows of data/skills.tsv in the curated table's order, each
+  ability's attack-interval row after its last curated row; keyed by
+  SKILL_COLUMNS: the first is Attribute Bonus's strength row."""
+  ability_file, curated_file = (os.path.basename(sources[key])
+                                for key in ('ability_file', 'curated_skills'))
+  abilities = ability_blocks(sources['ability_file'])
+  heroes_of = hero_ability_lists(sources['hero_file'])
+  curated = read_tsv(sources['curated_skills'])
+  rows = []
+  for index, row in enumerate(curated):
+    what = '%s %s %s' % (curated_file, row['key'], row['special_key'])
+    if row['key'] not in abilities:
+      raise DataError('%s: not in %s' % (what, ability_file))
+    ability = abilities[row['key']]
+    out = skill_row(row, ability, heroes_of, what)
+    out['source'] = '%s, %s block %s key %s; %s' % (sources['skill_version'], ability_file,
+                                                    row['key'], row['special_key'], curated_file)
+    rows.append(out)
+    last = index + 1 == len(curated) or curated[index + 1]['key'] != row['key']
+    if last and row['key'] in ATTACK_INTERVAL_KEYS:
+      first = next(r for r in rows if r['key'] == row['key'])
+      interval = attack_interval_row(first, ability, what)
+      interval['source'] = '%s, %s block %s key %s' % (
+          sources['skill_version'], ability_file, row['key'], ATTACK_INTERVAL_KEYS[row['key']])
+      rows.append(interval)
+  missing = set(ATTACK_INTERVAL_KEYS) - {row['key'] for row in rows}
+  if missing:
+    raise DataError('%s lacks %s' % (curated_file, sorted(missing)))
+  return rows
+
+
 # ---------------------------------------------------------------- main
 
 def read_names(path):
@@ -868,7 +1180,8 @@ def source_paths(data_dir, sources):
 
 
 def table_texts(sources):
-  """{'heroes.tsv': text, 'items.tsv': text, 'versions.tsv': text} as the
+  """{'heroes.tsv': text, 'items.tsv': text, 'skills.tsv': text,
+  'versions.tsv': text} as the
   tables should read from the files and labels of `sources` (keyed as
   SOURCES, each file a path); raises DataError where the files do not say
   what the tables need."""
@@ -879,14 +1192,16 @@ def table_texts(sources):
   return {
       'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(sources, names, pinyin)),
       'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(sources, names, pinyin)),
+      'skills.tsv': tsv_text(SKILL_COLUMNS, skill_rows(sources)),
       'versions.tsv': tsv_text(VERSION_COLUMNS, versions),
   }
 
 
 def main(argv):
-  """Writes the three tables; 0 when written, 1 (a line on standard error)
+  """Writes the four tables; 0 when written, 1 (a line on standard error)
   when the shared files cannot be read: main(['--out', '/tmp/t']) writes
-  /tmp/t/heroes.tsv, /tmp/t/items.tsv and /tmp/t/versions.tsv from the
+  /tmp/t/heroes.tsv, /tmp/t/items.tsv, /tmp/t/skills.tsv and
+  /tmp/t/versions.tsv from the
   shipped patches' files."""
   root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
   parser = argparse.ArgumentParser(description=__doc__)

@@ -105,6 +105,24 @@ TEST(ExactDecimal, SumsAreExact) {
   EXPECT_EQ((Value("0.65") + Value("0.8")).Text(","), "1,45");
 }
 
+// Products as resistance factors and stacks make them: exact, the sign of
+// the two operands, zero without a sign.
+TEST(ExactDecimal, ProductsAreExact) {
+  const struct {
+    ExactDecimal value;
+    std::string_view text;
+  } cases[] = {
+      {Value("0.74") * Value("0.84"), "0.6216"},
+      {Value("1.5") * Value("3"), "4.5"},
+      {Value("1.5") * Value("-3"), "-4.5"},
+      {Value("-0.2") * Value("-0.5"), "0.1"},
+      {Value("0") * Value("-7"), "0"},
+      {Value("999999999999") * Value("999999999999"), "999999999998000000000001"},
+      {Value("0.000001") * Value("0.000001"), "0.000000000001"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.value.Text("."), c.text);
+}
+
 TEST(ExactDecimal, ShortestText) {
   const struct {
     std::string_view text;
