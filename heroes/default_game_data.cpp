@@ -7,7 +7,7 @@
 namespace dotacalc::heroes {
 
 const TGameData& DefaultGameData() {
-  static const TGameData data({kHeroTable, kItemTable, kVersionTable});
+  static const TGameData data({kHeroTable, kItemTable, kVersionTable, kFightTable});
   return data;
 }
 

@@ -100,6 +100,16 @@ void CheckPartsFitTotals(const Item& item) {
   }
 }
 
+constexpr size_t kNoColumn = static_cast<size_t>(-1);
+
+// The column `name` of `table`, or kNoColumn when it has none.
+size_t OptionalColumn(const TextTable& table, std::string_view name) {
+  for (size_t column = 0; column < table.columns; ++column) {
+    if (table.cells[column] == name) return column;
+  }
+  return kNoColumn;
+}
+
 // Every row of heroes.tsv as a Hero, its numbers checked; a missing column
 // or a number its box cannot read throws std::logic_error.
 std::vector<Hero> ReadHeroes(const TextTable& table) {
@@ -108,6 +118,7 @@ std::vector<Hero> ReadHeroes(const TextTable& table) {
                aliases = table.ColumnOf("aliases"), primary = table.ColumnOf("primary"),
                notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
                source = table.ColumnOf("source"), namesSource = table.ColumnOf("names_source");
+  const size_t regen = OptionalColumn(table, "hp_regen"), attack = OptionalColumn(table, "attack");
   std::vector<Hero> heroes;
   for (size_t row = 0; row < table.RowCount(); ++row) {
     Hero hero{table.Cell(row, key),
@@ -117,10 +128,23 @@ std::vector<Hero> ReadHeroes(const TextTable& table) {
               Split(table.Cell(row, aliases), ';'),
               AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)),
               {},
+              {},
+              true,
               table.Cell(row, notesEn),
               table.Cell(row, notesZh),
               table.Cell(row, source),
               table.Cell(row, namesSource)};
+    if (attack != kNoColumn) {
+      const std::string_view kind = table.Cell(row, attack);
+      if (kind != "melee" && kind != "ranged") {
+        Fail("heroes.tsv", hero.key, "attack '" + std::string(kind) + "' is not melee or ranged");
+      }
+      hero.melee = kind == "melee";
+    }
+    if (regen != kNoColumn) {
+      hero.baseHpRegen = table.Cell(row, regen);
+      CheckBoxText("heroes.tsv", hero.key, 8, hero.baseHpRegen);
+    }
     for (int edit : kHeroBoxEdits) {
       hero.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
       CheckBoxText("heroes.tsv", hero.key, edit, hero.boxes[edit - 1]);
@@ -147,6 +171,7 @@ std::vector<Item> ReadItems(const TextTable& table) {
               table.Cell(row, chosen),
               {},
               {},
+              {},
               table.Cell(row, notesEn),
               table.Cell(row, notesZh),
               table.Cell(row, source)};
@@ -161,6 +186,84 @@ std::vector<Item> ReadItems(const TextTable& table) {
     CheckPartsFitTotals(item);
     items.push_back(std::move(item));
   }
+  return items;
+}
+
+// A whole number of items-fight.tsv, or nothing for an empty cell: "35" is
+// 35; "3.5" throws.
+std::optional<int32_t> FightNumber(std::string_view key, std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return WholeNumber("items-fight.tsv", key, text);
+}
+
+// A chance and its size, both given or both empty: ("25", "240") is {25,
+// 240}; one without the other throws.
+std::optional<ChanceEffect> FightChance(std::string_view key, std::string_view chance,
+                                        std::string_view amount) {
+  const std::optional<int32_t> pct = FightNumber(key, chance);
+  const std::optional<int32_t> size = FightNumber(key, amount);
+  if (pct.has_value() != size.has_value())
+    Fail("items-fight.tsv", key, "a chance without its size");
+  if (!pct) return std::nullopt;
+  if (*pct < 0 || *pct > 100) Fail("items-fight.tsv", key, "a chance beyond 0 to 100");
+  return ChanceEffect{*pct, *size};
+}
+
+// "yes" or "no" of items-fight.tsv; any other word throws.
+bool FightFlag(std::string_view key, std::string_view text) {
+  if (text != "yes" && text != "no")
+    Fail("items-fight.tsv", key, "'" + std::string(text) + "' is not yes or no");
+  return text == "yes";
+}
+
+// Every row of items-fight.tsv joined to its item; a row of an item the
+// items lack, a kind other than both, melee or ranged, or a bad number
+// throws std::logic_error. A table of no columns joins nothing.
+void ReadFightEffects(const TextTable& table, std::vector<Item>& items) {
+  if (table.columns == 0) return;
+  const size_t key = table.ColumnOf("key"), kind = table.ColumnOf("kind"),
+               critChance = table.ColumnOf("crit_chance"),
+               critMultiplier = table.ColumnOf("crit_multiplier"),
+               evasion = table.ColumnOf("evasion_pct"), trueStrike = table.ColumnOf("true_strike"),
+               lifesteal = table.ColumnOf("lifesteal_pct"), orb = table.ColumnOf("lifesteal_orb"),
+               block = table.ColumnOf("damage_block"),
+               blockChance = table.ColumnOf("damage_block_chance"),
+               procDamage = table.ColumnOf("proc_damage"),
+               procChance = table.ColumnOf("proc_chance"), named = table.ColumnOf("named"),
+               uncertain = table.ColumnOf("uncertain");
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    const std::string_view itemKey = table.Cell(row, key);
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [itemKey](const Item& each) { return each.key == itemKey; });
+    if (item == items.end()) Fail("items-fight.tsv", itemKey, "not an item of items.tsv");
+    ItemFightEffect effect;
+    const std::string_view kindText = table.Cell(row, kind);
+    if (kindText == "melee") {
+      effect.kind = AttackerKind::Melee;
+    } else if (kindText == "ranged") {
+      effect.kind = AttackerKind::Ranged;
+    } else if (kindText != "both") {
+      Fail("items-fight.tsv", itemKey,
+           "kind '" + std::string(kindText) + "' is not both, melee or ranged");
+    }
+    effect.crit =
+        FightChance(itemKey, table.Cell(row, critChance), table.Cell(row, critMultiplier));
+    effect.evasionPct = FightNumber(itemKey, table.Cell(row, evasion));
+    effect.trueStrike = FightFlag(itemKey, table.Cell(row, trueStrike));
+    effect.lifestealPct = FightNumber(itemKey, table.Cell(row, lifesteal));
+    effect.lifestealOrb = FightFlag(itemKey, table.Cell(row, orb));
+    effect.block = FightChance(itemKey, table.Cell(row, blockChance), table.Cell(row, block));
+    effect.proc = FightChance(itemKey, table.Cell(row, procChance), table.Cell(row, procDamage));
+    effect.named = Split(table.Cell(row, named), ';');
+    effect.uncertain = FightFlag(itemKey, table.Cell(row, uncertain));
+    item->fight.push_back(std::move(effect));
+  }
+}
+
+// Reads the items and joins their fight effects.
+std::vector<Item> ReadItemsWithFight(const GameDataTables& tables) {
+  std::vector<Item> items = ReadItems(tables.items);
+  ReadFightEffects(tables.fight, items);
   return items;
 }
 
@@ -216,7 +319,7 @@ const Entry* EntryByKey(const std::vector<Entry>& entries, std::string_view key)
 
 TGameData::TGameData(const GameDataTables& tables)
     : heroes_(ReadHeroes(tables.heroes)),
-      items_(ReadItems(tables.items)),
+      items_(ReadItemsWithFight(tables)),
       version_{VersionOf(tables.versions, "heroes"), VersionOf(tables.versions, "items")},
       heroSpellings_(HeroSpellingsOf(heroes_)),
       itemSpellings_(ItemSpellingsOf(items_)) {}

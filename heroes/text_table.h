@@ -59,10 +59,11 @@ class TsvTable {
   size_t columns_ = 0;
 };
 
-// data/heroes.tsv, data/items.tsv and data/versions.tsv as the build
-// embeds them: the shipped data set's tables (DefaultGameData).
+// data/heroes.tsv, data/items.tsv, data/items-fight.tsv and data/versions.tsv
+// as the build embeds them: the shipped data set's tables (DefaultGameData).
 extern const TextTable kHeroTable;
 extern const TextTable kItemTable;
+extern const TextTable kFightTable;
 extern const TextTable kVersionTable;
 
 }  // namespace dotacalc::heroes
