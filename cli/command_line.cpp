@@ -119,6 +119,23 @@ std::vector<std::string> ReversedForParse(const CLI::App& app,
 
 bool Given(const CLI::App& app, const char* name) { return app.get_option(name)->count() > 0; }
 
+// --target's build into request.target; the usage error of --target
+// without --fight, with --compare-with (whose build is then the opponent),
+// or of a link that cannot be used.
+std::optional<TUsageError> WithTarget(TCliRequest& request) {
+  if (!request.targetLink) return {};
+  if (!request.fight) return UsageError("--target: goes with --fight");
+  if (request.compareWith) {
+    return UsageError("--target: not with --compare-with, whose build is the opponent");
+  }
+  auto target = std::make_shared<TCliRequest>();
+  if (const std::string problem = ApplyLink(*request.targetLink, {}, *target); !problem.empty()) {
+    return UsageError("--target: " + problem);
+  }
+  request.target = target;
+  return {};
+}
+
 // --link read into `request` under what the command line gave, and
 // --compare-with's build into request.other; the usage error of a link
 // that cannot be used, or of a comparison in a format that takes none. A
@@ -141,6 +158,7 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
     request.compareWith = rows::ReadShareLink(*request.link).baseline;
     comparedLink = "--link: vs=: ";
   }
+  if (std::optional<TUsageError> error = WithTarget(request)) return error;
   if (!request.compareWith) return {};
   if (request.explain) return UsageError("--compare-with: not with --explain");
   if (!Given(app, "--format")) request.format = TOutputFormat::Table;

@@ -11,6 +11,7 @@
 #include "cli/library_listing.h"
 #include "cli/locale_separator.h"
 #include "cli/picked_boxes.h"
+#include "cli/run_fight.h"
 #include "cli/stream_sink.h"
 #include "core/explanation_text.h"
 #include "core/report.h"
@@ -33,27 +34,39 @@ ExitStatus Flushed(std::ostream& out, ExitStatus status) {
 // One level's report, written as it is appended, followed by its
 // explanation when the request asks for it; true when it ended in the
 // error lines.
+// With --fight, `build` at that level gives the fight block after it.
 bool WriteReport(const TCliRequest& request, const THeroInputReading& reading, int32_t level,
-                 std::string_view separator, std::ostream& out) {
+                 std::string_view separator, std::ostream& out,
+                 const builds::TBuild* build = nullptr) {
   TStreamSink sink(out);
-  if (!request.explain) {
+  if (!request.explain && !request.fight) {
     RunCalculation(reading, level, request.primary, separator, sink);
     return sink.EndedInErrorLines();
   }
   TReportValues values;
-  TExplanation explanation;
-  RunCalculation(reading, level, request.primary, separator, sink, values, explanation);
-  out << ExplanationText(explanation);
+  if (request.explain) {
+    TExplanation explanation;
+    RunCalculation(reading, level, request.primary, separator, sink, values, explanation);
+    out << ExplanationText(explanation);
+  } else {
+    RunCalculation(reading, level, request.primary, separator, sink, values);
+  }
+  if (request.fight && build != nullptr) {
+    builds::TBuild atLevel = *build;
+    atLevel.level = level;
+    WriteFightBlock(request, atLevel, values, separator, out);
+  }
   return sink.EndedInErrorLines();
 }
 
 // The reports one after the other.
 ExitStatus WriteReports(const TCliRequest& request, const THeroInputReading& reading,
-                        std::string_view separator, std::ostream& out) {
+                        std::string_view separator, std::ostream& out,
+                        const builds::TBuild& build) {
   const rows::TLevelRange levels = request.Levels();
   bool anyFailed = false;
   for (int32_t level = levels.first; level <= levels.last; ++level) {
-    anyFailed = WriteReport(request, reading, level, separator, out) || anyFailed;
+    anyFailed = WriteReport(request, reading, level, separator, out, &build) || anyFailed;
   }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
@@ -157,6 +170,15 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
   }
   if (request.format == TOutputFormat::Table) {
     out << rows::ComparisonTable(comparison.values, separator);
+    if (request.fight) {
+      const rows::TLevelRange levels = request.Levels();
+      for (int32_t level = levels.first; level <= levels.last; ++level) {
+        builds::TBuild mine = build;
+        builds::TBuild other = otherBuild;
+        mine.level = other.level = level;
+        WriteDuel(request, mine, other, separator, otherSeparator, out);
+      }
+    }
   } else {
     out << (request.format == TOutputFormat::Csv ? rows::ComparisonCsv(comparison.values)
                                                  : rows::ComparisonJson(comparison.values));
@@ -179,7 +201,7 @@ ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream&
   if (reading.failure) return WriteInputFailure(request, reading, separator, out, err);
   if (request.other) return WriteComparison(request, build, separator, out, err);
   if (request.format == TOutputFormat::Report)
-    return WriteReports(request, reading, separator, out);
+    return WriteReports(request, reading, separator, out, build);
   return WriteRows(request, reading, separator, out);
 }
 
