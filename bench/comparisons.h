@@ -71,4 +71,14 @@ inline constexpr ReportBenchmarkNames kExplainedReportAsText = {
 // time; the text, written only when a person asks for it, has no goal.
 inline constexpr double kExplainedRatioGoal = 3.0;
 
+// A build's report (Pudge with Vanguard at level 16) alone, and with its
+// values, fight effects and figures against the plain target, as --fight
+// adds them; the second may take at most kFightRatioGoal times the first.
+inline constexpr ReportBenchmarkNames kFightReport = {"FightReport/plain",
+                                                      "FightReport/with_fight"};
+inline constexpr double kFightRatioGoal = 1.5;
+// The same with the duel against Phantom Assassin with Butterfly, whose
+// report is computed too: a figure without a goal.
+inline constexpr std::string_view kFightDuel = "FightReport/with_duel";
+
 }  // namespace dotacalc::bench
