@@ -89,12 +89,12 @@ void PrintFightRatio(const TimeCollector& times) {
   const auto fight = times.NanosecondsPerIteration(std::string(kFightReport.fourthExample));
   const auto duel = times.NanosecondsPerIteration(std::string(kFightDuel));
   if (!plain || !fight) return;
-  std::printf("\nThe report with its fight figures / the report (goal: at most %.1fx)\n",
-              kFightRatioGoal);
-  std::printf("  %-38s %8.2f us  vs  %-30s %8.2f us   ratio %5.2f   %s\n",
+  std::printf(
+      "\nThe report with its fight figures / the report (no goal here; the tool's goal,"
+      " 1.5x, in bench/cli_fight_bench.py)\n");
+  std::printf("  %-38s %8.2f us  vs  %-30s %8.2f us   ratio %5.2f\n",
               std::string(kFightReport.fourthExample).c_str(), *fight / 1000,
-              std::string(kFightReport.defaults).c_str(), *plain / 1000, *fight / *plain,
-              Verdict(*fight / *plain <= kFightRatioGoal));
+              std::string(kFightReport.defaults).c_str(), *plain / 1000, *fight / *plain);
   if (duel) {
     std::printf("  %-38s %8.2f us   ratio %5.2f (no goal: a second report)\n",
                 std::string(kFightDuel).c_str(), *duel / 1000, *duel / *plain);

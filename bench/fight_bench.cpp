@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The fight figures' cost: a report of a build, and the same report with
 // its values, its fight effects and its figures against the plain target,
-// as --fight computes them after each report; the duel with a target build
-// (whose own report is computed too) is timed beside them without a goal.
+// as --fight computes them after each report, and its parts (the values
+// record, the effects, the figures alone); the duel with a target build
+// (whose own report is computed too) beside them. Figures without a goal:
+// --fight's goal is the tool's (bench/cli_fight_bench.py).
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -77,7 +79,41 @@ void ReportWithDuel(benchmark::State& state) {
   }
 }
 
+void ReportWithValues(benchmark::State& state) {
+  static const TFightCase c = PudgeWithVanguard();
+  ReusedLinesSink sink;
+  TReportValues values;
+  for (auto _ : state) {
+    sink.Clear();
+    RunCalculation(c.reading, c.build.level, c.build.primary, ".", sink, values);
+    benchmark::DoNotOptimize(values.written);
+  }
+}
+
+void FiguresAlone(benchmark::State& state) {
+  static const TFightCase c = PudgeWithVanguard();
+  ReusedLinesSink sink;
+  TReportValues values;
+  RunCalculation(c.reading, c.build.level, c.build.primary, ".", sink, values);
+  const TFighter mine{&values, builds::FightEffectsOf(c.build)};
+  for (auto _ : state) {
+    const TFightFigures figures = ComputeFightFigures(mine, nullptr, ".", false);
+    benchmark::DoNotOptimize(figures.figures.back().text.data());
+  }
+}
+
+void EffectsAlone(benchmark::State& state) {
+  static const TFightCase c = PudgeWithVanguard();
+  for (auto _ : state) {
+    const TFightEffects effects = builds::FightEffectsOf(c.build);
+    benchmark::DoNotOptimize(effects.lifestealPct);
+  }
+}
+
 const bool kRegistered = [] {
+  benchmark::RegisterBenchmark("FightParts/values", ReportWithValues);
+  benchmark::RegisterBenchmark("FightParts/figures", FiguresAlone);
+  benchmark::RegisterBenchmark("FightParts/effects", EffectsAlone);
   benchmark::RegisterBenchmark(std::string(kFightReport.defaults).c_str(), PlainReport);
   benchmark::RegisterBenchmark(std::string(kFightReport.fourthExample).c_str(), ReportWithFight);
   benchmark::RegisterBenchmark(std::string(kFightDuel).c_str(), ReportWithDuel);
