@@ -205,6 +205,12 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
     request.primary = request.hero->primary;
   }
   if (std::optional<TUsageError> error = WithLinks(app, request)) return *error;
+  if (request.fight && request.explain && request.format != TOutputFormat::Report) {
+    return UsageError("--fight: the figures are explained with --format=report only");
+  }
+  if (request.fight && request.other && request.format != TOutputFormat::Table) {
+    return UsageError("--fight: the duel with --compare-with goes with --format=table");
+  }
   if (request.explain &&
       (request.format == TOutputFormat::Table || request.format == TOutputFormat::Csv)) {
     return UsageError(

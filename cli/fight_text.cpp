@@ -46,8 +46,8 @@ std::string FightBlockText(const TFightFigures& figures, std::string_view target
   for (int i = 0; i < kFightFigureCount; ++i) {
     const TFigureResult& result = figures.figures[static_cast<size_t>(i)];
     if (result.noTarget) continue;
-    out += std::string(FigureInfo(static_cast<FightFigure>(i)).label) + ":" + ShownText(result) +
-           "\n";
+    out +=
+        std::string(FigureInfo(static_cast<FightFigure>(i)).label) + ":" + ShownText(result) + "\n";
   }
   if (!named.empty()) {
     out += "未计入:";
@@ -93,7 +93,7 @@ std::string FightExplanationText(const TFightFigures& figures) {
 std::string DuelExplanationText(const TDuel& duel) {
   if (!duel.margin.computed || duel.margin.infinite) return {};
   static constexpr TFigureInfo kMargin{FightFigure::TimeToKill, "duel_margin", "先倒下早的秒数",
-                                       TStatisticForm::Fixed2, true, ""};
+                                       TStatisticForm::Fixed2,  true,          ""};
   return FigureExplanationText(kMargin, duel.margin);
 }
 

@@ -47,8 +47,8 @@ void WriteFightBlock(const TCliRequest& request, const builds::TBuild& build,
   }
   const TFighter mine{&values, builds::FightEffectsOf(build)};
   if (request.target == nullptr) {
-    WriteFigures(request, build, ComputeFightFigures(mine, nullptr, separator, request.explain),
-                 {}, out);
+    WriteFigures(request, build, ComputeFightFigures(mine, nullptr, separator, request.explain), {},
+                 out);
     return;
   }
   const builds::TBuild targetBuild = BuildOfRequest(*request.target);
@@ -63,9 +63,8 @@ void WriteFightBlock(const TCliRequest& request, const builds::TBuild& build,
   WriteDuelOf(request, duel, out);
 }
 
-void WriteDuel(const TCliRequest& request, const builds::TBuild& build,
-               const builds::TBuild& other, std::string_view separator,
-               std::string_view otherSeparator, std::ostream& out) {
+void WriteDuel(const TCliRequest& request, const builds::TBuild& build, const builds::TBuild& other,
+               std::string_view separator, std::string_view otherSeparator, std::ostream& out) {
   const builds::TBuildFighter mine = builds::FighterOf(build, separator);
   const builds::TBuildFighter opponent = builds::FighterOf(other, otherSeparator);
   out << "对决: " << BuildName(build) << " 对 " << BuildName(other) << "\n";

@@ -23,8 +23,7 @@ void WriteFightBlock(const TCliRequest& request, const builds::TBuild& build,
 // The duel of `build` with `other` at `build`'s level, after a comparison:
 // each one's figures against the other, then who falls first; each build's
 // boxes read with its own separator, the figures written with `separator`.
-void WriteDuel(const TCliRequest& request, const builds::TBuild& build,
-               const builds::TBuild& other, std::string_view separator,
-               std::string_view otherSeparator, std::ostream& out);
+void WriteDuel(const TCliRequest& request, const builds::TBuild& build, const builds::TBuild& other,
+               std::string_view separator, std::string_view otherSeparator, std::ostream& out);
 
 }  // namespace dotacalc::cli

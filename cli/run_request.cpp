@@ -7,6 +7,7 @@
 #include <string>
 
 #include "builds/build.h"
+#include "cli/fight_fields.h"
 #include "cli/input_failure_line.h"
 #include "cli/library_listing.h"
 #include "cli/locale_separator.h"
@@ -96,9 +97,25 @@ std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& r
   return rows::JsonText(rows::RowsOfValues(records, rows::TRowSeparator::FullStop), explanations);
 }
 
+// The rows in their format with the fight figures as fields, CSV's and
+// JSON's written with ".".
+void WriteRowsWithFight(const TCliRequest& request, const std::vector<rows::TLevelRow>& rows,
+                        const builds::TBuild& build, std::string_view separator,
+                        std::ostream& out) {
+  const std::string target = request.targetLink.value_or("plain");
+  if (request.format == TOutputFormat::Table) {
+    out << WithFightColumns(rows::TableText(rows), FightFiguresOfLevels(request, build, separator));
+  } else if (request.format == TOutputFormat::Csv) {
+    out << WithFightCsv(rows::CsvText(rows), FightFiguresOfLevels(request, build, "."), target);
+  } else {
+    out << WithFightJson(rows::JsonText(rows), FightFiguresOfLevels(request, build, "."), target);
+  }
+}
+
 // The table in the user's separator; CSV and JSON with "." in its place.
+// With --fight, `build`'s figures join each level's record.
 ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& reading,
-                     std::string_view separator, std::ostream& out) {
+                     std::string_view separator, std::ostream& out, const builds::TBuild& build) {
   if (request.explain) {
     bool anyFailed = false;
     out << ExplainedJson(request, reading, separator, anyFailed);
@@ -110,7 +127,9 @@ ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& readin
       table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop);
   bool anyFailed = false;
   for (const rows::TLevelRow& row : rows) anyFailed = anyFailed || row.failed;
-  if (table) {
+  if (request.fight) {
+    WriteRowsWithFight(request, rows, build, separator, out);
+  } else if (table) {
     out << rows::TableText(rows);
   } else {
     out << (request.format == TOutputFormat::Csv ? rows::CsvText(rows) : rows::JsonText(rows));
@@ -202,7 +221,7 @@ ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream&
   if (request.other) return WriteComparison(request, build, separator, out, err);
   if (request.format == TOutputFormat::Report)
     return WriteReports(request, reading, separator, out, build);
-  return WriteRows(request, reading, separator, out);
+  return WriteRows(request, reading, separator, out, build);
 }
 
 }  // namespace dotacalc::cli

@@ -420,9 +420,43 @@ class FightReport(CliTestCase):
         self.assertIn("先倒下:%s, 早%s秒\n" % (who, fixed2(sub(max(t1, t2), min(t1, t2)))), out)
 
 
+class FightFields(CliTestCase):
+    def test_fields_hold_the_blocks_texts(self):
+        # Each level's figures in CSV and JSON are the texts of its block.
+        import json
+        args = ["--hero=pudge", "--item=vanguard", "--levels=15-16", "--fight",
+                "--target=" + PA_BUTTERFLY]
+        _, csv_text, _ = run_cli(args + ["--format=csv"])
+        _, json_text, _ = run_cli(args + ["--format=json"])
+        records = list(csv.DictReader(csv_text.splitlines()))
+        objects = json.loads(json_text)
+        lines = [line for line in json_text.split("\n") if line.startswith("  {")]
+        for level, record, obj, line in zip((15, 16), records, objects, lines):
+            _, report, _ = run_cli(["--hero=pudge", "--item=vanguard", "--level=%d" % level,
+                                    "--fight", "--target=" + PA_BUTTERFLY])
+            shown = figure_lines(report)
+            for key, label in LABELS.items():
+                with self.subTest(level=level, key=key):
+                    self.assertEqual(record[key], shown[label])
+                    self.assertIn('"%s": %s' % (key, shown[label]), line)
+                    self.assertEqual(Fraction(str(obj["fight"][key])), Fraction(shown[label]))
+            self.assertEqual(record["fight_target"], PA_BUTTERFLY)
+
+    def test_the_records_keep_their_own_fields_first(self):
+        for fmt in ("table", "csv", "json"):
+            with self.subTest(fmt):
+                _, plain, _ = run_cli(["--levels=1-3", "--format=" + fmt])
+                _, fight, _ = run_cli(["--levels=1-3", "--format=" + fmt, "--fight"])
+                self.assertNotEqual(plain, fight)
+                first = fight.split("\n")[1]
+                self.assertTrue(first.startswith(plain.split("\n")[1].rstrip("},\r")), first)
+
+
 class FightUsage(CliTestCase):
     def test_usage_errors(self):
         self.assertUsageErrors([
+            ("explained fields", ["--fight", "--explain", "--format=json"], "--fight"),
+            ("duel in csv", ["--fight", "--compare-with=hero=axe", "--format=csv"], "--fight"),
             ("target without fight", ["--target=hero=axe"], "--target"),
             ("target with compare", ["--fight", "--target=hero=axe", "--compare-with=hero=axe"],
              "--target"),
