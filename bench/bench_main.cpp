@@ -83,6 +83,24 @@ void PrintRatiosWithoutGoal(const TimeCollector& times, const ReportBenchmarkNam
   }
 }
 
+// The report with --fight's figures against the report alone, and the duel.
+void PrintFightRatio(const TimeCollector& times) {
+  const auto plain = times.NanosecondsPerIteration(std::string(kFightReport.defaults));
+  const auto fight = times.NanosecondsPerIteration(std::string(kFightReport.fourthExample));
+  const auto duel = times.NanosecondsPerIteration(std::string(kFightDuel));
+  if (!plain || !fight) return;
+  std::printf(
+      "\nThe report with its fight figures / the report (no goal here; the tool's goal,"
+      " 1.5x, in bench/cli_fight_bench.py)\n");
+  std::printf("  %-38s %8.2f us  vs  %-30s %8.2f us   ratio %5.2f\n",
+              std::string(kFightReport.fourthExample).c_str(), *fight / 1000,
+              std::string(kFightReport.defaults).c_str(), *plain / 1000, *fight / *plain);
+  if (duel) {
+    std::printf("  %-38s %8.2f us   ratio %5.2f (no goal: a second report)\n",
+                std::string(kFightDuel).c_str(), *duel / 1000, *duel / *plain);
+  }
+}
+
 void PrintReportTimes(const TimeCollector& times) {
   std::printf("\nOne report of fifteen lines (goal: under %.0f us)\n",
               kReportGoalNanoseconds / 1000);
@@ -99,6 +117,7 @@ void PrintReportTimes(const TimeCollector& times) {
               kExplainedRatioGoal);
   PrintReportRatios(times, kExplainedReport, kReport, kExplainedRatioGoal);
   PrintRatiosWithoutGoal(times, kExplainedReportAsText, kReport);
+  PrintFightRatio(times);
   if (kSoftwareExtended) return;  // the build's own backend is the software one
   std::printf("\nThe report, software Extended / x87 (goal: at most %.0fx)\n", kBackendRatioGoal);
   PrintReportRatios(times, kSoftwareBackendReport, kReport, kBackendRatioGoal);

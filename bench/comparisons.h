@@ -71,4 +71,15 @@ inline constexpr ReportBenchmarkNames kExplainedReportAsText = {
 // time; the text, written only when a person asks for it, has no goal.
 inline constexpr double kExplainedRatioGoal = 3.0;
 
+// A build's report (Pudge with Vanguard at level 16) alone, and with its
+// values, fight effects and figures against the plain target, as --fight
+// adds them: figures without a goal here, where the values record alone
+// takes twice the bare report; the goal of --fight, at most 1.5x a plain
+// report, is the tool's as a whole process (bench/cli_fight_bench.py).
+inline constexpr ReportBenchmarkNames kFightReport = {"FightReport/plain",
+                                                      "FightReport/with_fight"};
+// The same with the duel against Phantom Assassin with Butterfly, whose
+// report is computed too: a figure without a goal.
+inline constexpr std::string_view kFightDuel = "FightReport/with_duel";
+
 }  // namespace dotacalc::bench

@@ -119,6 +119,11 @@ void CalculateBuild(const TBuild& build, std::string_view separator, TReportSink
   RunCalculation(BoxTexts(build, separator), build.level, build.primary, separator, sink);
 }
 
+void CalculateBuild(const TBuild& build, std::string_view separator, TReportSink& sink,
+                    TReportValues& values) {
+  RunCalculation(BoxTexts(build, separator), build.level, build.primary, separator, sink, values);
+}
+
 void ExplainBuild(const TBuild& build, std::string_view separator, TReportSink& sink,
                   TReportValues& values, TExplanation& explanation) {
   RunCalculation(BoxTexts(build, separator), build.level, build.primary, separator, sink, values,

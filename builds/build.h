@@ -92,6 +92,8 @@ TBuildNotes NotesOf(const TBuild& build);
 // separator, sink) appends it; `values` and `explanation` receive the values
 // and their steps when given.
 void CalculateBuild(const TBuild& build, std::string_view separator, TReportSink& sink);
+void CalculateBuild(const TBuild& build, std::string_view separator, TReportSink& sink,
+                    TReportValues& values);
 void ExplainBuild(const TBuild& build, std::string_view separator, TReportSink& sink,
                   TReportValues& values, TExplanation& explanation);
 

@@ -273,6 +273,27 @@ void AddLinkOptions(CLI::App& app, TCliRequest& request) {
       ->option_text("LINK");
 }
 
+// --fight and --target: the fight figures after each report, against the
+// target's build.
+void AddFightOptions(CLI::App& app, TCliRequest& request) {
+  app.add_flag_callback(
+         "--fight", [&request]() { request.fight = true; },
+         "after each report, what the build does in a fight (\"战斗:\"):"
+         " attacks_per_second, average_hit, physical_ehp, magical_ehp, crit_factor,"
+         " hit_on_target, proc_damage, damage_per_second, lifesteal_per_second,"
+         " hits_to_kill, time_to_kill, against --target or a plain target (0 armour,"
+         " 0 evasion, no block, 25% magic resistance, no regeneration); with"
+         " --compare-with, the duel both ways; with --explain, each figure's steps")
+      ->disable_flag_override()
+      ->option_text(" ");
+  app.add_option_function<std::string>(
+         "--target", [&request](const std::string& text) { request.targetLink = text; },
+         "with --fight: the opponent, the build of a share link (or its fragment,"
+         " \"hero=axe&item=butterfly&level=16\") at its own level; the figures are"
+         " taken against it and the duel runs both ways")
+      ->option_text("LINK");
+}
+
 // The three listing options, --list-heroes, --list-items and
 // --list-skills[=HERO], which exclude each other.
 struct TListingFlags {
@@ -350,6 +371,7 @@ void AddCliOptions(CLI::App& app, TCliRequest& request) {
   AddExplainFlag(app, request);
   AddStatisticsOption(app, request);
   AddLinkOptions(app, request);
+  AddFightOptions(app, request);
   const TListingFlags listings = AddListingFlags(app, request);
   AddBoxOptions(app, request);
   ExcludeFromListings(app, listings);

@@ -70,6 +70,12 @@ struct TCliRequest {
   // --compare-with's build: computed at this request's levels and compared
   // value by value.
   std::shared_ptr<const TCliRequest> other;
+  // Set by --fight: each report is followed by its fight figures, against
+  // --target's build (`target`, at its own level) or the plain target; with
+  // --compare-with, the duel with that build.
+  bool fight = false;
+  std::optional<std::string> targetLink;
+  std::shared_ptr<const TCliRequest> target;
 
   // The levels to compute: --levels or --all-levels when given, else --level alone.
   rows::TLevelRange Levels() const { return levels.value_or(rows::TLevelRange{level, level}); }

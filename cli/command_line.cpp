@@ -136,6 +136,24 @@ std::optional<TUsageError> WithSkills(TCliRequest& request, const std::string& p
   return {};
 }
 
+// --target's build into request.target; the usage error of --target
+// without --fight, with --compare-with (whose build is then the opponent),
+// or of a link that cannot be used.
+std::optional<TUsageError> WithTarget(TCliRequest& request) {
+  if (!request.targetLink) return {};
+  if (!request.fight) return UsageError("--target: goes with --fight");
+  if (request.compareWith) {
+    return UsageError("--target: not with --compare-with, whose build is the opponent");
+  }
+  auto target = std::make_shared<TCliRequest>();
+  if (const std::string problem = ApplyLink(*request.targetLink, {}, *target); !problem.empty()) {
+    return UsageError("--target: " + problem);
+  }
+  if (std::optional<TUsageError> error = WithSkills(*target, "--target: ")) return error;
+  request.target = target;
+  return {};
+}
+
 // --link read into `request` under what the command line gave, and
 // --compare-with's build into request.other; the usage error of a link
 // that cannot be used, or of a comparison in a format that takes none. A
@@ -158,6 +176,7 @@ std::optional<TUsageError> WithLinks(const CLI::App& app, TCliRequest& request) 
     request.compareWith = rows::ReadShareLink(*request.link).baseline;
     comparedLink = "--link: vs=: ";
   }
+  if (std::optional<TUsageError> error = WithTarget(request)) return error;
   if (!request.compareWith) return {};
   if (request.explain) return UsageError("--compare-with: not with --explain");
   if (!Given(app, "--format")) request.format = TOutputFormat::Table;
@@ -206,6 +225,12 @@ TCommandLineOutcome ParseCommandLine(const std::vector<std::string>& args) {
   }
   if (std::optional<TUsageError> error = WithLinks(app, request)) return *error;
   if (std::optional<TUsageError> error = WithSkills(request)) return *error;
+  if (request.fight && request.explain && request.format != TOutputFormat::Report) {
+    return UsageError("--fight: the figures are explained with --format=report only");
+  }
+  if (request.fight && request.other && request.format != TOutputFormat::Table) {
+    return UsageError("--fight: the duel with --compare-with goes with --format=table");
+  }
   if (request.explain &&
       (request.format == TOutputFormat::Table || request.format == TOutputFormat::Csv)) {
     return UsageError(

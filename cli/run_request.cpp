@@ -7,10 +7,12 @@
 #include <string>
 
 #include "builds/build.h"
+#include "cli/fight_fields.h"
 #include "cli/input_failure_line.h"
 #include "cli/library_listing.h"
 #include "cli/locale_separator.h"
 #include "cli/picked_boxes.h"
+#include "cli/run_fight.h"
 #include "cli/stream_sink.h"
 #include "core/explanation_text.h"
 #include "core/report.h"
@@ -50,17 +52,24 @@ builds::TBuild AtLevel(builds::TBuild build, int32_t level) {
 // The build's report at its level, written as it is appended, followed by
 // its explanation when the request asks for it; true when it ended in the
 // error lines.
+// With --fight and `withFight`, the build's fight block follows its report.
 bool WriteReport(const TCliRequest& request, const builds::TBuild& build,
-                 std::string_view separator, std::ostream& out) {
+                 std::string_view separator, std::ostream& out, bool withFight = true) {
   TStreamSink sink(out);
-  if (!request.explain) {
+  const bool fight = request.fight && withFight;
+  if (!request.explain && !fight) {
     builds::CalculateBuild(build, separator, sink);
     return sink.EndedInErrorLines();
   }
   TReportValues values = AskingFor(request.columns);
-  TExplanation explanation;
-  builds::ExplainBuild(build, separator, sink, values, explanation);
-  out << ExplanationText(explanation);
+  if (request.explain) {
+    TExplanation explanation;
+    builds::ExplainBuild(build, separator, sink, values, explanation);
+    out << ExplanationText(explanation);
+  } else {
+    builds::CalculateBuild(build, separator, sink, values);
+  }
+  if (fight) WriteFightBlock(request, build, values, separator, out);
   return sink.EndedInErrorLines();
 }
 
@@ -101,7 +110,26 @@ std::string ExplainedJson(const TCliRequest& request, const builds::TBuild& buil
                         explanations, request.columns);
 }
 
+// The rows in their format with the fight figures as fields, CSV's and
+// JSON's written with ".".
+void WriteRowsWithFight(const TCliRequest& request, const std::vector<rows::TLevelRow>& rows,
+                        const builds::TBuild& build, std::string_view separator,
+                        std::ostream& out) {
+  const std::string target = request.targetLink.value_or("plain");
+  if (request.format == TOutputFormat::Table) {
+    out << WithFightColumns(rows::TableText(rows, request.columns),
+                            FightFiguresOfLevels(request, build, separator));
+  } else if (request.format == TOutputFormat::Csv) {
+    out << WithFightCsv(rows::CsvText(rows, request.columns),
+                        FightFiguresOfLevels(request, build, "."), target);
+  } else {
+    out << WithFightJson(rows::JsonText(rows, request.columns),
+                         FightFiguresOfLevels(request, build, "."), target);
+  }
+}
+
 // The table in the user's separator; CSV and JSON with "." in its place.
+// With --fight, the build's figures join each level's record.
 ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
                      std::string_view separator, std::ostream& out) {
   if (request.explain) {
@@ -113,7 +141,9 @@ ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
   const builds::TBuildRows built = builds::BuildRows(
       build, separator, request.Levels(),
       table ? rows::TRowSeparator::AsReported : rows::TRowSeparator::FullStop, request.columns);
-  if (table) {
+  if (request.fight) {
+    WriteRowsWithFight(request, built.rows, build, separator, out);
+  } else if (table) {
     out << rows::TableText(built.rows, request.columns);
   } else {
     out << (request.format == TOutputFormat::Csv ? rows::CsvText(built.rows, request.columns)
@@ -129,7 +159,8 @@ ExitStatus WriteInputFailure(const TCliRequest& request, const builds::TBuild& b
                              const std::string& separator, std::ostream& out, std::ostream& err) {
   err << InputFailureLine(failure, texts.Edit(failure.field->edit), separator) << '\n';
   if (request.format == TOutputFormat::Report) {
-    WriteReport(request, AtLevel(build, request.Levels().first), separator, out);
+    WriteReport(request, AtLevel(build, request.Levels().first), separator, out,
+                /*withFight=*/false);
   }
   return Flushed(out, ExitStatus::ErrorLines);
 }
@@ -164,6 +195,15 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
   }
   if (request.format == TOutputFormat::Table) {
     out << rows::ComparisonTable(comparison.values, separator);
+    if (request.fight) {
+      const rows::TLevelRange levels = request.Levels();
+      for (int32_t level = levels.first; level <= levels.last; ++level) {
+        builds::TBuild mine = build;
+        builds::TBuild other = otherBuild;
+        mine.level = other.level = level;
+        WriteDuel(request, mine, other, separator, otherSeparator, out);
+      }
+    }
   } else {
     out << (request.format == TOutputFormat::Csv ? rows::ComparisonCsv(comparison.values)
                                                  : rows::ComparisonJson(comparison.values));

@@ -51,6 +51,10 @@ KeyAndName Describe(TStepOperation operation) {
       return {"keep_low_32_bits", "取低32位"};
     case TStepOperation::WriteText:
       return {"write_text", "写成文本"};
+    case TStepOperation::AtLeastZero:
+      return {"at_least_zero", "不小于零"};
+    case TStepOperation::RoundUpToInteger:
+      return {"round_up_to_integer", "向上取整"};
   }
   return {};
 }
@@ -67,6 +71,8 @@ KeyAndName Describe(TRounding rounding) {
       return {"rounded_to_nearest_even", "舍入为最近整数(平局取偶)"};
     case TRounding::WrappedTo32Bits:
       return {"wrapped_to_32_bits", "回绕为32位"};
+    case TRounding::RoundedUp:
+      return {"rounded_up", "向上取整"};
   }
   return {};
 }

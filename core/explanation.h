@@ -63,6 +63,8 @@ enum class TStepOperation : uint8_t {
   RoundToNearestEven,  // the extended a rounded to a 64-bit integer, ties to even
   KeepLow32Bits,       // the 64-bit integer a cut to its low 32 bits
   WriteText,           // a written as the report line shows it
+  AtLeastZero,         // the extended a, or 0 when a is below 0
+  RoundUpToInteger,    // the extended a rounded up to a 64-bit integer
 };
 
 // Where a value is rounded, named.
@@ -72,6 +74,7 @@ enum class TRounding : uint8_t {
   TruncatedToInteger,  // truncated to an integer
   NearestEven,         // rounded to the nearest integer, ties to even
   WrappedTo32Bits,     // wrapped to 32 bits (two's complement)
+  RoundedUp,           // rounded up to an integer
 };
 
 struct TExplainedOperand {

@@ -7,7 +7,7 @@
 namespace dotacalc::heroes {
 
 const TGameData& DefaultGameData() {
-  static const TGameData data({kHeroTable, kItemTable, kVersionTable, kSkillTable});
+  static const TGameData data({kHeroTable, kItemTable, kVersionTable, kSkillTable, kFightTable});
   return data;
 }
 

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 // A data set of the game, TGameData: its heroes and stat items read from the
 // texts of its tables (as data/ holds them: heroes.tsv, items.tsv,
-// versions.tsv), their names, the texts they put in the calculator's boxes,
-// their notes, and the patches they come from. Every part of the library
-// that needs heroes or items is handed one; DefaultGameData
-// (heroes/default_game_data.h) is the one the programs ship.
+// versions.tsv, items-fight.tsv), their names, what items do in a fight, the texts they put in the
+// calculator's boxes, their notes, and the patches they come from. Every part of the library that
+// needs heroes or items is handed one; DefaultGameData (heroes/default_game_data.h) is the one the
+// programs ship.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,13 @@ struct Hero {
   // of kHeroBoxEdits; empty for the others. HeroBoxTexts writes them with
   // another separator.
   std::array<std::string_view, kHeroInputTextCount> boxes;
+  // The hero's own base hit-point regeneration as the hero file gives it
+  // ("2" for Axe, "0.25" for most), which the report counts as 0.25; empty
+  // when the table has no such column.
+  std::string_view baseHpRegen;
+  // Whether the hero attacks in melee; true when the table has no "attack"
+  // column.
+  bool melee = true;
   // What the report cannot show (a base regeneration or magic resistance
   // other than the report's constants), a sentence; empty for most heroes.
   std::string_view notesEn;
@@ -62,6 +70,37 @@ struct StackingPart {
   std::string_view group;  // "boots_ms", "armor_aura_unique", "headdress_aura", ...
   int edit;                // the box, 23 for the boots' move speed
   std::string_view value;  // its part of the item's bonus to that box, "50"
+};
+
+// Whose attacks an item's fight effect is for.
+enum class AttackerKind : uint8_t { Both, Melee, Ranged };
+
+// A chance of an effect in percent with its size, both whole numbers as
+// items-fight.tsv writes them: Crystalys's crit {20, 175} (x1.75), Vanguard's
+// block for melee heroes {80, 40}, Monkey King Bar's proc {35, 100}.
+struct ChanceEffect {
+  int32_t chancePct;
+  int32_t amount;
+};
+
+// What one row of items-fight.tsv says an item does in a fight beyond its
+// boxes, for the attackers of `kind`. An effect the item lacks is absent.
+struct ItemFightEffect {
+  AttackerKind kind = AttackerKind::Both;
+  std::optional<ChanceEffect> crit;   // multiplier in percent of the attack
+  std::optional<int32_t> evasionPct;  // % of attacks evaded
+  bool trueStrike = false;            // its carrier's attacks cannot miss
+  std::optional<int32_t> lifestealPct;
+  bool lifestealOrb = false;            // a unique attack modifier (one works)
+  std::optional<ChanceEffect> block;    // damage removed, on a chance
+  std::optional<ChanceEffect> proc;     // magical damage on a chance
+  std::vector<std::string_view> named;  // named, not counted: "bash", "cleave", ...
+  bool uncertain = false;               // a rule of it the data marks uncertain
+
+  // True when the effect is for an attacker that is `melee` (or not).
+  bool For(bool melee) const {
+    return kind == AttackerKind::Both || (kind == AttackerKind::Melee) == melee;
+  }
 };
 
 // One item. Every text is UTF-8 and a view into its data set's tables.
@@ -83,6 +122,10 @@ struct Item {
   std::array<std::string_view, kHeroInputTextCount> boxes;
   // The parts of those bonuses that stack by group; the rest of each box adds.
   std::vector<StackingPart> stackingParts;
+  // What it does in a fight that no box holds (crits, evasion, block, ...):
+  // one effect for every attacker or one for melee and one for ranged; none
+  // for most items.
+  std::vector<ItemFightEffect> fight;
   // The passive effects no box holds (evasion, lifesteal, critical strikes,
   // Heart of Tarrasque's regeneration, ...), a sentence; empty for most items.
   std::string_view notesEn;
@@ -105,13 +148,15 @@ struct GameDataVersion {
 // The tables a data set is read from, each a table of cells as
 // heroes/text_table.h holds them: the rows of heroes.tsv, items.tsv and
 // versions.tsv (the columns "table" and "version", a row each for "heroes"
-// and "items"), and skills.tsv; a data set without skills leaves `skills`
-// a table of no columns.
+// and "items"), skills.tsv and items-fight.tsv; a data set without skills
+// leaves `skills` a table of no columns, and one may leave out the fight
+// table (no columns: no item does anything in a fight beyond its boxes).
 struct GameDataTables {
   TextTable heroes;
   TextTable items;
   TextTable versions;
   TextTable skills{};
+  TextTable fight{};
 };
 
 // What a spelling is: a name (key, English, Chinese, classic Chinese, an

@@ -59,10 +59,12 @@ class TsvTable {
   size_t columns_ = 0;
 };
 
-// data/heroes.tsv, data/items.tsv, data/versions.tsv and data/skills.tsv
+// data/heroes.tsv, data/items.tsv, data/versions.tsv, data/skills.tsv and
+// data/items-fight.tsv
 // as the build embeds them: the shipped data set's tables (DefaultGameData).
 extern const TextTable kHeroTable;
 extern const TextTable kItemTable;
+extern const TextTable kFightTable;
 extern const TextTable kVersionTable;
 extern const TextTable kSkillTable;
 

@@ -1,15 +1,16 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
 # Writes the project's game data tables, data/heroes.tsv, data/items.tsv,
-# data/skills.tsv and data/versions.tsv, from the game's own files in
-# ../shared/data and the pinyin of every Chinese name from a maintained
-# pinyin table (the Debian package golang-github-mozillazg-go-pinyin-dev's
-# pinyin_dict.go). Standard library only.
+# data/skills.tsv, data/items-fight.tsv and data/versions.tsv, from the game's
+# own files in ../shared/data and the pinyin of every Chinese name from a
+# maintained pinyin table (the Debian package
+# golang-github-mozillazg-go-pinyin-dev's pinyin_dict.go). Standard library
+# only.
 #
 #   import_game_data.py [--data DIR] [--out DIR] [--hero-file FILE] [--item-file FILE]
 #                       [--curated-items FILE] [--names FILE] [--hero-aliases FILE]
 #                       [--item-aliases FILE] [--pinyin-table FILE]
-#                       [--ability-file FILE] [--curated-skills FILE]
+#                       [--ability-file FILE] [--curated-skills FILE] [--fight-items FILE]
 #                       [--hero-version LABEL] [--item-version LABEL] [--skill-version LABEL]
 #
 # DIR defaults: the shared data beside the project root, and the project's
@@ -43,6 +44,7 @@ SOURCES = {
     'pinyin_table': '/usr/share/gocode/src/github.com/mozillazg/go-pinyin/pinyin_dict.go',
     'ability_file': 'npc_abilities-2013-07.txt',
     'curated_skills': 'skills-curated.tsv',
+    'fight_items': 'items-fight.tsv',
     'hero_version': 'Dota 2 6.78 (July 2013)',
     'item_version': '6.81 (July 2014)',
     'skill_version': 'Dota 2 6.78 (July 2013)',
@@ -58,18 +60,25 @@ SOURCE_HELP = {
                     'to readings, the most common first)',
     'ability_file': 'the game\'s ability file',
     'curated_skills': 'the curated skill table',
+    'fight_items': 'the items\' attack and defence effects',
     'hero_version': 'the heroes\' version label',
     'item_version': 'the items\' version label',
     'skill_version': 'the skills\' version label',
 }
 SOURCE_FILES = ('hero_file', 'item_file', 'curated_items', 'names', 'hero_aliases',
-                'item_aliases', 'pinyin_table', 'ability_file', 'curated_skills')
+                'item_aliases', 'pinyin_table', 'ability_file', 'curated_skills',
+                'fight_items')
 
 # The primary attribute as the hero file names it, and as the tables write it.
 PRIMARY_CODES = {
     'DOTA_ATTRIBUTE_STRENGTH': 'str',
     'DOTA_ATTRIBUTE_AGILITY': 'agi',
     'DOTA_ATTRIBUTE_INTELLECT': 'int',
+}
+# How a hero attacks, as the hero file names it and as the tables write it.
+ATTACK_CODES = {
+    'DOTA_UNIT_CAP_MELEE_ATTACK': 'melee',
+    'DOTA_UNIT_CAP_RANGED_ATTACK': 'ranged',
 }
 PRIMARY_BASE_KEYS = {
     'str': 'AttributeBaseStrength',
@@ -287,12 +296,40 @@ LEVEL_NAME_ZH = '{name}（{level}级）'
 
 HERO_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'pinyin',
                  'pinyin_initials', 'primary'] +
-                [box for box, _, _ in HERO_BOXES] +
+                [box for box, _, _ in HERO_BOXES] + ['hp_regen', 'attack'] +
                 ['notes_en', 'notes_zh', 'source', 'names_source'])
 ITEM_COLUMNS = (['key', 'name_en', 'name_zh', 'name_zh_classic', 'aliases', 'pinyin',
                  'pinyin_initials', 'cost', 'chosen_attribute'] +
                 [box for _, box, _ in ITEM_BOXES] +
                 ['stacking', 'notes_en', 'notes_zh', 'source', 'names_source'])
+# items-fight.tsv: what an item does in a fight that no box holds, one row
+# for melee and ranged attackers alike (kind 'both') or one for each.
+ITEM_FIGHT_COLUMNS = ['key', 'kind', 'crit_chance', 'crit_multiplier', 'evasion_pct',
+                      'true_strike', 'lifesteal_pct', 'lifesteal_orb', 'damage_block',
+                      'damage_block_chance', 'proc_damage', 'proc_chance', 'named', 'uncertain']
+# The numbers taken over as the shared table writes them (empty: no such effect).
+FIGHT_NUMBERS = ['crit_chance', 'crit_multiplier', 'evasion_pct', 'lifesteal_pct',
+                 'damage_block', 'damage_block_chance', 'proc_damage', 'proc_chance']
+# The items whose attacks cannot miss (True Strike), which the shared table
+# says only in its notes.
+TRUE_STRIKE_ITEMS = {'item_monkey_king_bar'}
+# What an item does that the fight figures name but do not count, besides a
+# bash (any row with a bash chance): the effect's key by item and kind.
+NAMED_EFFECTS = {
+    ('item_bfury', 'melee'): 'cleave',
+    ('item_desolator', 'both'): 'armor_reduction',
+    ('item_assault', 'both'): 'armor_reduction',
+    ('item_skadi', 'melee'): 'slow',
+    ('item_skadi', 'ranged'): 'slow',
+    ('item_shivas_guard', 'both'): 'slow',
+    ('item_heavens_halberd', 'both'): 'slow',
+    ('item_sange', 'both'): 'slow',
+    ('item_sange_and_yasha', 'both'): 'slow',
+    ('item_radiance', 'both'): 'spell_damage',
+    ('item_diffusal_blade', 'both'): 'mana_burn',
+    ('item_diffusal_blade_2', 'both'): 'mana_burn',
+}
+
 # versions.tsv: the version label of each table of the data set.
 VERSION_COLUMNS = ['table', 'version']
 
@@ -628,6 +665,10 @@ def hero_rows(sources, names, pinyin):
         'names_source': '%s; %s: %s' % (names_file, aliases_file, aliases[key]['source']),
     }
     row.update(hero_boxes(values, primary, key))
+    row['hp_regen'] = checked_decimal(values['StatusHealthRegen'], key + ' StatusHealthRegen')
+    if values['AttackCapabilities'] not in ATTACK_CODES:
+      raise DataError('%s: unknown AttackCapabilities %r' % (key, values['AttackCapabilities']))
+    row['attack'] = ATTACK_CODES[values['AttackCapabilities']]
     rows.append(row)
   extra = set(aliases) - {row['key'] for row in rows}
   if extra:
@@ -1159,6 +1200,39 @@ def skill_rows(sources):
   return rows
 
 
+# ---------------------------------------------------------------- fight effects
+
+def fight_rows(sources, item_keys):
+  """The rows of data/items-fight.tsv, one dict a row of the shared fight
+  table in its order, keyed by ITEM_FIGHT_COLUMNS: Crystalys gives {'key':
+  'lesser_crit', 'kind': 'both', 'crit_chance': '20', 'crit_multiplier':
+  '175', ...}. An item the item table lacks, or a number that is not one,
+  raises DataError."""
+  fight_file = os.path.basename(sources['fight_items'])
+  rows = []
+  for shared in read_tsv(sources['fight_items']):
+    item = shared['key']
+    key = item[len(ITEM_PREFIX):] if item.startswith(ITEM_PREFIX) else item
+    what = '%s, %s %s' % (fight_file, key, shared['melee_or_ranged'])
+    if key not in item_keys:
+      raise DataError('%s: not an item of the item table' % what)
+    if shared['melee_or_ranged'] not in ('both', 'melee', 'ranged'):
+      raise DataError('%s: melee_or_ranged is not both, melee or ranged' % what)
+    row = {'key': key, 'kind': shared['melee_or_ranged']}
+    for column in FIGHT_NUMBERS:
+      row[column] = checked_decimal(shared[column], what + ' ' + column) if shared[column] else ''
+    row['true_strike'] = 'yes' if item in TRUE_STRIKE_ITEMS else 'no'
+    row['lifesteal_orb'] = 'yes' if shared['lifesteal_pct'] and shared['orb'] == 'yes' else 'no'
+    named = ['bash'] if shared['bash_chance'] else []
+    if (item, shared['melee_or_ranged']) in NAMED_EFFECTS:
+      named.append(NAMED_EFFECTS[(item, shared['melee_or_ranged'])])
+    row['named'] = ';'.join(named)
+    uncertain = 'UNCERTAIN' in shared['stack_rule'] or 'UNCERTAIN' in shared['notes']
+    row['uncertain'] = 'yes' if uncertain else 'no'
+    rows.append(row)
+  return rows
+
+
 # ---------------------------------------------------------------- main
 
 def read_names(path):
@@ -1181,6 +1255,7 @@ def source_paths(data_dir, sources):
 
 def table_texts(sources):
   """{'heroes.tsv': text, 'items.tsv': text, 'skills.tsv': text,
+  'items-fight.tsv': text,
   'versions.tsv': text} as the
   tables should read from the files and labels of `sources` (keyed as
   SOURCES, each file a path); raises DataError where the files do not say
@@ -1189,10 +1264,13 @@ def table_texts(sources):
   pinyin = read_pinyin_table(sources['pinyin_table'])
   versions = [{'table': 'heroes', 'version': sources['hero_version']},
               {'table': 'items', 'version': sources['item_version']}]
+  items = item_rows(sources, names, pinyin)
   return {
       'heroes.tsv': tsv_text(HERO_COLUMNS, hero_rows(sources, names, pinyin)),
-      'items.tsv': tsv_text(ITEM_COLUMNS, item_rows(sources, names, pinyin)),
+      'items.tsv': tsv_text(ITEM_COLUMNS, items),
       'skills.tsv': tsv_text(SKILL_COLUMNS, skill_rows(sources)),
+      'items-fight.tsv': tsv_text(ITEM_FIGHT_COLUMNS,
+                                  fight_rows(sources, {row['key'] for row in items})),
       'versions.tsv': tsv_text(VERSION_COLUMNS, versions),
   }
 
@@ -1200,9 +1278,9 @@ def table_texts(sources):
 def main(argv):
   """Writes the four tables; 0 when written, 1 (a line on standard error)
   when the shared files cannot be read: main(['--out', '/tmp/t']) writes
-  /tmp/t/heroes.tsv, /tmp/t/items.tsv, /tmp/t/skills.tsv and
-  /tmp/t/versions.tsv from the
-  shipped patches' files."""
+  /tmp/t/heroes.tsv, /tmp/t/items.tsv, /tmp/t/skills.tsv,
+  /tmp/t/items-fight.tsv and /tmp/t/versions.tsv from the shipped patches'
+  files."""
   root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
   parser = argparse.ArgumentParser(description=__doc__)
   parser.add_argument('--data', default=os.path.join(root, '..', 'shared', 'data'),

@@ -43,25 +43,48 @@ constexpr std::string_view kItemTsv =
 constexpr std::string_view kVersionTsv =
     "table\tversion\nheroes\tTest heroes 9.99\nitems\tTest items 9.98\n";
 
-// The texts of a data set's three tables, and the data set read from them.
+// The patch's fight table: Charm crits for everyone, Totem blocks more for
+// melee attackers than for ranged ones and is a lifesteal orb.
+constexpr std::string_view kFightTsv =
+    "key\tkind\tcrit_chance\tcrit_multiplier\tevasion_pct\ttrue_strike\tlifesteal_pct\t"
+    "lifesteal_orb\tdamage_block\tdamage_block_chance\tproc_damage\tproc_chance\tnamed\t"
+    "uncertain\n"
+    "charm\tboth\t20\t175\t\tno\t\tno\t\t\t\t\tbash;slow\tyes\n"
+    "totem\tmelee\t\t\t\tno\t15\tyes\t40\t80\t\t\t\tno\n"
+    "totem\tranged\t\t\t\tno\t15\tyes\t20\t80\t\t\t\tno\n";
+
+// The texts of a data set's tables, and the data set read from them; no
+// fight table when `fight` is empty.
 struct TTexts {
   std::string heroes{kHeroTsv};
   std::string items{kItemTsv};
   std::string versions{kVersionTsv};
+  std::string fight{};
 };
 
 // The split tables of `texts` (which must outlive them) and the data set.
 class TPatch {
  public:
   explicit TPatch(const TTexts& texts)
-      : heroes_(texts.heroes), items_(texts.items), versions_(texts.versions) {}
+      : heroes_(texts.heroes),
+        items_(texts.items),
+        versions_(texts.versions),
+        fight_(texts.fight.empty() ? std::string_view("key\n") : std::string_view(texts.fight)),
+        hasFight_(!texts.fight.empty()) {}
 
-  TGameData Read() const { return TGameData({heroes_.Table(), items_.Table(), versions_.Table()}); }
+  TGameData Read() const {
+    return TGameData({.heroes = heroes_.Table(),
+                      .items = items_.Table(),
+                      .versions = versions_.Table(),
+                      .fight = hasFight_ ? fight_.Table() : TextTable{}});
+  }
 
  private:
   TsvTable heroes_;
   TsvTable items_;
   TsvTable versions_;
+  TsvTable fight_;
+  bool hasFight_;
 };
 
 // `text` with the cell of the line whose first cell is `key` (the header's
@@ -200,6 +223,24 @@ TEST(GameData, RefusesATableThatDoesNotSayWhatTheLibraryNeeds) {
       {"a missing column",
        {.heroes = WithCell(kHeroTsv, "key", "names_source", "")},
        "the table has no column names_source"},
+      {"a fight row of no item",
+       {.fight = WithCell(kFightTsv, "charm", "key", "amulet")},
+       "items-fight.tsv, amulet: not an item of items.tsv"},
+      {"a crit chance without its multiplier",
+       {.fight = WithCell(kFightTsv, "charm", "crit_multiplier", "")},
+       "items-fight.tsv, charm: a chance without its size"},
+      {"a chance beyond 100",
+       {.fight = WithCell(kFightTsv, "charm", "crit_chance", "120")},
+       "items-fight.tsv, charm: a chance beyond 0 to 100"},
+      {"a fraction in the fight table",
+       {.fight = WithCell(kFightTsv, "charm", "crit_multiplier", "17.5")},
+       "items-fight.tsv, charm: '17.5' is not a whole number"},
+      {"an attacker kind of no attacker",
+       {.fight = WithCell(kFightTsv, "charm", "kind", "siege")},
+       "items-fight.tsv, charm: kind 'siege' is not both, melee or ranged"},
+      {"a flag that is no flag",
+       {.fight = WithCell(kFightTsv, "charm", "uncertain", "maybe")},
+       "items-fight.tsv, charm: 'maybe' is not yes or no"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -211,6 +252,37 @@ TEST(GameData, RefusesATableThatDoesNotSayWhatTheLibraryNeeds) {
       EXPECT_EQ(std::string(error.what()), c.message);
     }
   }
+}
+
+TEST(GameData, JoinsEachItemsFightEffects) {
+  TTexts texts;
+  texts.fight = std::string(kFightTsv);
+  const TPatch patch(texts);
+  const TGameData data = patch.Read();
+  const Item& charm = *data.ItemByKey("charm");
+  ASSERT_EQ(charm.fight.size(), 1u);
+  EXPECT_EQ(charm.fight[0].crit->chancePct, 20);
+  EXPECT_EQ(charm.fight[0].crit->amount, 175);
+  EXPECT_FALSE(charm.fight[0].block.has_value());
+  EXPECT_EQ(charm.fight[0].named, (std::vector<std::string_view>{"bash", "slow"}));
+  EXPECT_TRUE(charm.fight[0].uncertain);
+  const Item& totem = *data.ItemByKey("totem");
+  ASSERT_EQ(totem.fight.size(), 2u);
+  EXPECT_TRUE(totem.fight[0].For(true));
+  EXPECT_FALSE(totem.fight[0].For(false));
+  EXPECT_EQ(totem.fight[0].block->amount, 40);
+  EXPECT_EQ(totem.fight[1].block->amount, 20);
+  EXPECT_TRUE(totem.fight[1].lifestealOrb);
+  // Without a fight table, and without the heroes' regeneration and attack
+  // columns, nothing is joined and the heroes attack in melee.
+  const TGameData plain = TPatch(TTexts{}).Read();
+  EXPECT_TRUE(plain.ItemByKey("charm")->fight.empty());
+  EXPECT_TRUE(plain.HeroByKey("pudge")->melee);
+  EXPECT_TRUE(plain.HeroByKey("pudge")->baseHpRegen.empty());
+  // The shipped data set: Axe's own regeneration, Sniper's ranged attack.
+  EXPECT_EQ(DefaultGameData().HeroByKey("axe")->baseHpRegen, "2");
+  EXPECT_FALSE(DefaultGameData().HeroByKey("sniper")->melee);
+  EXPECT_EQ(DefaultGameData().ItemByKey("monkey_king_bar")->fight[0].trueStrike, true);
 }
 
 TEST(TsvTable, SplitsLinesAndTabsAndRefusesRaggedRows) {
@@ -247,6 +319,7 @@ TEST(GameData, DataFilesReadAtRunTimeAreTheEmbeddedDataSet) {
   texts.heroes = DataFileText("heroes.tsv");
   texts.items = DataFileText("items.tsv");
   texts.versions = DataFileText("versions.tsv");
+  texts.fight = DataFileText("items-fight.tsv");
   const TPatch patch(texts);
   const TGameData read = patch.Read();
   const TGameData& embedded = DefaultGameData();
@@ -261,6 +334,7 @@ TEST(GameData, DataFilesReadAtRunTimeAreTheEmbeddedDataSet) {
                        a.notesEn, a.notesZh, a.source, a.namesSource),
               std::tie(b.key, b.nameEn, b.nameZh, b.nameZhClassic, b.aliases, b.primary, b.boxes,
                        b.notesEn, b.notesZh, b.source, b.namesSource));
+    EXPECT_EQ(std::tie(a.baseHpRegen, a.melee), std::tie(b.baseHpRegen, b.melee));
   }
   ASSERT_EQ(read.Items().size(), embedded.Items().size());
   for (size_t i = 0; i < read.Items().size(); ++i) {
@@ -271,6 +345,13 @@ TEST(GameData, DataFilesReadAtRunTimeAreTheEmbeddedDataSet) {
                        a.notesEn, a.notesZh, a.source),
               std::tie(b.key, b.nameEn, b.nameZh, b.cost, b.chosenAttributeBonus, b.boxes,
                        b.notesEn, b.notesZh, b.source));
+    ASSERT_EQ(a.fight.size(), b.fight.size());
+    for (size_t f = 0; f < a.fight.size(); ++f) {
+      EXPECT_EQ(std::tie(a.fight[f].kind, a.fight[f].evasionPct, a.fight[f].lifestealPct,
+                         a.fight[f].named, a.fight[f].uncertain),
+                std::tie(b.fight[f].kind, b.fight[f].evasionPct, b.fight[f].lifestealPct,
+                         b.fight[f].named, b.fight[f].uncertain));
+    }
     ASSERT_EQ(a.stackingParts.size(), b.stackingParts.size());
     for (size_t p = 0; p < a.stackingParts.size(); ++p) {
       EXPECT_EQ(

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-# Fails when the committed data/heroes.tsv, data/items.tsv, data/skills.tsv or
-# data/versions.tsv differ from what scripts/import_game_data.py writes from
+# Fails when the committed data/heroes.tsv, data/items.tsv, data/skills.tsv,
+# data/items-fight.tsv or data/versions.tsv differ from what scripts/import_game_data.py writes from
 # the shared game data with its shipped files and labels; exits 77 (skipped)
 # where that data is absent.
 #
@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 SKIPPED = 77
-TABLES = ('heroes.tsv', 'items.tsv', 'skills.tsv', 'versions.tsv')
+TABLES = ('heroes.tsv', 'items.tsv', 'skills.tsv', 'items-fight.tsv', 'versions.tsv')
 
 
 def read(path):

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: MIT
+// The fight figures joined to the records of the tool's table, CSV and
+// JSON, line by line after the records are written.
+#include "cli/fight_fields.h"
+
+#include <algorithm>
+
+#include "builds/build_fight.h"
+#include "cli/picked_boxes.h"
+#include "core/utf8.h"
+
+namespace dotacalc::cli {
+namespace {
+
+// The lines of `text`, each without its "\n".
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+// The figure's field: its text, "" when not computed.
+std::string FieldOf(const std::optional<TFightFigures>& figures, int i) {
+  if (!figures) return {};
+  const TFigureResult& result = figures->figures[static_cast<size_t>(i)];
+  return result.computed ? result.text : std::string();
+}
+
+// The figures shown: all but the two that need a target's hit points when
+// there is none.
+std::vector<int> ShownFigures(const std::vector<std::optional<TFightFigures>>& figures) {
+  bool plain = true;
+  for (const std::optional<TFightFigures>& level : figures) {
+    if (level) plain = level->plainTarget;
+  }
+  std::vector<int> shown;
+  for (int i = 0; i < kFightFigureCount; ++i) {
+    if (!plain || !FigureInfo(static_cast<FightFigure>(i)).targetHp) shown.push_back(i);
+  }
+  return shown;
+}
+
+// `text` quoted for JSON: only the target's link needs it.
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    if (c == '"' || c == '\\') out += '\\';
+    out += c;
+  }
+  return out + "\"";
+}
+
+}  // namespace
+
+std::vector<std::optional<TFightFigures>> FightFiguresOfLevels(const TCliRequest& request,
+                                                               const builds::TBuild& build,
+                                                               std::string_view separator) {
+  std::optional<builds::TBuildFighter> target;
+  if (request.target != nullptr) {
+    target = builds::FighterOf(BuildOfRequest(*request.target),
+                               request.target->decimalSeparator.value_or(std::string(separator)));
+  }
+  std::vector<std::optional<TFightFigures>> figures;
+  const rows::TLevelRange levels = request.Levels();
+  for (int32_t level = levels.first; level <= levels.last; ++level) {
+    builds::TBuild atLevel = build;
+    atLevel.level = level;
+    const builds::TBuildFighter mine = builds::FighterOf(atLevel, separator);
+    if (mine.Failed() || (target && target->Failed())) {
+      figures.emplace_back();
+      continue;
+    }
+    const TFighter opponent = target ? target->Fighter() : TFighter{};
+    figures.push_back(
+        ComputeFightFigures(mine.Fighter(), target ? &opponent : nullptr, separator, false));
+  }
+  return figures;
+}
+
+std::string WithFightColumns(const std::string& table,
+                             const std::vector<std::optional<TFightFigures>>& figures) {
+  std::vector<std::string> lines = LinesOf(table);
+  for (const int i : ShownFigures(figures)) {
+    const std::string label(FigureInfo(static_cast<FightFigure>(i)).label);
+    size_t width = DisplayWidth(label);
+    for (const std::optional<TFightFigures>& level : figures) {
+      width = std::max(width, DisplayWidth(FieldOf(level, i)));
+    }
+    for (size_t row = 0; row < lines.size(); ++row) {
+      const std::string cell = row == 0                   ? label
+                               : row - 1 < figures.size() ? FieldOf(figures[row - 1], i)
+                                                          : std::string();
+      lines[row] += "  " + std::string(width - DisplayWidth(cell), ' ') + cell;
+    }
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+std::string WithFightCsv(const std::string& csv,
+                         const std::vector<std::optional<TFightFigures>>& figures,
+                         std::string_view target) {
+  const std::vector<std::string> lines = LinesOf(csv);
+  const std::vector<int> shown = ShownFigures(figures);
+  std::string out;
+  for (size_t row = 0; row < lines.size(); ++row) {
+    // A record ends in "\r\n"; the fields go before it.
+    std::string_view record = lines[row];
+    if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
+    out += record;
+    if (row == 0) {
+      for (const int i : shown)
+        out += "," + std::string(FigureInfo(static_cast<FightFigure>(i)).key);
+      out += ",fight_target\r\n";
+      continue;
+    }
+    const std::optional<TFightFigures> none;
+    const std::optional<TFightFigures>& level = row - 1 < figures.size() ? figures[row - 1] : none;
+    for (const int i : shown) out += "," + FieldOf(level, i);
+    out += ",";
+    if (level)
+      out += target.find_first_of(",\"") == std::string_view::npos
+                 ? std::string(target)
+                 : "\"" + std::string(target) + "\"";
+    out += "\r\n";
+  }
+  return out;
+}
+
+std::string WithFightJson(const std::string& json,
+                          const std::vector<std::optional<TFightFigures>>& figures,
+                          std::string_view target) {
+  std::vector<std::string> lines = LinesOf(json);
+  const std::vector<int> shown = ShownFigures(figures);
+  size_t level = 0;
+  for (std::string& line : lines) {
+    const size_t close = line.rfind('}');
+    if (line.rfind("  {", 0) != 0 || close == std::string::npos || level >= figures.size()) {
+      continue;
+    }
+    const std::optional<TFightFigures>& of = figures[level++];
+    std::string fight = ", \"fight\": ";
+    if (!of) {
+      fight += "null";
+    } else {
+      fight += "{\"target\": " + JsonString(target);
+      for (const int i : shown) {
+        const TFigureResult& result = of->figures[static_cast<size_t>(i)];
+        fight += ", \"" + std::string(FigureInfo(static_cast<FightFigure>(i)).key) + "\": ";
+        fight += !result.computed ? "null" : result.infinite ? "\"∞\"" : result.text;
+      }
+      fight += "}";
+    }
+    line.insert(close, fight);
+  }
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+}  // namespace dotacalc::cli

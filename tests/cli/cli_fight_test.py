@@ -1,0 +1,468 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
+"""End-to-end tests of dotacalc-cli's fight figures: a table of builds whose
+figures are worked out here independently, in exact rationals rounded to
+the 64-bit significand after each operation in the order the figures are
+defined, from the report values the tool explains and the game data's
+tables; the duel both ways and its symmetry; --fight leaves the report
+above it byte for byte; the usage errors of --target.
+
+Usage: cli_fight_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
+"""
+
+import csv
+import os
+import re
+from fractions import Fraction
+
+from cli_harness import CliTestCase, main, run_cli
+
+DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
+
+# ---------------------------------------------------------------- extended
+
+
+def ext(q):
+    """The exact rational `q` rounded to the nearest extended real (64-bit
+    significand), ties to even; normal numbers only, which the cases keep to."""
+    q = Fraction(q)
+    if q == 0:
+        return Fraction(0)
+    sign = -1 if q < 0 else 1
+    a = abs(q)
+    e = a.numerator.bit_length() - a.denominator.bit_length()
+    if Fraction(2) ** e > a:
+        e -= 1
+    if Fraction(2) ** (e + 1) <= a:
+        e += 1
+    scale = Fraction(2) ** (63 - e)
+    m = a * scale
+    n = m.numerator // m.denominator
+    rest = m - n
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and n % 2 == 1):
+        n += 1
+    return sign * n / scale
+
+
+def add(a, b):
+    return ext(a + b)
+
+
+def sub(a, b):
+    return ext(a - b)
+
+
+def mul(a, b):
+    return ext(a * b)
+
+
+def div(a, b):
+    if b == 0:
+        raise ZeroDivisionError
+    return ext(Fraction(a) / b)
+
+
+def fixed2(x):
+    """Two decimals, half away from zero after a first rounding to 18
+    significant digits, as the report writes them."""
+    x = Fraction(x)
+    if x == 0:
+        return "0.00"
+    digits = len(str(abs(x.numerator) // abs(x.denominator))) if abs(x) >= 1 else 0
+    if abs(x) < 1:
+        exponent = 0
+        while abs(x) * Fraction(10) ** (exponent + 1) < 10:
+            exponent += 1
+        places = 18 - 1 + exponent
+    else:
+        places = 18 - digits
+    step = Fraction(1, 10 ** places) if places >= 0 else Fraction(10 ** -places)
+    first = half_even(x / step) * step
+    hundredths = abs(first) * 100
+    whole = hundredths.numerator // hundredths.denominator
+    if hundredths - whole >= Fraction(1, 2):
+        whole += 1
+    if whole == 0:
+        return "0.00"
+    text = "%d.%02d" % (whole // 100, whole % 100)
+    return ("-" if first < 0 else "") + text
+
+
+def half_even(q):
+    n = q.numerator // q.denominator
+    rest = q - n
+    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and n % 2 == 1):
+        n += 1
+    return n
+
+
+# ---------------------------------------------------------------- game data
+
+
+def read_table(name):
+    with open(os.path.join(DATA, name), encoding="utf-8", newline="") as file:
+        return list(csv.DictReader(file, delimiter="\t", quoting=csv.QUOTE_NONE))
+
+
+HEROES = {row["key"]: row for row in read_table("heroes.tsv")}
+FIGHT_ROWS = read_table("items-fight.tsv")
+
+
+def effects_of(hero, items):
+    """What a hero and its items (keys, slot order) bring to a fight, read
+    from the tables: every copy's crits, evasions, blocks and procs, the
+    first lifesteal orb and one aura, True Strike, the attack kind and the
+    hero's own base regeneration."""
+    melee = HEROES[hero]["attack"] == "melee" if hero else True
+    regen = HEROES[hero]["hp_regen"] if hero else "0.25"
+    effects = {"melee": melee, "crits": [], "evasions": [], "true_strike": False,
+               "blocks": {True: [], False: []}, "procs": [], "lifesteal": 0,
+               "base_regen": None if regen == "0.25" else Fraction(regen)}
+    orb = aura = False
+    for item in items:
+        for row in FIGHT_ROWS:
+            if row["key"] != item:
+                continue
+            if row["damage_block"]:
+                block = (int(row["damage_block_chance"]), int(row["damage_block"]))
+                for kind in (True, False):
+                    if row["kind"] == "both" or (row["kind"] == "melee") == kind:
+                        effects["blocks"][kind].append(block)
+            if row["kind"] != "both" and (row["kind"] == "melee") != melee:
+                continue
+            if row["crit_chance"]:
+                effects["crits"].append((int(row["crit_chance"]), int(row["crit_multiplier"])))
+            if row["evasion_pct"]:
+                effects["evasions"].append(int(row["evasion_pct"]))
+            if row["proc_chance"]:
+                effects["procs"].append((int(row["proc_chance"]), int(row["proc_damage"])))
+            if row["true_strike"] == "yes":
+                effects["true_strike"] = True
+            if row["lifesteal_pct"] and int(row["lifesteal_pct"]):
+                if row["lifesteal_orb"] == "yes" and not orb:
+                    effects["lifesteal"] += int(row["lifesteal_pct"])
+                    orb = True
+                elif row["lifesteal_orb"] == "no" and not aura:
+                    effects["lifesteal"] += int(row["lifesteal_pct"])
+                    aura = True
+    return effects
+
+
+# ---------------------------------------------------------------- the tool's numbers
+
+VALUE_HEADING = re.compile(r"^(\S+)\((\w+)\) (=|未)")
+TEXT_STEP = re.compile(r'^  \d+\. 写成[^:]*: \S+ = (\S+?)(\(double\))? → "(.*)"$')
+
+
+def explained_values(out):
+    """key -> (exact number, text) of every value and figure an explanation
+    shows, from each one's text step: its number to 21 digits read back as
+    the extended it is. A key explained twice keeps the first."""
+    values, key = {}, None
+    for line in out.split("\n"):
+        heading = VALUE_HEADING.match(line)
+        if heading:
+            key = heading.group(2)
+            continue
+        step = TEXT_STEP.match(line)
+        if step and key is not None and key not in values:
+            values[key] = (ext(Fraction(step.group(1))), step.group(3))
+    return values
+
+
+def report_numbers(args):
+    """The report values of the build of `args`, explained by the tool."""
+    code, out, _ = run_cli(args + ["--explain"])
+    assert code == 0, out
+    return explained_values(out)
+
+
+def link_args(link):
+    """The tool's options of a fragment "hero=x&item=y&level=n"."""
+    args = []
+    for part in link.split("&"):
+        name, value = part.split("=")
+        args.append("--%s=%s" % (name, value))
+    return args
+
+
+def link_build(link):
+    """(hero, items) of a fragment."""
+    hero, items = None, []
+    for part in link.split("&"):
+        name, value = part.split("=")
+        if name == "hero":
+            hero = value
+        elif name == "item":
+            items.append(value)
+    return hero, items
+
+
+# ---------------------------------------------------------------- the figures
+
+
+def chained(terms, rest):
+    """a1·b1 + (1 − c1)·a2·b2 + … (+ (1 − c1)(1 − c2)… with `rest`), each
+    product left to right; terms are (a, b, c)."""
+    if not terms:
+        return Fraction(1) if rest else Fraction(0)
+    total = before = None
+    for i, (a, b, c) in enumerate(terms):
+        product = mul(a, b) if i == 0 else mul(mul(before, a), b)
+        total = product if i == 0 else add(total, product)
+        miss = sub(1, c)
+        before = miss if i == 0 else mul(before, miss)
+    return add(total, before) if rest else total
+
+
+def figures(mine, effects, target, target_effects):
+    """The figures of `mine` against `target` (None: the plain target), in
+    their order; an entry is a Fraction, an int, "∞" or "fault"."""
+    num = lambda values, key: values[key][0]
+    out = {}
+    out["attacks_per_second"] = div(1, num(mine, "attack_interval"))
+    average = add(num(mine, "damage_min"), num(mine, "damage_max"))
+    average = add(div(average, 2), num(mine, "damage_bonus"))
+    out["average_hit"] = average
+    try:
+        reduction = sub(1, div(num(mine, "armor_reduction_pct"), 100))
+        out["physical_ehp"] = div(num(mine, "hp"), reduction)
+    except ZeroDivisionError:
+        out["physical_ehp"] = "fault"
+    out["magical_ehp"] = div(num(mine, "hp"), sub(1, div(num(mine, "magic_resist_pct"), 100)))
+    crits = sorted(effects["crits"], key=lambda crit: -crit[1])
+    crit_terms = []
+    for chance, multiplier in crits:
+        p, m = div(chance, 100), div(multiplier, 100)
+        crit_terms.append((p, m, p))
+    out["crit_factor"] = chained(crit_terms, True)
+    evasion = Fraction(0)
+    block = Fraction(0)
+    armor = Fraction(0)
+    resist = Fraction(25)
+    if target is not None:
+        armor = num(target, "armor_reduction_pct")
+        resist = num(target, "magic_resist_pct")
+        if target_effects["evasions"] and not effects["true_strike"]:
+            through = None
+            for pct in target_effects["evasions"]:
+                miss = sub(1, div(pct, 100))
+                through = miss if through is None else mul(through, miss)
+            evasion = sub(1, through)
+        blocks = sorted(target_effects["blocks"][effects["melee"]], key=lambda b: -b[1])
+        if blocks:
+            block_terms = []
+            for chance, amount in blocks:
+                q = div(chance, 100)
+                block_terms.append((Fraction(amount), q, q))
+            block = chained(block_terms, False)
+    hit = sub(mul(average, out["crit_factor"]), block)
+    hit = max(hit, Fraction(0))
+    hit = mul(hit, sub(1, div(armor, 100)))
+    hit = mul(hit, sub(1, evasion))
+    out["hit_on_target"] = hit
+    proc = Fraction(0)
+    if effects["procs"]:
+        through = sub(1, div(resist, 100))
+        for i, (chance, damage) in enumerate(effects["procs"]):
+            term = mul(mul(div(chance, 100), damage), through)
+            proc = term if i == 0 else add(proc, term)
+    out["proc_damage"] = proc
+    per_hit = add(hit, proc)
+    out["damage_per_second"] = mul(per_hit, out["attacks_per_second"])
+    out["lifesteal_per_second"] = mul(mul(div(effects["lifesteal"], 100), hit),
+                                      out["attacks_per_second"])
+    if target is None:
+        return out
+    hp = num(target, "hp")
+    if per_hit == 0:
+        out["hits_to_kill"] = "∞"
+    else:
+        hits = div(hp, per_hit)
+        whole = hits.numerator // hits.denominator
+        out["hits_to_kill"] = whole + (1 if whole < hits else 0)
+    regen = num(target, "hp_regen")
+    if target_effects["base_regen"] is not None:
+        regen = add(sub(regen, Fraction(1, 4)), target_effects["base_regen"])
+    over = sub(out["damage_per_second"], regen)
+    out["time_to_kill"] = div(hp, over) if over > 0 else "∞"
+    return out
+
+
+def figure_lines(out):
+    """label -> text of the fight block's figure lines."""
+    block = out.split("战斗:\n", 1)[1]
+    return dict(line.split(":", 1) for line in block.split("\n") if ":" in line)
+
+
+LABELS = {
+    "attacks_per_second": "每秒攻击次数", "average_hit": "平均每击伤害",
+    "physical_ehp": "物理有效生命", "magical_ehp": "魔法有效生命", "crit_factor": "暴击系数",
+    "hit_on_target": "每击对目标伤害", "proc_damage": "每击附加魔法伤害",
+    "damage_per_second": "每秒伤害", "lifesteal_per_second": "每秒吸血",
+    "hits_to_kill": "击杀所需攻击次数", "time_to_kill": "击杀所需时间",
+}
+
+# Builds as share-link fragments, and their targets ("" for the plain target).
+PA_BUTTERFLY = "hero=phantom_assassin&item=butterfly&level=16"
+CASES = [
+    ("pudge against a butterfly", "hero=pudge&level=16", PA_BUTTERFLY),
+    ("pudge with vanguard against a butterfly", "hero=pudge&item=vanguard&level=16",
+     PA_BUTTERFLY),
+    ("a butterfly against pudge with vanguard", PA_BUTTERFLY,
+     "hero=pudge&item=vanguard&level=16"),
+    ("daedalus and crystalys", "hero=phantom_assassin&item=greater_crit&item=lesser_crit&level=20",
+     ""),
+    ("daedalus and crystalys against axe",
+     "hero=phantom_assassin&item=lesser_crit&item=greater_crit&level=20", "hero=axe&level=20"),
+    ("monkey king bar against a butterfly", "hero=sniper&item=monkey_king_bar&level=16",
+     PA_BUTTERFLY),
+    ("two butterflies against a ranged vanguard", "hero=sniper&item=butterfly&item=butterfly&level=12",
+     "hero=drow_ranger&item=vanguard&item=poor_mans_shield&level=12"),
+    ("lifesteal orb and aura", "hero=sven&item=satanic&item=helm_of_the_dominator&item=vladmir&level=18",
+     "hero=nyx_assassin&level=18"),
+    ("procs against magic resistance", "hero=razor&item=maelstrom&item=javelin&level=9",
+     "hero=pudge&item=hood_of_defiance&level=9"),
+]
+
+
+class FightFigures(CliTestCase):
+    def assertFiguresMatch(self, args, target_link, mine, expected):
+        code, out, _ = run_cli(args + ["--fight", "--explain"] +
+                               (["--target=" + target_link] if target_link else []))
+        self.assertEqual(code, 0, out)
+        shown = figure_lines(out)
+        explained = explained_values(out.split("战斗:\n", 1)[1])
+        for key, value in expected.items():
+            label = LABELS[key]
+            with self.subTest(key):
+                if value in ("∞", "fault"):
+                    self.assertTrue(shown[label] == "∞" if value == "∞" else
+                                    shown[label].startswith("出错"), shown[label])
+                    continue
+                self.assertEqual(explained[key][0], Fraction(value))
+                text = str(value) if isinstance(value, int) else fixed2(value)
+                self.assertEqual(shown[label], text)
+
+    def test_table_of_builds(self):
+        for name, link, target_link in CASES:
+            with self.subTest(name):
+                args = link_args(link)
+                mine = report_numbers(args)
+                effects = effects_of(*link_build(link))
+                target = report_numbers(link_args(target_link)) if target_link else None
+                target_effects = effects_of(*link_build(target_link)) if target_link else None
+                expected = figures(mine, effects, target, target_effects)
+                self.assertFiguresMatch(args, target_link, mine, expected)
+
+    def test_armour_and_regeneration_at_the_edges(self):
+        # (name, build, target, what the case is about): negative armour
+        # gives less than Hp, armour at the reduction's pole faults, a
+        # regeneration beyond the damage never ends.
+        for name, link, target_link, check in (
+                ("negative armour", "hero=axe&level=5&initial-defense=-7", "",
+                 lambda mine, expected: self.assertLess(expected["physical_ehp"], mine["hp"][0])),
+                ("armour at the pole", "hero=axe&level=5&bonus-armor=1e30", "hero=axe&level=5",
+                 lambda mine, expected: self.assertEqual(expected["physical_ehp"], "fault")),
+                ("regeneration outpacing damage", "hero=axe&level=5",
+                 "hero=axe&level=5&bonus-hp-regen=100000",
+                 lambda mine, expected: self.assertEqual(expected["time_to_kill"], "∞"))):
+            with self.subTest(name):
+                args = link_args(link)
+                mine = report_numbers(args)
+                target = report_numbers(link_args(target_link)) if target_link else None
+                target_effects = effects_of(*link_build(target_link)) if target_link else None
+                expected = figures(mine, effects_of(*link_build(link)), target, target_effects)
+                check(mine, expected)
+                self.assertFiguresMatch(args, target_link, mine, expected)
+
+
+class FightReport(CliTestCase):
+    def test_the_report_above_is_unchanged(self):
+        for args in (["--hero=pudge", "--item=vanguard", "--level=16"],
+                     ["--levels=1-3"], ["--bonus-attack-speed-pct=-117"], ["--explain"]):
+            with self.subTest(args=args):
+                _, plain, _ = run_cli(args)
+                code, fight, _ = run_cli(args + ["--fight"])
+                report_part = fight.split("战斗:\n", 1)[0]
+                self.assertTrue(plain.startswith(report_part))
+                self.assertEqual(fight.replace(report_part, "", 1).startswith("战斗:\n"), True)
+
+    def test_plain_target_said(self):
+        code, out, _ = run_cli(["--hero=pudge", "--level=16", "--fight"])
+        self.assertEqual(code, 0)
+        self.assertIn("目标:普通目标(0护甲, 0闪避, 无格挡, 25%魔法抗性, 无回血, 无Hp)\n", out)
+        self.assertNotIn("击杀所需时间", out)
+
+    def test_duel_is_symmetric(self):
+        a, b = "hero=pudge&item=vanguard&level=16", PA_BUTTERFLY
+        _, ab, _ = run_cli(link_args(a) + ["--fight", "--target=" + b])
+        _, ba, _ = run_cli(link_args(b) + ["--fight", "--target=" + a])
+        duel = lambda out: dict(line.split(":", 1) for line in out.split("对决:\n")[1].split("\n")
+                                if ":" in line)
+        first, second = duel(ab), duel(ba)
+        self.assertEqual(first["本方击杀对方所需时间"], second["对方击杀本方所需时间"])
+        self.assertEqual(first["对方击杀本方所需时间"], second["本方击杀对方所需时间"])
+        swapped = {"本方": "对方", "对方": "本方"}
+        who, _, by = first["先倒下"].partition(", ")
+        other_who, _, other_by = second["先倒下"].partition(", ")
+        self.assertEqual(swapped.get(who, who), other_who)
+        self.assertEqual(by, other_by)
+
+    def test_duel_margin_worked_out(self):
+        a, b = "hero=pudge&item=vanguard&level=16", PA_BUTTERFLY
+        mine, other = report_numbers(link_args(a)), report_numbers(link_args(b))
+        mine_on_other = figures(mine, effects_of(*link_build(a)), other, effects_of(*link_build(b)))
+        other_on_mine = figures(other, effects_of(*link_build(b)), mine, effects_of(*link_build(a)))
+        t1, t2 = mine_on_other["time_to_kill"], other_on_mine["time_to_kill"]
+        _, out, _ = run_cli(link_args(a) + ["--fight", "--target=" + b])
+        who = "对方" if t1 < t2 else "本方"
+        self.assertIn("先倒下:%s, 早%s秒\n" % (who, fixed2(sub(max(t1, t2), min(t1, t2)))), out)
+
+
+class FightFields(CliTestCase):
+    def test_fields_hold_the_blocks_texts(self):
+        # Each level's figures in CSV and JSON are the texts of its block.
+        import json
+        args = ["--hero=pudge", "--item=vanguard", "--levels=15-16", "--fight",
+                "--target=" + PA_BUTTERFLY]
+        _, csv_text, _ = run_cli(args + ["--format=csv"])
+        _, json_text, _ = run_cli(args + ["--format=json"])
+        records = list(csv.DictReader(csv_text.splitlines()))
+        objects = json.loads(json_text)
+        lines = [line for line in json_text.split("\n") if line.startswith("  {")]
+        for level, record, obj, line in zip((15, 16), records, objects, lines):
+            _, report, _ = run_cli(["--hero=pudge", "--item=vanguard", "--level=%d" % level,
+                                    "--fight", "--target=" + PA_BUTTERFLY])
+            shown = figure_lines(report)
+            for key, label in LABELS.items():
+                with self.subTest(level=level, key=key):
+                    self.assertEqual(record[key], shown[label])
+                    self.assertIn('"%s": %s' % (key, shown[label]), line)
+                    self.assertEqual(Fraction(str(obj["fight"][key])), Fraction(shown[label]))
+            self.assertEqual(record["fight_target"], PA_BUTTERFLY)
+
+    def test_the_records_keep_their_own_fields_first(self):
+        for fmt in ("table", "csv", "json"):
+            with self.subTest(fmt):
+                _, plain, _ = run_cli(["--levels=1-3", "--format=" + fmt])
+                _, fight, _ = run_cli(["--levels=1-3", "--format=" + fmt, "--fight"])
+                self.assertNotEqual(plain, fight)
+                first = fight.split("\n")[1]
+                self.assertTrue(first.startswith(plain.split("\n")[1].rstrip("},\r")), first)
+
+
+class FightUsage(CliTestCase):
+    def test_usage_errors(self):
+        self.assertUsageErrors([
+            ("explained fields", ["--fight", "--explain", "--format=json"], "--fight"),
+            ("duel in csv", ["--fight", "--compare-with=hero=axe", "--format=csv"], "--fight"),
+            ("target without fight", ["--target=hero=axe"], "--target"),
+            ("target with compare", ["--fight", "--target=hero=axe", "--compare-with=hero=axe"],
+             "--target"),
+            ("bad target", ["--fight", "--target=hero=nobody"], "--target"),
+        ])
+
+
+if __name__ == "__main__":
+    main(__doc__)
