@@ -2,6 +2,8 @@
 // The command line's build and its notes; the boxes are the build library's.
 #include "cli/picked_boxes.h"
 
+#include "builds/build_caption.h"
+#include "core/int_text.h"
 #include "heroes/default_game_data.h"
 
 namespace dotacalc::cli {
@@ -34,6 +36,9 @@ std::vector<std::string> BuildNotes(const builds::TBuild& build) {
   std::vector<std::string> notes;
   if (noted.hero != nullptr && !noted.hero->notesEn.empty()) notes.push_back(NoteOf(*noted.hero));
   for (const heroes::Item* item : noted.items) notes.push_back(NoteOf(*item));
+  if (!build.items.empty()) {
+    notes.push_back("Build cost (物品总价): " + IntText(builds::BuildCost(build)) + " gold.");
+  }
   return notes;
 }
 

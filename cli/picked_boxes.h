@@ -21,7 +21,8 @@ builds::TBuild BuildOfRequest(const TCliRequest& request);
 // One sentence per note of the build's hero and of each of its items with
 // one (once an item, in slot order), named in English and Chinese: "Axe
 // (斧王): Not in the report: base hit-point regeneration 2 (the report
-// counts 0.25)."
+// counts 0.25)."; then, with at least one item, the gold the items cost:
+// "Build cost (物品总价): 2575 gold." for Bracer and Yasha.
 std::vector<std::string> BuildNotes(const builds::TBuild& build);
 
 }  // namespace dotacalc::cli

@@ -4,9 +4,13 @@
 // that reading; nothing here computes a statistic.
 #include "cli/run_request.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "builds/build.h"
+#include "builds/build_caption.h"
 #include "cli/input_failure_line.h"
 #include "cli/library_listing.h"
 #include "cli/locale_separator.h"
@@ -64,10 +68,27 @@ class TDiscardingSink : public TReportSink {
   void AddLine(std::string_view) override {}
 };
 
+// The gold a build's items cost, for its JSON; nothing without items, so
+// that the JSON of boxes typed by hand stays as it was.
+std::optional<int64_t> JsonBuildCost(const builds::TBuild& build) {
+  if (build.items.empty()) return std::nullopt;
+  return builds::BuildCost(build);
+}
+
+// The JSON of `rows`, each object with its explanation when given and the
+// build's cost when it has one.
+std::string RowsJson(const std::vector<rows::TLevelRow>& rows,
+                     const std::vector<std::string>* explanations,
+                     std::optional<int64_t> buildCost) {
+  if (buildCost) return rows::JsonTextOfBuild(rows, *buildCost, explanations);
+  return explanations != nullptr ? rows::JsonText(rows, *explanations) : rows::JsonText(rows);
+}
+
 // The JSON of the request's levels, each object with its explanation;
 // true in `anyFailed` when a level faulted.
 std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& reading,
-                          std::string_view separator, bool& anyFailed) {
+                          std::string_view separator, std::optional<int64_t> buildCost,
+                          bool& anyFailed) {
   const rows::TLevelRange levels = request.Levels();
   std::vector<rows::TLevelValues> records;
   std::vector<std::string> explanations;
@@ -80,15 +101,19 @@ std::string ExplainedJson(const TCliRequest& request, const THeroInputReading& r
     records.push_back(std::move(record));
     explanations.push_back(rows::ExplanationJson(explanation));
   }
-  return rows::JsonText(rows::RowsOfValues(records, rows::TRowSeparator::FullStop), explanations);
+  return RowsJson(rows::RowsOfValues(records, rows::TRowSeparator::FullStop), &explanations,
+                  buildCost);
 }
 
-// The table in the user's separator; CSV and JSON with "." in its place.
-ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& reading,
-                     std::string_view separator, std::ostream& out) {
+// The table in the user's separator; CSV and JSON with "." in its place,
+// the JSON with the build's cost when it has items.
+ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
+                     const THeroInputReading& reading, std::string_view separator,
+                     std::ostream& out) {
+  const std::optional<int64_t> buildCost = JsonBuildCost(build);
   if (request.explain) {
     bool anyFailed = false;
-    out << ExplainedJson(request, reading, separator, anyFailed);
+    out << ExplainedJson(request, reading, separator, buildCost, anyFailed);
     return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
   }
   const bool table = request.format == TOutputFormat::Table;
@@ -100,7 +125,8 @@ ExitStatus WriteRows(const TCliRequest& request, const THeroInputReading& readin
   if (table) {
     out << rows::TableText(rows);
   } else {
-    out << (request.format == TOutputFormat::Csv ? rows::CsvText(rows) : rows::JsonText(rows));
+    out << (request.format == TOutputFormat::Csv ? rows::CsvText(rows)
+                                                 : RowsJson(rows, nullptr, buildCost));
   }
   return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
@@ -135,6 +161,17 @@ TCliRequest WithAllBoxes(const TCliRequest& given, const builds::TBuild& build,
   return request;
 }
 
+// The two lines that name the compared builds above the comparison's
+// table, in the page's words: "本方案：帕吉 · 11级 · 护腕、夜叉" and
+// "基准：帕吉 · 11级".
+std::string ComparisonHeader(const builds::TBuild& build, std::string_view separator,
+                             const builds::TBuild& other, std::string_view otherSeparator,
+                             rows::TLevelRange levels) {
+  return std::string(rows::kThisBuildWord) + "：" + builds::BuildCaption(build, separator, levels) +
+         "\n" + std::string(rows::kBaselineWord) + "：" +
+         builds::BuildCaption(other, otherSeparator, levels) + "\n";
+}
+
 // This build against --compare-with's at this build's levels, in the
 // table, CSV or JSON, both compared by the build library. A box of the
 // other build that does not convert is named on `err` and nothing is
@@ -156,6 +193,7 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
     return Flushed(out, ExitStatus::ErrorLines);
   }
   if (request.format == TOutputFormat::Table) {
+    out << ComparisonHeader(build, separator, otherBuild, otherSeparator, request.Levels());
     out << rows::ComparisonTable(comparison.values, separator);
   } else {
     out << (request.format == TOutputFormat::Csv ? rows::ComparisonCsv(comparison.values)
@@ -180,7 +218,7 @@ ExitStatus RunRequest(const TCliRequest& given, std::ostream& out, std::ostream&
   if (request.other) return WriteComparison(request, build, separator, out, err);
   if (request.format == TOutputFormat::Report)
     return WriteReports(request, reading, separator, out);
-  return WriteRows(request, reading, separator, out);
+  return WriteRows(request, build, reading, separator, out);
 }
 
 }  // namespace dotacalc::cli
