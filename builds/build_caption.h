@@ -26,8 +26,7 @@ bool IsCustomBuild(const TBuild& build, std::string_view separator);
 // its attribute when one is set, "·" between the parts; kCustomBuildCaption
 // for a custom build (IsCustomBuild). Pudge at 11 with Bracer and Yasha:
 // "帕吉 · 11级 · 护腕、夜叉"; Pudge alone at levels 1 to 25: "帕吉 · 1到25级".
-std::string BuildCaption(const TBuild& build, std::string_view separator,
-                         rows::TLevelRange levels);
+std::string BuildCaption(const TBuild& build, std::string_view separator, rows::TLevelRange levels);
 // The same at the build's own level.
 std::string BuildCaption(const TBuild& build, std::string_view separator);
 
