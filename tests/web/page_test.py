@@ -911,6 +911,20 @@ class Comparisons(PageCase):
                     By.CSS_SELECTOR, '#CompareTable tr[data-value="move_speed"] td:last-child')
                 self.assertEqual(unchanged.get_attribute("data-verdict"), "same")
 
+    def test_the_interval_is_headed_by_what_it_is_and_the_report_keeps_its_label(self):
+        self.pin_change_and_calculate("level=6", {"bonus-attack-speed-pct": "30"})
+        heading = "攻击间隔 (秒)"
+        table_headings = js("""return [...document.querySelectorAll('#LevelTable thead th')]
+                               .map((cell) => cell.textContent);""")
+        self.assertIn(heading, table_headings)
+        self.assertNotIn("攻击速度", table_headings)
+        self.assertEqual(driver.find_element(
+            By.CSS_SELECTOR, '#CompareTable tr[data-value="attack_interval"] th').text,
+            f"{heading} attack_interval")
+        labels = js("""return dotacalcPage.levelCharts()[2].series.map((line) => line.label);""")
+        self.assertIn(heading, labels)
+        self.assertIn("攻击速度:", pane())
+
     def test_the_chart_draws_the_baseline_dashed_until_it_is_let_go(self):
         self.pin_change_and_calculate("level=11&primary=str&hero=pudge", {"__item": "yasha"})
         series = js("""return dotacalcPage.levelCharts()[0].series.slice(1)
