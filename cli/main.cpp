@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   _setmode(_fileno(stderr), _O_BINARY);
 #else
-  // A reader that has gone makes a write fail with EPIPE, which ends in the
-  // one-line message and exit status 3 like any failed write, instead of
-  // killing the program silently.
+  // A reader that has gone makes a write fail with EPIPE, which ends the
+  // run quietly with status 0 (RunCommandLine) on every system alike,
+  // instead of the signal's death here and not on Windows.
   std::signal(SIGPIPE, SIG_IGN);
 #endif
   dotacalc::InitFloatingPointEnvironment();

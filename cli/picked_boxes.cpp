@@ -2,6 +2,8 @@
 // The command line's build and its notes; the boxes are the build library's.
 #include "cli/picked_boxes.h"
 
+#include "builds/build_caption.h"
+#include "core/int_text.h"
 #include "heroes/default_game_data.h"
 
 namespace dotacalc::cli {
@@ -43,6 +45,9 @@ std::vector<std::string> BuildNotes(const builds::TBuild& build) {
     notes.push_back(std::string(part.skill->nameEn) + ": " + part.value.Text(".") + " to " +
                     HeroInputFieldOfEdit(part.effect->edit).option +
                     " not in the report: the box holds whole numbers only");
+  }
+  if (!build.items.empty()) {
+    notes.push_back("Build cost (物品总价): " + IntText(builds::BuildCost(build)) + " gold.");
   }
   return notes;
 }

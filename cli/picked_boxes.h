@@ -23,7 +23,9 @@ builds::TBuild BuildOfRequest(const TCliRequest& request);
 // (斧王): Not in the report: base hit-point regeneration 2 (the report
 // counts 0.25)."; then one per learned skill's effect no box is fed:
 // "Enrage: not in the report: ..." with the table's note, "Flesh Heap: 4.5
-// to bonus-str not in the report: the box holds whole numbers only".
+// to bonus-str not in the report: the box holds whole numbers only"; then,
+// with at least one item, the gold the items cost: "Build cost (物品总价):
+// 2575 gold." for Bracer and Yasha.
 std::vector<std::string> BuildNotes(const builds::TBuild& build);
 
 }  // namespace dotacalc::cli

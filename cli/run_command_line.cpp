@@ -2,6 +2,7 @@
 // From the parsed command line to the exit status.
 #include "cli/run_command_line.h"
 
+#include <cerrno>
 #include <exception>
 #include <variant>
 
@@ -23,6 +24,11 @@ ExitStatus RunRequestOrSayWhy(const TCliRequest& request, std::ostream& out, std
   }
 }
 
+// True when the write that failed found the reader of a pipe gone
+// (`dotacalc-cli --list-items | head -1` once head has its line): the
+// reader asked for no more, which is no failure of the tool's.
+bool ReaderHasGone() { return errno == EPIPE; }
+
 }  // namespace
 
 ExitStatus RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
@@ -40,6 +46,7 @@ ExitStatus RunCommandLine(const std::vector<std::string>& args, std::ostream& ou
     status = RunRequestOrSayWhy(std::get<TCliRequest>(outcome), out, err);
   }
   if (status == ExitStatus::OutputFailed && !out) {
+    if (ReaderHasGone()) return ExitStatus::FullReport;
     err << "dotacalc-cli: standard output could not be written\n";
   }
   return status;

@@ -15,7 +15,9 @@ namespace dotacalc::cli {
 // the version on `out`; a usage error as one line on `err` and nothing on
 // `out`; otherwise the calculations in the format asked for (RunRequest).
 // When `out` fails, or the output cannot be made, one line on `err` says so
-// and the status is OutputFailed. {"--level=6"} writes the level 6 report
+// and the status is OutputFailed; but a write that failed because the
+// reader of a pipe has gone (EPIPE) ends the run quietly with FullReport, as
+// `dotacalc-cli --list-items | head -1` should. {"--level=6"} writes the level 6 report
 // and returns FullReport; {"--level=26"} returns UsageError.
 ExitStatus RunCommandLine(const std::vector<std::string>& args, std::ostream& out,
                           std::ostream& err);

@@ -4,9 +4,13 @@
 // comes from the build library; nothing here computes a statistic.
 #include "cli/run_request.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "builds/build.h"
+#include "builds/build_caption.h"
 #include "cli/fight_fields.h"
 #include "cli/input_failure_line.h"
 #include "cli/library_listing.h"
@@ -90,10 +94,28 @@ class TDiscardingSink : public TReportSink {
   void AddLine(std::string_view) override {}
 };
 
+// The gold a build's items cost, for its JSON; nothing without items, so
+// that the JSON of boxes typed by hand stays as it was.
+std::optional<int64_t> JsonBuildCost(const builds::TBuild& build) {
+  if (build.items.empty()) return std::nullopt;
+  return builds::BuildCost(build);
+}
+
+// The JSON of `rows`, each object with its explanation when given and the
+// build's cost when it has one.
+std::string RowsJson(const std::vector<rows::TLevelRow>& rows,
+                     const std::vector<std::string>* explanations, std::optional<int64_t> buildCost,
+                     const rows::TValueColumns& columns) {
+  if (buildCost) return rows::JsonTextOfBuild(rows, *buildCost, explanations, columns);
+  return explanations != nullptr ? rows::JsonText(rows, *explanations, columns)
+                                 : rows::JsonText(rows, columns);
+}
+
 // The JSON of the request's levels, each object with its explanation;
 // true in `anyFailed` when a level faulted.
 std::string ExplainedJson(const TCliRequest& request, const builds::TBuild& build,
-                          std::string_view separator, bool& anyFailed) {
+                          std::string_view separator, std::optional<int64_t> buildCost,
+                          bool& anyFailed) {
   const rows::TLevelRange levels = request.Levels();
   std::vector<rows::TLevelValues> records;
   std::vector<std::string> explanations;
@@ -106,8 +128,8 @@ std::string ExplainedJson(const TCliRequest& request, const builds::TBuild& buil
     records.push_back(std::move(record));
     explanations.push_back(rows::ExplanationJson(explanation));
   }
-  return rows::JsonText(rows::RowsOfValues(records, rows::TRowSeparator::FullStop, request.columns),
-                        explanations, request.columns);
+  return RowsJson(rows::RowsOfValues(records, rows::TRowSeparator::FullStop, request.columns),
+                  &explanations, buildCost, request.columns);
 }
 
 // The rows in their format with the fight figures as fields, CSV's and
@@ -123,18 +145,20 @@ void WriteRowsWithFight(const TCliRequest& request, const std::vector<rows::TLev
     out << WithFightCsv(rows::CsvText(rows, request.columns),
                         FightFiguresOfLevels(request, build, "."), target);
   } else {
-    out << WithFightJson(rows::JsonText(rows, request.columns),
+    out << WithFightJson(RowsJson(rows, nullptr, JsonBuildCost(build), request.columns),
                          FightFiguresOfLevels(request, build, "."), target);
   }
 }
 
-// The table in the user's separator; CSV and JSON with "." in its place.
-// With --fight, the build's figures join each level's record.
+// The table in the user's separator; CSV and JSON with "." in its place,
+// the JSON with the build's cost when it has items. With --fight, the
+// build's figures join each level's record.
 ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
                      std::string_view separator, std::ostream& out) {
+  const std::optional<int64_t> buildCost = JsonBuildCost(build);
   if (request.explain) {
     bool anyFailed = false;
-    out << ExplainedJson(request, build, separator, anyFailed);
+    out << ExplainedJson(request, build, separator, buildCost, anyFailed);
     return Flushed(out, anyFailed ? ExitStatus::ErrorLines : ExitStatus::FullReport);
   }
   const bool table = request.format == TOutputFormat::Table;
@@ -146,8 +170,9 @@ ExitStatus WriteRows(const TCliRequest& request, const builds::TBuild& build,
   } else if (table) {
     out << rows::TableText(built.rows, request.columns);
   } else {
-    out << (request.format == TOutputFormat::Csv ? rows::CsvText(built.rows, request.columns)
-                                                 : rows::JsonText(built.rows, request.columns));
+    out << (request.format == TOutputFormat::Csv
+                ? rows::CsvText(built.rows, request.columns)
+                : RowsJson(built.rows, nullptr, buildCost, request.columns));
   }
   return Flushed(out, built.AnyFailed() ? ExitStatus::ErrorLines : ExitStatus::FullReport);
 }
@@ -173,6 +198,17 @@ void WriteNotes(const builds::TBuild& build, std::string_view notePrefix, std::o
   }
 }
 
+// The two lines that name the compared builds above the comparison's
+// table, in the page's words: "本方案：帕吉 · 11级 · 护腕、夜叉" and
+// "基准：帕吉 · 11级".
+std::string ComparisonHeader(const builds::TBuild& build, std::string_view separator,
+                             const builds::TBuild& other, std::string_view otherSeparator,
+                             rows::TLevelRange levels) {
+  return std::string(rows::kThisBuildWord) + "：" + builds::BuildCaption(build, separator, levels) +
+         "\n" + std::string(rows::kBaselineWord) + "：" +
+         builds::BuildCaption(other, otherSeparator, levels) + "\n";
+}
+
 // This build against --compare-with's at this build's levels, in the
 // table, CSV or JSON, both compared by the build library. A box of the
 // other build that does not convert is named on `err` and nothing is
@@ -194,6 +230,7 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
     return Flushed(out, ExitStatus::ErrorLines);
   }
   if (request.format == TOutputFormat::Table) {
+    out << ComparisonHeader(build, separator, otherBuild, otherSeparator, request.Levels());
     out << rows::ComparisonTable(comparison.values, separator);
     if (request.fight) {
       const rows::TLevelRange levels = request.Levels();

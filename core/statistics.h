@@ -57,12 +57,19 @@ enum class TStatisticKind : uint8_t { Integer, Real };
 // ("7.6", "1.28").
 enum class TStatisticForm : uint8_t { Integer, General, Fixed1, Fixed2 };
 
+// Which way a statistic is better for the hero: a higher value for most, a
+// lower one for the attack interval (a shorter wait between attacks).
+enum class TBetterWhen : uint8_t { Higher, Lower };
+
 // One statistic. `key` is the English name of CSV headers and JSON keys
 // ("move_speed"); `heading` a column heading made of the report's own label
 // ("移动速度"); `name` what an explanation calls it ("移动速度"); `line` the
 // report line that shows it (2 to 15), 0 for none; `heldAsDouble` says a
 // real is held as a double where the calculation keeps it; `byDefault` says
-// every format writes it without being asked.
+// every format writes it without being asked; `better` which way of it is
+// better, Higher unless the entry says Lower; `headingWithUnit`, where the
+// report's label would mislead a reader of a column, what the value is and
+// its unit (the page's table, comparison and chart take it, PageHeading).
 struct TStatistic {
   ReportValue value;
   std::string_view key;
@@ -73,6 +80,8 @@ struct TStatistic {
   int line;
   bool heldAsDouble;
   bool byDefault;
+  TBetterWhen better = TBetterWhen::Higher;
+  std::string_view headingWithUnit = {};
 };
 
 namespace statistics_detail {
@@ -103,7 +112,7 @@ inline constexpr std::array<TStatistic, kStatisticCount> kStatistics = [] {
       {V::ArmorReductionPct, "armor_reduction_pct", "护甲减少伤害%", "护甲减少伤害%", K::Real,
        F::Fixed1, 10, false, true},
       {V::AttackInterval, "attack_interval", "攻击速度", "攻击速度", K::Real, F::Fixed2, 11, false,
-       true},
+       true, TBetterWhen::Lower, "攻击间隔 (秒)"},
       {V::MoveSpeed, "move_speed", "移动速度", "移动速度", K::Integer, F::Integer, 12, false, true},
       {V::HpRegen, "hp_regen", "生命回复速度", "生命回复速度", K::Real, F::General, 13, false,
        true},
@@ -119,6 +128,13 @@ inline constexpr std::array<TStatistic, kStatisticCount> kStatistics = [] {
 // "move_speed".
 constexpr const TStatistic& Statistic(ReportValue value) {
   return kStatistics[static_cast<size_t>(value)];
+}
+
+// The heading the page shows over a statistic: its headingWithUnit where it
+// has one, else its heading. The attack interval's is "攻击间隔 (秒)", the
+// move speed's "移动速度".
+constexpr std::string_view PageHeading(const TStatistic& statistic) {
+  return statistic.headingWithUnit.empty() ? statistic.heading : statistic.headingWithUnit;
 }
 
 // The statistic whose key is `key`, or null: "armor_total" gives the total

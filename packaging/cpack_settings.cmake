@@ -8,14 +8,17 @@ set(CPACK_PACKAGE_VENDOR "the dotacalc authors")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "hero statistics calculator for the game Dota")
 set(CPACK_PACKAGE_DESCRIPTION
-"A desktop calculator of hero statistics for the game Dota. Type a hero's
-attributes and what items and skills add, pick a level and the primary
-attribute, and read a fifteen-line report: attributes, attack damage, hit
-points, mana, armour and its damage reduction, attack speed, move speed,
-regeneration and magic resistance, exact to the last character.
+"A desktop calculator of hero statistics for the game Dota. Pick a hero and
+up to six items from the game's tables, or type the values by hand, choose
+a level and the primary attribute, and read a fifteen-line report:
+attributes, attack damage, hit points, mana, armour and its damage
+reduction, the attack interval, move speed, regeneration and magic
+resistance, exact to the last character.
 .
 The same calculation runs from a terminal as dotacalc-cli, which also writes
-tables, CSV and JSON of several levels at once.")
+tables, CSV and JSON of several levels at once, explains how a value was
+computed and compares two builds; the package also holds the calculator as
+one web page that works offline.")
 set(CPACK_PACKAGE_HOMEPAGE_URL ${DOTACALC_HOMEPAGE})
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

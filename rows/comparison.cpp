@@ -32,6 +32,29 @@ TCells TableRow(const TComparedValue& value, std::string_view separator) {
 
 }  // namespace
 
+TVerdict VerdictOf(const TComparedValue& value) {
+  if (!value.difference || value.difference->empty()) return TVerdict::Unknown;
+  const char sign = value.difference->front();
+  if (sign != '+' && sign != '-') return TVerdict::Same;
+  const bool higher = sign == '+';
+  const bool higherIsBetter = StatisticOfKey(value.key)->better == TBetterWhen::Higher;
+  return higher == higherIsBetter ? TVerdict::Better : TVerdict::Worse;
+}
+
+std::string_view VerdictName(TVerdict verdict) {
+  switch (verdict) {
+    case TVerdict::Better:
+      return "better";
+    case TVerdict::Worse:
+      return "worse";
+    case TVerdict::Same:
+      return "same";
+    case TVerdict::Unknown:
+      break;
+  }
+  return "";
+}
+
 std::string TextWithSeparator(std::string text, std::string_view separator) {
   if (const size_t dot = text.find('.'); dot != std::string::npos) {
     text.replace(dot, 1, separator);
@@ -70,7 +93,8 @@ std::string ComparisonCsv(const std::vector<TComparedValue>& values) {
 }
 
 std::string ComparisonTable(const std::vector<TComparedValue>& values, std::string_view separator) {
-  std::vector<TCells> lines = {{"等级", "值", "本方案", "对比方案", "差值"}};
+  std::vector<TCells> lines = {
+      {"等级", "值", std::string(kThisBuildWord), std::string(kBaselineWord), "差值"}};
   for (const TComparedValue& value : values) lines.push_back(TableRow(value, separator));
   std::vector<size_t> widths(lines.front().size(), 0);
   for (const TCells& cells : lines) {

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
+
 #include "core/statistics.h"
 
 namespace dotacalc::rows {
@@ -49,9 +51,10 @@ void AppendValue(std::string& out, const TLevelRow& row, size_t column) {
   out += IsJsonNumber(value) ? value : JsonString(value);
 }
 
-// One level's object; `explanation`, when given, is put in as it stands.
+// One level's object; `explanation`, when given, is put in as it stands,
+// and `buildField` ("\"build_cost\": 2575, " or "") after it.
 void AppendObject(std::string& out, const TLevelRow& row, const std::vector<std::string>& keys,
-                  const std::string* explanation) {
+                  const std::string* explanation, std::string_view buildField) {
   out += '{';
   for (size_t i = 0; i + 1 < keys.size(); ++i) {
     out += keys[i];
@@ -59,6 +62,7 @@ void AppendObject(std::string& out, const TLevelRow& row, const std::vector<std:
     out += ", ";
   }
   if (explanation != nullptr) out += "\"explanation\": " + *explanation + ", ";
+  out += buildField;
   out += keys.back();
   out += row.failed ? "true}" : "false}";
 }
@@ -84,14 +88,19 @@ bool IsJsonNumber(std::string_view text) {
 
 namespace {
 
-// The array of `rows`, with explanations[i] in row i's object when given.
+// The array of `rows`, with explanations[i] in row i's object when given,
+// and the build's cost in each when given.
 std::string ArrayText(const std::vector<TLevelRow>& rows,
-                      const std::vector<std::string>* explanations, const TValueColumns& columns) {
+                      const std::vector<std::string>* explanations, const TValueColumns& columns,
+                      std::optional<int64_t> buildCost = std::nullopt) {
   const std::vector<std::string> keys = KeyPrefixes(columns);
+  const std::string buildField =
+      buildCost ? JsonString("build_cost") + ": " + std::to_string(*buildCost) + ", " : "";
   std::string text = "[\n";
   for (size_t i = 0; i < rows.size(); ++i) {
     text += "  ";
-    AppendObject(text, rows[i], keys, explanations != nullptr ? &(*explanations)[i] : nullptr);
+    AppendObject(text, rows[i], keys, explanations != nullptr ? &(*explanations)[i] : nullptr,
+                 buildField);
     text += i + 1 < rows.size() ? ",\n" : "\n";
   }
   text += "]\n";
@@ -107,6 +116,12 @@ std::string JsonText(const std::vector<TLevelRow>& rows, const TValueColumns& co
 std::string JsonText(const std::vector<TLevelRow>& rows,
                      const std::vector<std::string>& explanations, const TValueColumns& columns) {
   return ArrayText(rows, &explanations, columns);
+}
+
+std::string JsonTextOfBuild(const std::vector<TLevelRow>& rows, int64_t buildCost,
+                            const std::vector<std::string>* explanations,
+                            const TValueColumns& columns) {
+  return ArrayText(rows, explanations, columns, buildCost);
 }
 
 }  // namespace dotacalc::rows

@@ -4,6 +4,7 @@
 // own digits.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,5 +33,12 @@ std::string JsonText(const std::vector<TLevelRow>& rows,
 std::string JsonText(const std::vector<TLevelRow>& rows,
                      const std::vector<std::string>& explanations,
                      const TValueColumns& columns = DefaultColumns());
+
+// The same objects for a build picked with items, each with "build_cost":
+// the gold its items cost, after the explanation when `explanations` is
+// given, before "error": {"level": 1, ..., "build_cost": 2575, "error": false}.
+std::string JsonTextOfBuild(const std::vector<TLevelRow>& rows, int64_t buildCost,
+                            const std::vector<std::string>* explanations = nullptr,
+                            const TValueColumns& columns = DefaultColumns());
 
 }  // namespace dotacalc::rows

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "builds/build_caption.h"
 #include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
 
@@ -216,4 +217,6 @@ void HeroItemsDialog::ShowPicks() {
     lines << QStringLiteral("所选英雄和物品没有报告未计入的效果。");
   }
   NotesView->setPlainText(lines.join(u'\n'));
+  BuildCostLabel->setText(
+      QString::fromStdString(dotacalc::builds::BuildCostCaption(PickedBuild(now, windowPrimary_))));
 }

@@ -51,7 +51,8 @@ class HeroItemsDialog : public QDialog, private Ui::HeroItemsDialog {
   void ChooseOnEnter();
   // Offers the slot's best completions for what was typed in it.
   void OfferItemCompletions(QComboBox* slot, const QString& typed);
-  // Shows the notes and the slots' problems, and enables 确定 while every slot reads.
+  // Shows the notes, the slots' problems and the items' cost, and enables 确定
+  // while every slot reads.
   void ShowPicks();
 
  private:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "builds/build.h"
+#include "builds/build_caption.h"
 #include "builds/build_link.h"
 #include "builds/link_names.h"
 #include "core/about_text.h"
@@ -170,14 +171,20 @@ val ColumnArray() {
     const TStatistic& statistic = Statistic(column);
     val entry = val::object();
     entry.set("name", std::string(statistic.key));
-    entry.set("heading", std::string(statistic.heading));
+    entry.set("heading", std::string(PageHeading(statistic)));
     columns.call<void>("push", entry);
   }
   return columns;
 }
 
+// The table's cells as the tool's table has them, each column headed by its
+// PageHeading: "攻击间隔 (秒)" over the attack interval.
 val TableObject(const std::vector<rows::TLevelRow>& rows) {
-  const std::vector<std::vector<std::string>> cells = rows::TableCells(rows);
+  std::vector<std::vector<std::string>> cells = rows::TableCells(rows);
+  const rows::TValueColumns& columns = rows::DefaultColumns();
+  for (size_t i = 0; i < columns.size(); ++i) {
+    cells.front()[i] = std::string(PageHeading(Statistic(columns[i])));
+  }
   val body = val::array();
   for (size_t i = 1; i < cells.size(); ++i) body.call<void>("push", StringArray(cells[i]));
   val table = val::object();
@@ -291,11 +298,12 @@ val ExplainValue(const std::string& joinedTexts, int level, int primary,
 // This build against another at `level`, compared by the build library as
 // dotacalc-cli --compare-with compares them: {inputFailure, otherInputFailure, values}. Each side
 // comes with its boxes, primary attribute and separator; values holds the 20 values in CSV order,
-// [{key, heading, thisText, otherText, difference}], the texts and the difference (this minus the
-// other, exact) written with `shownSeparator`, "" where a build failed before the value. A box of
+// [{key, heading, thisText, otherText, difference, verdict}], the texts and the difference (this
+// minus the other, exact) written with `shownSeparator`, "" where a build failed before the value,
+// and the verdict VerdictName gives ("better", "worse", "same", ""). A box of
 // either build that does not convert is named in its failure and leaves
 // values empty. Pudge at level 11 against Pudge with Yasha: the move speed
-// entry is {"move_speed", "移动速度", "285", "314", "-29"}.
+// entry is {"move_speed", "移动速度", "285", "314", "-29", "worse"}.
 val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::string& thisSeparator,
                   const std::string& otherTexts, int otherPrimary,
                   const std::string& otherSeparator, int level, const std::string& shownSeparator) {
@@ -317,10 +325,11 @@ val CompareBuilds(const std::string& thisTexts, int thisPrimary, const std::stri
     for (const rows::TComparedValue& value : compared.values) {
       val entry = val::object();
       entry.set("key", std::string(value.key));
-      entry.set("heading", std::string(StatisticOfKey(value.key)->heading));
+      entry.set("heading", std::string(PageHeading(*StatisticOfKey(value.key))));
       entry.set("thisText", shown(value.thisText));
       entry.set("otherText", shown(value.otherText));
       entry.set("difference", shown(value.difference.value_or("")));
+      entry.set("verdict", std::string(rows::VerdictName(rows::VerdictOf(value))));
       entries.call<void>("push", entry);
     }
   }
@@ -542,6 +551,19 @@ val ReadLink(const std::string& fragment) {
   return result;
 }
 
+// The page's build: the hero of `heroKey` ("" for none), the item slots'
+// choices, the level and primary attribute, and every box (joined by "\n")
+// typed as it stands.
+builds::TBuild PageBuild(int level, int primary, const std::string& heroKey, const val& itemChoices,
+                         const std::string& joinedTexts) {
+  builds::TBuild build =
+      BuildOfPicks(heroes::DefaultGameData().HeroByKey(heroKey), itemChoices, primary);
+  build.level = level;
+  const THeroInputTexts texts = TextsOfBoxes(joinedTexts);
+  for (int edit = 1; edit <= kHeroInputTextCount; ++edit) build.Type(edit, texts.Edit(edit));
+  return build;
+}
+
 // The fragment of the page's build as the build library writes it
 // (BuildLinkFragment): the level, the primary attribute's code, the
 // separator, the hero's key ("" for none), the item slots' choices, the
@@ -552,13 +574,23 @@ val ReadLink(const std::string& fragment) {
 std::string LinkFragment(int level, int primary, const std::string& separator,
                          const std::string& heroKey, const val& itemChoices,
                          const std::string& joinedTexts, const std::string& baseline) {
-  builds::TBuild build =
-      BuildOfPicks(heroes::DefaultGameData().HeroByKey(heroKey), itemChoices, primary);
-  build.level = level;
-  const THeroInputTexts texts = TextsOfBoxes(joinedTexts);
-  for (int edit = 1; edit <= kHeroInputTextCount; ++edit) build.Type(edit, texts.Edit(edit));
-  return builds::BuildLinkFragment(build, separator,
+  return builds::BuildLinkFragment(PageBuild(level, primary, heroKey, itemChoices, joinedTexts),
+                                   separator,
                                    baseline.empty() ? std::nullopt : std::optional(baseline));
+}
+
+// What names the page's build (the same arguments as LinkFragment's, but
+// the baseline): {caption, cost}, the build library's BuildCaption with
+// `separator` and BuildCostCaption. Level 11, Pudge, Bracer and Yasha with
+// the boxes they give: {"帕吉 · 11级 · 护腕、夜叉", "物品总价：2575金"}; a box
+// changed by hand makes the caption "自定义".
+val NamedBuild(int level, int primary, const std::string& separator, const std::string& heroKey,
+               const val& itemChoices, const std::string& joinedTexts) {
+  const builds::TBuild build = PageBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  val named = val::object();
+  named.set("caption", builds::BuildCaption(build, separator));
+  named.set("cost", builds::BuildCostCaption(build));
+  return named;
 }
 
 }  // namespace
@@ -589,4 +621,5 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("dataVersions", &DataVersions);
   emscripten::function("readLink", &ReadLink);
   emscripten::function("linkFragment", &LinkFragment);
+  emscripten::function("namedBuild", &NamedBuild);
 }

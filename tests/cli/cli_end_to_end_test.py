@@ -187,9 +187,10 @@ class UsageErrors(CliTestCase):
 class OutputFailure(CliTestCase):
     """A report that cannot be written is not passed off as printed."""
 
-    def test_a_reader_that_has_gone_gives_status_3(self):
+    def test_a_reader_that_has_gone_ends_the_tool_quietly(self):
         for name, args in [("report", ["--all-levels"]), ("help", ["--help"]),
-                           ("json", ["--all-levels", "--format=json"])]:
+                           ("json", ["--all-levels", "--format=json"]),
+                           ("listing", ["--list-items"])]:
             with self.subTest(name):
                 read_end, write_end = os.pipe()
                 os.close(read_end)
@@ -199,9 +200,21 @@ class OutputFailure(CliTestCase):
                                                env=dict(os.environ, LC_ALL="C"))
                 finally:
                     os.close(write_end)
-                self.assertEqual(completed.returncode, 3)
-                self.assertEqual(completed.stderr.decode("utf-8"),
-                                 "dotacalc-cli: standard output could not be written\n")
+                self.assertEqual((completed.returncode, completed.stderr), (0, b""))
+
+    def test_head_takes_one_line_and_nothing_else_is_said(self):
+        for args in (["--list-items"], ["--list-heroes"], ["--all-levels"]):
+            with self.subTest(args=args):
+                tool = subprocess.Popen([cli_harness.CLI] + args, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, env=dict(os.environ, LC_ALL="C"))
+                head = subprocess.run(["head", "-1"], stdin=tool.stdout, capture_output=True,
+                                      timeout=60, check=False)
+                tool.stdout.close()
+                error = tool.stderr.read()
+                tool.stderr.close()
+                self.assertEqual(tool.wait(timeout=60), 0)
+                self.assertEqual(error, b"")
+                self.assertEqual(head.stdout.count(b"\n"), 1)
 
     def test_a_full_device_gives_status_3(self):
         if not os.path.exists("/dev/full"):

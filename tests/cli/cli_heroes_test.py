@@ -12,6 +12,7 @@ import csv
 import io
 import json
 import os
+import re
 import sys
 import unicodedata
 
@@ -53,11 +54,23 @@ def display_width(text):
 
 class PickedTestCase(CliTestCase):
     def assertSameOutput(self, picked, typed, locale="C", locale_path=None, status=0):
-        """`picked` and `typed` print the same bytes on both outputs, with `status`."""
+        """`picked` and `typed` print the same bytes on both outputs, with `status`,
+        but for the gold of the picked items, which boxes typed by hand do not have."""
         picked_run = run_cli(picked, locale, locale_path)
         typed_run = run_cli(typed, locale, locale_path)
-        self.assertEqual(picked_run[1:], typed_run[1:])
+        self.assertEqual(without_build_cost(*picked_run[1:]), without_build_cost(*typed_run[1:]))
         self.assertEqual((picked_run[0], typed_run[0]), (status, status), picked_run[2])
+
+
+BUILD_COST_FIELD = re.compile(r'"build_cost": [0-9]+, ')
+BUILD_COST_NOTE = re.compile(r"dotacalc-cli: note: (--compare-with: )?Build cost \(物品总价\): "
+                             r"[0-9]+ gold\.\n")
+
+
+def without_build_cost(out, err):
+    """The outputs of a picked build without its items' gold: each JSON
+    object's "build_cost" and the cost's note."""
+    return BUILD_COST_FIELD.sub("", out), BUILD_COST_NOTE.sub("", err)
 
 
 class PickedReports(PickedTestCase):
@@ -73,7 +86,7 @@ class PickedReports(PickedTestCase):
 
     def test_pudge_with_bracer_and_yasha_at_level_11(self):
         code, out, err = run_cli(PUDGE_WITH_BRACER_AND_YASHA + ["--level=11"])
-        self.assertEqual((code, err), (0, ""))
+        self.assertEqual((code, err), (0, cost_note(2575) + "\n"))
         self.assertEqual(out.splitlines()[1:5], ["11等级时英雄", "力量:57+6", "敏捷:29+19", "智力:29+3"])
 
     CASES = [
@@ -125,7 +138,8 @@ class BuildTable(CliTestCase):
                         chosen = levels + ["--format=" + fmt, "--decimal-separator=,"]
                         picked = run_cli(build_table.picked_arguments(build, ",") + chosen)
                         by_hand = run_cli(build_table.by_hand_arguments(build, ",") + chosen)
-                        self.assertEqual(picked[:2], by_hand[:2])
+                        self.assertEqual((picked[0], without_build_cost(picked[1], "")[0]),
+                                         by_hand[:2])
                         self.assertEqual(picked[0], 0, picked[2])
 
 
@@ -268,6 +282,31 @@ class PickedSeparator(PickedTestCase):
                               + [a.replace(".", "·") for a in PUDGE_BOXES])
 
 
+def cost_note(gold):
+    """The note of the gold a build's items cost."""
+    return f"dotacalc-cli: note: Build cost (物品总价): {gold} gold."
+
+
+class BuildCostInJson(CliTestCase):
+    """The JSON of a build with items carries their gold in each level's
+    object; without items there is none."""
+
+    def test_build_cost_in_each_object(self):
+        cases = [
+            ("Pudge with Bracer and Yasha", PUDGE_WITH_BRACER_AND_YASHA, [], 2575),
+            ("explained", PUDGE_WITH_BRACER_AND_YASHA, ["--explain"], 2575),
+            ("Pudge alone", ["--hero=pudge"], [], None),
+            ("boxes typed", ["--bonus-str=6"], [], None),
+        ]
+        for name, args, extra, cost in cases:
+            with self.subTest(name):
+                code, out, _ = run_cli(args + extra + ["--levels=1-2", "--format=json"])
+                self.assertEqual(code, 0)
+                records = json.loads(out)
+                self.assertEqual([record.get("build_cost") for record in records], [cost] * 2)
+                self.assertEqual(list(records[0])[-1], "error")
+
+
 class Notes(CliTestCase):
     """What the report cannot show about the hero and the items is said on
     standard error, one line each, hero first, in every format."""
@@ -275,14 +314,18 @@ class Notes(CliTestCase):
     def test_notes(self):
         cases = [
             ("a hero's note", ["--hero=axe"], [AXE_NOTE]),
-            ("an item's note, once for two of it", ["--item=butterfly", "--item=butterfly"],
-             [BUTTERFLY_NOTE]),
-            ("the hero's first, then the items' in slot order",
+            ("an item's note, once for two of it, and the cost of both",
+             ["--item=butterfly", "--item=butterfly"], [BUTTERFLY_NOTE, cost_note(12000)]),
+            ("the hero's first, then the items' in slot order, then the cost",
              ["--item=butterfly", "--item=javelin", "--hero=axe"],
              [AXE_NOTE, BUTTERFLY_NOTE,
               "dotacalc-cli: note: Javelin (标枪): Not in the report: a 20% chance on attack"
-              " to deal 40 extra damage."]),
-            ("no note for a hero and items without", PUDGE_WITH_BRACER_AND_YASHA, []),
+              " to deal 40 extra damage.", cost_note(7500)]),
+            ("only the cost for a hero and items without notes", PUDGE_WITH_BRACER_AND_YASHA,
+             [cost_note(2575)]),
+            ("Power Treads at its one cost whatever its attribute",
+             ["--hero=pudge", "--item=power_treads:agi"], [cost_note(1400)]),
+            ("no note and no cost for a hero alone", ["--hero=pudge"], []),
         ]
         for name, args, notes in cases:
             for fmt in FORMATS:

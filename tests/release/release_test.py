@@ -156,6 +156,14 @@ class WindowsZip(Licenses, unittest.TestCase):
         for leftover in ("@VERSION@", "SPDX"):
             self.assertNotIn(leftover, text)
 
+    def test_the_notes_name_every_file_of_the_zip_in_both_languages(self):
+        text = self.members["使用说明.txt"][1][3:].decode("utf-8")
+        chinese, english = text.split("TolvaDota Calculator", 1)
+        for name in self.members:
+            with self.subTest(name):
+                self.assertIn(name, chinese)
+                self.assertIn(name, english)
+
 
 class WebZip(Licenses, unittest.TestCase):
     expected = PAGE_LICENSES

@@ -101,6 +101,29 @@ TEST(ComparisonTest, FailedValuesHaveNoDifference) {
   EXPECT_NE(table.find("出错"), std::string::npos);
 }
 
+// Which way a difference points says better or worse by the statistic: a
+// shorter attack interval and more move speed are better.
+TEST(ComparisonTest, VerdictFollowsWhichWayTheStatisticIsBetter) {
+  struct Case {
+    const char* key;
+    std::optional<std::string> difference;
+    TVerdict verdict;
+  };
+  const Case cases[] = {
+      {"attack_interval", "-0.05", TVerdict::Better}, {"attack_interval", "+0.12", TVerdict::Worse},
+      {"attack_interval", "0", TVerdict::Same},       {"move_speed", "+29", TVerdict::Better},
+      {"move_speed", "-29", TVerdict::Worse},         {"hp", "0", TVerdict::Same},
+      {"bonus_str", "-9.99E299", TVerdict::Worse},    {"hp", std::nullopt, TVerdict::Unknown},
+  };
+  for (const Case& c : cases) {
+    const TComparedValue value{"1", c.key, "x", "y", c.difference};
+    EXPECT_EQ(VerdictOf(value), c.verdict) << c.key << " " << c.difference.value_or("(none)");
+  }
+  EXPECT_EQ(VerdictName(TVerdict::Better), "better");
+  EXPECT_EQ(VerdictName(TVerdict::Worse), "worse");
+  EXPECT_EQ(VerdictName(TVerdict::Unknown), "");
+}
+
 class TNoLines : public TReportSink {
  public:
   void AddLine(std::string_view) override {}

@@ -184,5 +184,29 @@ TEST(StatisticsRegistry, AStatisticAskedForIsExplainedUnderItsKey) {
   EXPECT_TRUE(json["fault"].is_null());
 }
 
+// The attack interval alone is better lower, and alone headed on the page by
+// what it is and its unit instead of the report's label.
+TEST(StatisticsRegistry, WhichWayIsBetterAndThePagesHeading) {
+  struct Case {
+    const char* key;
+    TBetterWhen better;
+    const char* pageHeading;
+  };
+  const Case cases[] = {
+      {"attack_interval", TBetterWhen::Lower, "攻击间隔 (秒)"},
+      {"move_speed", TBetterWhen::Higher, "移动速度"},
+      {"armor_reduction_pct", TBetterWhen::Higher, "护甲减少伤害%"},
+      {"hp", TBetterWhen::Higher, "Hp"},
+      {"armor_total", TBetterWhen::Higher, "总护甲"},
+  };
+  for (const Case& c : cases) {
+    const TStatistic* statistic = StatisticOfKey(c.key);
+    ASSERT_NE(statistic, nullptr) << c.key;
+    EXPECT_EQ(statistic->better, c.better) << c.key;
+    EXPECT_EQ(PageHeading(*statistic), c.pageHeading) << c.key;
+  }
+  EXPECT_EQ(Statistic(ReportValue::AttackInterval).heading, "攻击速度");
+}
+
 }  // namespace
 }  // namespace dotacalc::rows

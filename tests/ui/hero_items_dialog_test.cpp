@@ -506,6 +506,28 @@ class HeroItemsDialogTest : public QObject {
     QVERIFY(!opened.notes().contains(u"物品3"));
   }
 
+  // The items' gold beside the slots, following each slot as it changes;
+  // a slot that does not read counts nothing.
+  void theCostOfTheItemsFollowsTheSlots_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no items") << QStringList{} << "物品总价：0金";
+    QTest::newRow("Bracer and Yasha") << QStringList{"bracer", "yasha"} << "物品总价：2575金";
+    QTest::newRow("Power Treads with an attribute")
+        << QStringList{"power_treads:agi"} << "物品总价：1400金";
+    QTest::newRow("a slot that does not read")
+        << QStringList{"bracer", "yasa"} << "物品总价：525金";
+  }
+
+  void theCostOfTheItemsFollowsTheSlots() {
+    QFETCH(QStringList, typed);
+    QFETCH(QString, shown);
+    StartedForm started;
+    OpenedDialog opened(started);
+    for (int n = 0; n < typed.size(); ++n) opened.type(n + 1, typed[n]);
+    QCOMPARE(opened.control<QLabel>("BuildCostLabel")->text(), shown);
+  }
+
   // ---- The notes ----
 
   // What the report cannot show about the hero and each item, in the

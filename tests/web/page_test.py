@@ -21,6 +21,7 @@ import time
 import unittest
 import urllib.parse
 
+from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 from selenium.webdriver.support.ui import Select
@@ -342,7 +343,8 @@ class ShareLinks(PageCase):
         open_page(driver, PAGE, fragment)
         self.assertEqual(all_boxes_by_option(), boxes)
         self.assertIn("Pudge", by_id("HeroSearch").get_attribute("value"))
-        self.assertIn("Bracer", by_id("ItemSlot1").get_attribute("value"))
+        self.assertEqual(by_id("ItemSlot1").get_attribute("value"), "护腕")
+        self.assertEqual(by_id("ItemSlot1").get_attribute("title"), "Bracer")
         self.assertEqual(Select(by_id("ItemAttribute2")).first_selected_option.text, "敏捷")
         self.assertTrue(by_id("LinkNotice").get_attribute("hidden"))
         self.assertEqual(js("return dotacalcPage.page.fragment()"), fragment)
@@ -714,6 +716,29 @@ class Levels(PageCase):
         records = list(csv.DictReader(io.StringIO(cli_all_levels_csv("int", {}).decode())))
         self.assertEqual(hp, [int(record["hp"]) for record in records])
 
+    def legend(self):
+        """Each chart's legend as [label, value] by line."""
+        return js("""return [...document.querySelectorAll('.u-legend')].map((legend) =>
+                       [...legend.querySelectorAll('tr')].map((line) =>
+                         [line.querySelector('th').textContent,
+                          line.querySelector('td').textContent]));""")
+
+    def test_the_legend_shows_the_values_of_a_level_never_a_label_alone(self):
+        open_page(driver, PAGE, "level=6&primary=str&hero=pudge")
+        by_id("Button1").click()
+        records = list(csv.DictReader(io.StringIO(
+            cli_all_levels_csv("str", {"hero": "pudge"}).decode())))
+        sixth = records[5]
+        self.assertEqual(self.legend()[0], [["等级", "6"], ["Hp", sixth["hp"]], ["Mp", sixth["mp"]]])
+        self.assertEqual(self.legend()[2][2], ["攻击间隔 (秒)", sixth["attack_interval"]])
+        chart = driver.find_element(By.CSS_SELECTOR, "#LevelChart .u-over")
+        js("arguments[0].scrollIntoView({block: 'center'})", chart)
+        ActionChains(driver).move_to_element(chart).perform()
+        level = int(self.legend()[0][0][1])
+        record = records[level - 1]
+        self.assertEqual(self.legend()[1][1:], [["最小", record["damage_min"]],
+                                                ["最大", record["damage_max"]]])
+
     def test_table_and_csv_are_the_tools(self):
         cases = [("defaults", "int", {}), ("items", "agi", {"bonus-armor": "3.5"}),
                  ("fault at level 1", "int", {"bonus-attack-speed-pct": "-117"})]
@@ -762,9 +787,11 @@ def choose_by_keyboard(level, key):
 def comparison_rows():
     """CompareTable as [value key, this, baseline, difference], a failed
     value's "出错" read as the empty text the tool writes."""
-    rows = js("""return [...document.querySelectorAll('#CompareTable tbody tr')]
-                 .map((row) => [row.dataset.value,
-                                ...[...row.cells].slice(1).map((cell) => cell.textContent)]);""")
+    rows = js("""const shown = (cell) => [...cell.childNodes]
+                   .filter((node) => !node.classList?.contains('verdict'))
+                   .map((node) => node.textContent).join('');
+                 return [...document.querySelectorAll('#CompareTable tbody tr')]
+                 .map((row) => [row.dataset.value, ...[...row.cells].slice(1).map(shown)]);""")
     return [[text if text != "出错" else "" for text in row] for row in rows]
 
 
@@ -863,6 +890,41 @@ class Comparisons(PageCase):
                 self.assertNotEqual([row[3] for row in rows], ["0"] * 20)
                 self.assertEqual(pane(), memo)
 
+    def test_a_faster_attack_is_better_and_a_slower_one_worse_in_colour_and_words(self):
+        # The attack speed typed, and what the attack interval's and the
+        # move speed's differences then say against the defaults.
+        cases = [
+            ("a faster attack", "30", "-", "better", "rgba(29, 107, 42, 1)", "更好"),
+            ("a slower attack", "-30", "+", "worse", "rgba(160, 34, 34, 1)", "更差"),
+        ]
+        for name, attack_speed, sign, verdict, colour, words in cases:
+            with self.subTest(name):
+                self.pin_change_and_calculate("level=6", {"bonus-attack-speed-pct": attack_speed})
+                cell = driver.find_element(
+                    By.CSS_SELECTOR, '#CompareTable tr[data-value="attack_interval"] td:last-child')
+                self.assertTrue(cell.text.startswith(sign), cell.text)
+                self.assertEqual(cell.get_attribute("data-verdict"), verdict)
+                self.assertEqual(cell.value_of_css_property("color"), colour)
+                self.assertEqual(cell.find_element(By.CLASS_NAME, "verdict")
+                                 .get_attribute("textContent"), words)
+                unchanged = driver.find_element(
+                    By.CSS_SELECTOR, '#CompareTable tr[data-value="move_speed"] td:last-child')
+                self.assertEqual(unchanged.get_attribute("data-verdict"), "same")
+
+    def test_the_interval_is_headed_by_what_it_is_and_the_report_keeps_its_label(self):
+        self.pin_change_and_calculate("level=6", {"bonus-attack-speed-pct": "30"})
+        heading = "攻击间隔 (秒)"
+        table_headings = js("""return [...document.querySelectorAll('#LevelTable thead th')]
+                               .map((cell) => cell.textContent);""")
+        self.assertIn(heading, table_headings)
+        self.assertNotIn("攻击速度", table_headings)
+        self.assertEqual(driver.find_element(
+            By.CSS_SELECTOR, '#CompareTable tr[data-value="attack_interval"] th').text,
+            f"{heading} attack_interval")
+        labels = js("""return dotacalcPage.levelCharts()[2].series.map((line) => line.label);""")
+        self.assertIn(heading, labels)
+        self.assertIn("攻击速度:", pane())
+
     def test_the_chart_draws_the_baseline_dashed_until_it_is_let_go(self):
         self.pin_change_and_calculate("level=11&primary=str&hero=pudge", {"__item": "yasha"})
         series = js("""return dotacalcPage.levelCharts()[0].series.slice(1)
@@ -903,6 +965,73 @@ class Comparisons(PageCase):
         by_id("Button1").click()
         self.assertEqual(comparison_rows(), [])
         self.assertIn("基准：额外力量", by_id("CompareTable").text)
+
+
+class BuildNames(PageCase):
+    """The caption above the pane names the build of its newest report, the
+    baseline is named in the same words, and the items' gold stands beside
+    the slots."""
+
+    # The link opened, the boxes typed before 开始计算, the caption and the cost.
+    CASES = [
+        ("Pudge with Bracer and Yasha", "level=11&primary=str&hero=pudge&item=bracer&item=yasha",
+         {}, "帕吉 · 11级 · 护腕、夜叉", "物品总价：2575金"),
+        ("Power Treads set to agility", "level=6&hero=drow_ranger&item=power_treads:agi", {},
+         "卓尔游侠 · 6级 · 动力鞋（敏捷）", "物品总价：1400金"),
+        ("a box typed over the picks", "level=11&primary=str&hero=pudge&item=bracer",
+         {"bonus-str": "7"}, "自定义", "物品总价：525金"),
+        ("no hero", "level=3", {}, "自定义", "物品总价：0金"),
+    ]
+
+    def test_the_report_and_the_baseline_are_named_and_the_items_cost_shown(self):
+        for name, fragment, boxes, caption, cost in self.CASES:
+            with self.subTest(name):
+                open_page(driver, PAGE, fragment)
+                self.assertEqual(by_id("BuildCost").text, cost)
+                self.assertEqual(by_id("ReportCaption").text, "")
+                for option, text in boxes.items():
+                    type_into(box_of_option(option), text)
+                by_id("Button1").click()
+                memo = pane()
+                self.assertEqual(by_id("ReportCaption").text, caption)
+                by_id("PinBaseline").click()
+                self.assertEqual(by_id("BaselineStatus").text, f"基准：{caption}")
+                self.assertEqual(pane(), memo)
+
+    def test_a_links_baseline_is_named_by_its_own_picks(self):
+        vs = urllib.parse.quote("level=11&primary=str&hero=pudge&item=bracer&item=yasha", safe="")
+        open_page(driver, PAGE, f"level=2&vs={vs}")
+        self.assertEqual(by_id("BaselineStatus").text, "基准：帕吉 · 11级 · 护腕、夜叉")
+
+    def test_the_cost_follows_the_slots(self):
+        pick("ItemSlot1", "bracer")
+        self.assertEqual(by_id("BuildCost").text, "物品总价：525金")
+        pick("ItemSlot2", "yasha")
+        self.assertEqual(by_id("BuildCost").text, "物品总价：2575金")
+
+
+class ItemNames(PageCase):
+    """A slot shows the item's Chinese name whole; the English name is its
+    title and stands whole in the list."""
+
+    def test_a_long_name_is_not_cut_off(self):
+        for width, height in [(1280, 800), (375, 812)]:
+            with self.subTest(f"{width}x{height}"):
+                set_viewport(driver, width, height)
+                open_page(driver, PAGE)
+                slot = by_id("ItemSlot3")
+                slot.click()
+                slot.send_keys("sange and yasha")
+                line = js("""const line = document.querySelector('#ItemList3 [aria-selected="true"]');
+                             const detail = line.querySelector('.detail');
+                             return [detail.textContent, detail.scrollWidth <= detail.clientWidth];""")
+                self.assertEqual(line, ["Sange and Yasha", True])
+                slot.send_keys(Keys.ENTER)
+                self.assertEqual(slot.get_attribute("value"), "散夜对剑")
+                self.assertEqual(slot.get_attribute("title"), "Sange and Yasha")
+                self.assertTrue(js("return arguments[0].scrollWidth <= arguments[0].clientWidth",
+                                   slot))
+        set_viewport(driver, 1280, 800)
 
 
 class Locale(unittest.TestCase):
@@ -964,6 +1093,16 @@ class PhoneLayout(unittest.TestCase):
     def setUp(self):
         set_viewport(driver, 375, 812)
         open_page(driver, PAGE)
+
+    def test_the_level_table_fits_its_container(self):
+        by_id("Button1").click()
+        fit = js("""const scroll = document.querySelector('.table-scroll').getBoundingClientRect();
+                    const table = document.getElementById('LevelTable').getBoundingClientRect();
+                    const section = document.getElementById('Levels').getBoundingClientRect();
+                    return [scroll.left >= section.left, scroll.right <= section.right,
+                            table.left >= scroll.left];""")
+        self.assertEqual(fit, [True, True, True])
+        self.assertLessEqual(js("return document.documentElement.scrollWidth"), 375)
 
     def on_top_at_its_centre(self, element_id):
         """True when `element_id` is in the viewport, uncovered at its centre."""

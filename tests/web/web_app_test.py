@@ -105,6 +105,9 @@ class OfflineUse(SiteCase):
             ("the start address with a query", "?source=homescreen", cli_report()),
             ("a share link", "#level=6&primary=agi&bonus-str=5",
              cli_report("--level=6", "--primary=agi", "--bonus-str=5")),
+            ("the one-file page the site ships", "dotacalc.html", cli_report()),
+            ("the one-file page with a share link", "dotacalc.html#level=6",
+             cli_report("--level=6")),
         ]
         for name, address, expected in cases:
             with self.subTest(name):

@@ -5,8 +5,8 @@
 // dotacalc_module.wasm, the core; page.js, the page's bundle),
 // manifest.webmanifest, the icons at 192 and 512 pixels and
 // service-worker.js, whose cache name is the release's version and a
-// digest of those files; and, for opening from disk, the one-file page
-// dotacalc.html itself, which the worker does not keep.
+// digest of those files; and the one-file page dotacalc.html itself, for
+// opening from disk and, kept by the worker with the others, offline too.
 //
 // index.html is the one-file page with the manifest's link, the theme
 // colour, the touch icon, an early request for the WebAssembly and the
@@ -165,13 +165,13 @@ async function main() {
     ['dotacalc_module.wasm', await readFile(wasmPath)],
     ['page.js', Buffer.from(await siteBundle())],
     ['manifest.webmanifest', Buffer.from(manifestText())],
+    ['dotacalc.html', Buffer.from(page)],
   ]);
   for (const size of ICON_SIZES) {
     const source = join(iconsDir, `${size}x${size}`, 'dotacalc.png');
     files.set(`icons/dotacalc-${size}.png`, await readFile(source));
   }
   for (const [name, bytes] of files) await writeFile(join(outDir, name), bytes);
-  await writeFile(join(outDir, 'dotacalc.html'), page);
 
   const worker = (await readFile(join(here, 'service_worker.js'), 'utf8'))
     .replace('/*CACHE_NAME*/', () => cacheName(version, files))

@@ -2,9 +2,15 @@
 // The comparison table CompareTable: at the current level, each of the 20
 // values of the current build and of the pinned baseline, and their exact
 // difference, every text written by the core's compareBuilds(). Its rows
-// are made once and their texts written in place.
+// are made once and their texts written in place. A difference keeps its
+// sign and is coloured by whether it is better or worse for this build (a
+// shorter attack interval is better), which a screen reader reads as the
+// words after the number.
 
-let rows = null;  // [{heading, thisText, otherText, difference}] cells by value, or null
+let rows = null;  // [{heading, thisText, otherText, difference, verdict}] by value, or null
+
+// The words a screen reader reads after a difference, by the core's verdict.
+const kVerdictWords = { better: '更好', worse: '更差', same: '相同', '': '' };
 
 function cell(tag, row) {
   const made = document.createElement(tag);
@@ -30,8 +36,14 @@ function buildTable(table, values) {
     body.append(row);
     const heading = cell('th', row);
     heading.scope = 'row';
-    return { heading, thisText: cell('td', row), otherText: cell('td', row),
-      difference: cell('td', row) };
+    const thisText = cell('td', row);
+    const otherText = cell('td', row);
+    const differenceCell = cell('td', row);
+    const difference = document.createElement('span');
+    const verdict = document.createElement('span');
+    verdict.className = 'verdict';
+    differenceCell.append(difference, verdict);
+    return { heading, thisText, otherText, difference, verdict };
   });
   table.replaceChildren(caption, head, body);
 }
@@ -63,8 +75,11 @@ export function showComparison(table, level, comparison, missingValue) {
     write(row.thisText, value.thisText || missingValue);
     write(row.otherText, value.otherText || missingValue);
     write(row.difference, value.difference);
-    const sign = value.difference.charAt(0);
-    if (row.difference.dataset.sign !== sign) row.difference.dataset.sign = sign;
+    write(row.verdict, kVerdictWords[value.verdict]);
+    const differenceCell = row.difference.parentElement;
+    if (differenceCell.dataset.verdict !== value.verdict) {
+      differenceCell.dataset.verdict = value.verdict;
+    }
   });
 }
 

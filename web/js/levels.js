@@ -14,7 +14,7 @@ const kPanels = [
     colours: ['#c0392b', '#2f6fbf'] },
   { title: '攻击力', columns: ['damage_min', 'damage_max'], labels: ['最小', '最大'],
     colours: ['#8e5b16', '#d08a1f'] },
-  { title: '护甲与攻击速度', columns: ['armor', 'attack_interval'], labels: ['护甲', '攻击速度'],
+  { title: '护甲与攻击间隔', columns: ['armor', 'attack_interval'], labels: ['护甲', '攻击间隔 (秒)'],
     colours: ['#3a7d44', '#7d3a78'] },
 ];
 const kBaselineDash = [6, 4];
@@ -46,12 +46,21 @@ function panelData(levels, baseline, panel) {
   return data;
 }
 
-// The legend shows the report's own text for the level under the cursor.
+// The row of the level the page's scroll bar shows: the legend's level
+// while the cursor is off the chart.
+function scrollBarRow() {
+  return document.getElementById('ScrollBar1').valueAsNumber - 1;
+}
+
+// The legend shows the report's own text for the level under the cursor,
+// and for the scroll bar's level while the cursor is elsewhere, never a
+// label without its value.
 function exactText(name, rowsOf) {
   return (chart, value, seriesIndex, index) => {
     const levels = rowsOf();
-    if (index === null || levels === null) return '';
-    return levels.rows[index]?.values[columnIndex(levels, name)] ?? levels.missingValue;
+    if (levels === null) return '';
+    const row = levels.rows[index ?? scrollBarRow()];
+    return row?.values[columnIndex(levels, name)] ?? levels.missingValue;
   };
 }
 

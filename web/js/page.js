@@ -117,7 +117,20 @@ class Page {
 
   afterPicks() {
     this.showPickNotes();
+    this.showBuildCost();
     this.writeAddress();
+  }
+
+  // What names the build the page holds now ({caption, cost}), as the
+  // core's build library words it.
+  named(boxes = this.boxesText()) {
+    return this.core.namedBuild(byId('ScrollBar1').valueAsNumber, checkedPrimary(),
+      this.separator, this.picks.heroKey() ?? '', this.picks.itemChoices(), boxes);
+  }
+
+  // The gold of the items in the slots, beside them.
+  showBuildCost() {
+    byId('BuildCost').textContent = this.named().cost;
   }
 
   showPickNotes({ heroNote, itemNotes } = this.given()) {
@@ -130,9 +143,10 @@ class Page {
   }
 
   // The build a link read by the core's readLink describes, with `separator`
-  // where the link names none: {texts, primary, separator, given}, the
-  // boxes' texts (the link's over what its hero and items give), its
-  // primary attribute (else its hero's, else the page's initial one).
+  // where the link names none: {texts, primary, separator, given, caption},
+  // the boxes' texts (the link's over what its hero and items give), its
+  // primary attribute (else its hero's, else the page's initial one), and
+  // the caption that names it at its level (else the page's initial one).
   buildOfLink(link, separator) {
     const heroPrimary = link.hero === null ? null :
       this.core.heroPick(link.hero, separator)?.primary ?? null;
@@ -140,7 +154,10 @@ class Page {
     const given = this.givenBy(link.hero, link.items, primary, separator);
     const texts = [...given.texts];
     for (const [edit, text] of link.texts) texts[edit - 1] = text;
-    return { texts, primary, separator, given };
+    const level = link.level ?? Number(byId('ScrollBar1').defaultValue);
+    const { caption } = this.core.namedBuild(level, primary, separator, link.hero ?? '',
+      link.items, texts.join('\n'));
+    return { texts, primary, separator, given, caption };
   }
 
   // Fills the page in from a fragment: what the link does not set is as
@@ -157,6 +174,7 @@ class Page {
     const level = byId('ScrollBar1');
     level.value = link.level ?? level.defaultValue;
     this.showLevel();
+    this.showBuildCost();
     const { baseline } = link;
     if (baseline === null) {
       this.letBaselineGo();
@@ -208,6 +226,7 @@ class Page {
     const level = byId('ScrollBar1').valueAsNumber;
     const lines = this.core.calculate(boxes, level, checkedPrimary(), this.separator).split('\n');
     appendPaneLines(byId('Memo1'), lines);
+    byId('ReportCaption').textContent = this.named(boxes).caption;
     // The newest report in view; on a phone the pane is far below the bar
     // that holds the button.
     byId('Memo1').scrollIntoView({ block: 'nearest' });
@@ -252,14 +271,15 @@ class Page {
     showComparison(byId('CompareTable'), level, comparison, this.missingValue);
   }
 
-  // Keeps `build` ({texts by box, primary, separator}, the build of
+  // Keeps `build` ({texts by box, primary, separator, caption}, the build of
   // `fragment`) as the baseline: its levels for the chart, the button's
-  // caption, and the comparison and the chart drawn once the table is.
+  // caption, the words that name it, and the comparison and the chart drawn
+  // once the table is.
   pin(fragment, build) {
     const texts = build.texts.join('\n');
     this.baseline = {
       fragment, texts, primary: build.primary, separator: build.separator,
-      levels: this.core.levelRows(texts, build.primary, build.separator),
+      caption: build.caption, levels: this.core.levelRows(texts, build.primary, build.separator),
     };
     this.showBaseline();
   }
@@ -274,7 +294,7 @@ class Page {
     const button = byId('PinBaseline');
     button.textContent = pinned ? '取消基准' : '设为基准';
     button.setAttribute('aria-pressed', String(pinned));
-    byId('BaselineStatus').textContent = pinned ? `基准：${this.baseline.fragment}` : '';
+    byId('BaselineStatus').textContent = pinned ? `基准：${this.baseline.caption}` : '';
     byId('Compare').hidden = !pinned;
     if (!pinned) clearComparison(byId('CompareTable'));
     if (this.shown !== null) this.redrawLevels();
@@ -287,7 +307,7 @@ class Page {
     } else {
       this.pin(this.fragment(false), {
         texts: boxTexts(this.core.inputTextCount), primary: checkedPrimary(),
-        separator: this.separator,
+        separator: this.separator, caption: this.named().caption,
       });
     }
     this.writeAddress();

@@ -42,7 +42,10 @@ export class Picks {
     this.slots = [];
     for (let n = 1; n <= core.maxItems; ++n) this.slots.push(this.makeSlot(n, onItems));
     const versions = core.dataVersions();
-    byId('DataVersions').textContent = `英雄：${versions.heroes}；物品：${versions.items}`;
+    // Where the data comes from, and why its two halves are of two patches.
+    byId('DataVersions').textContent = `英雄：${versions.heroes}；物品：${versions.items}。` +
+      '两者取自那个时期完整留存下来的两个游戏文件（2013年7月的英雄文件、2014年7月的物品文件），' +
+      '所以版本不同；计算器的英雄规则也是那个时期的，不是今天的游戏。';
   }
 
   makeHeroField(onHero) {
@@ -89,15 +92,23 @@ export class Picks {
       input,
       list,
       entries: this.items.map((item) => ({
-        label: item.nameZh, detail: item.nameEn, chosenText: `${item.nameZh} ${item.nameEn}`,
+        label: item.nameZh, detail: item.nameEn, chosenText: item.nameZh,
       })),
       search: (typed) => this.core.searchItemIndexes(typed),
       onChoose: () => {
         this.showAttribute(field, attribute, '');
+        this.showItemTitle(field);
         onItems();
       },
     });
     return { field, attribute };
+  }
+
+  // A slot shows its item's Chinese name, which fits the slot; its title
+  // holds the full English name ("Sange and Yasha"), as its list does.
+  showItemTitle(field) {
+    const index = field.chosenIndex();
+    field.input.title = index === null ? '' : this.items[index].nameEn;
   }
 
   // Shows the attribute list when the slot's item takes one, set to `value`.
@@ -155,6 +166,7 @@ export class Picks {
       const [key, value = ''] = n < choices.length ? choices[n].split(':') : [];
       field.setChosen(this.itemIndexOfKey.get(key) ?? null);
       this.showAttribute(field, attribute, value);
+      this.showItemTitle(field);
     });
   }
 
