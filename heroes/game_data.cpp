@@ -122,249 +122,247 @@ std::string_view OptionalCell(const TextTable& table, size_t row, std::string_vi
   } catch (const std::out_of_range&) {
     return {};
   }
-  constexpr size_t kNoColumn = static_cast<size_t>(-1);
+}
 
-  // The column `name` of `table`, or kNoColumn when it has none.
-  size_t OptionalColumn(const TextTable& table, std::string_view name) {
-    for (size_t column = 0; column < table.columns; ++column) {
-      if (table.cells[column] == name) return column;
-    }
-    return kNoColumn;
+constexpr size_t kNoColumn = static_cast<size_t>(-1);
+
+// The column `name` of `table`, or kNoColumn when it has none.
+size_t OptionalColumn(const TextTable& table, std::string_view name) {
+  for (size_t column = 0; column < table.columns; ++column) {
+    if (table.cells[column] == name) return column;
   }
+  return kNoColumn;
+}
 
-  // Every row of heroes.tsv as a Hero, its numbers checked; a missing column
-  // or a number its box cannot read throws std::logic_error.
-  std::vector<Hero> ReadHeroes(const TextTable& table) {
-    const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
-                 nameZh = table.ColumnOf("name_zh"), classic = table.ColumnOf("name_zh_classic"),
-                 aliases = table.ColumnOf("aliases"), primary = table.ColumnOf("primary"),
-                 notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
-                 source = table.ColumnOf("source"), namesSource = table.ColumnOf("names_source");
-    const size_t regen = OptionalColumn(table, "hp_regen"),
-                 attack = OptionalColumn(table, "attack");
-    std::vector<Hero> heroes;
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      Hero hero{table.Cell(row, key),
-                table.Cell(row, nameEn),
-                table.Cell(row, nameZh),
-                table.Cell(row, classic),
-                Split(table.Cell(row, aliases), ';'),
-                Names(table, row, "pinyin"),
-                Names(table, row, "pinyin_initials"),
-                AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)),
-                {},
-                {},
-                true,
-                table.Cell(row, notesEn),
-                table.Cell(row, notesZh),
-                table.Cell(row, source),
-                table.Cell(row, namesSource)};
-      if (attack != kNoColumn) {
-        const std::string_view kind = table.Cell(row, attack);
-        if (kind != "melee" && kind != "ranged") {
-          Fail("heroes.tsv", hero.key, "attack '" + std::string(kind) + "' is not melee or ranged");
-        }
-        hero.melee = kind == "melee";
+// Every row of heroes.tsv as a Hero, its numbers checked; a missing column
+// or a number its box cannot read throws std::logic_error.
+std::vector<Hero> ReadHeroes(const TextTable& table) {
+  const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
+               nameZh = table.ColumnOf("name_zh"), classic = table.ColumnOf("name_zh_classic"),
+               aliases = table.ColumnOf("aliases"), primary = table.ColumnOf("primary"),
+               notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
+               source = table.ColumnOf("source"), namesSource = table.ColumnOf("names_source");
+  const size_t regen = OptionalColumn(table, "hp_regen"), attack = OptionalColumn(table, "attack");
+  std::vector<Hero> heroes;
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    Hero hero{table.Cell(row, key),
+              table.Cell(row, nameEn),
+              table.Cell(row, nameZh),
+              table.Cell(row, classic),
+              Split(table.Cell(row, aliases), ';'),
+              Names(table, row, "pinyin"),
+              Names(table, row, "pinyin_initials"),
+              AttributeOfKey(table.Cell(row, key), table.Cell(row, primary)),
+              {},
+              {},
+              true,
+              table.Cell(row, notesEn),
+              table.Cell(row, notesZh),
+              table.Cell(row, source),
+              table.Cell(row, namesSource)};
+    if (attack != kNoColumn) {
+      const std::string_view kind = table.Cell(row, attack);
+      if (kind != "melee" && kind != "ranged") {
+        Fail("heroes.tsv", hero.key, "attack '" + std::string(kind) + "' is not melee or ranged");
       }
-      if (regen != kNoColumn) {
-        hero.baseHpRegen = table.Cell(row, regen);
-        CheckBoxText("heroes.tsv", hero.key, 8, hero.baseHpRegen);
-      }
-      for (int edit : kHeroBoxEdits) {
-        hero.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
-        CheckBoxText("heroes.tsv", hero.key, edit, hero.boxes[edit - 1]);
-      }
-      heroes.push_back(std::move(hero));
+      hero.melee = kind == "melee";
     }
-    return heroes;
-  }
-
-  // Every row of items.tsv as an Item, its numbers and stacking parts
-  // checked; a missing column or a bad cell throws std::logic_error.
-  std::vector<Item> ReadItems(const TextTable& table) {
-    const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
-                 nameZh = table.ColumnOf("name_zh"), cost = table.ColumnOf("cost"),
-                 chosen = table.ColumnOf("chosen_attribute"), stacking = table.ColumnOf("stacking"),
-                 notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
-                 source = table.ColumnOf("source");
-    std::vector<Item> items;
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      Item item{table.Cell(row, key),
-                table.Cell(row, nameEn),
-                table.Cell(row, nameZh),
-                OptionalCell(table, row, "name_zh_classic"),
-                Names(table, row, "aliases"),
-                Names(table, row, "pinyin"),
-                Names(table, row, "pinyin_initials"),
-                WholeNumber("items.tsv", table.Cell(row, key), table.Cell(row, cost)),
-                table.Cell(row, chosen),
-                {},
-                {},
-                {},
-                table.Cell(row, notesEn),
-                table.Cell(row, notesZh),
-                table.Cell(row, source),
-                OptionalCell(table, row, "names_source")};
-      if (item.TakesAttribute()) WholeNumber("items.tsv", item.key, item.chosenAttributeBonus);
-      for (int edit : kItemBoxEdits) {
-        item.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
-        CheckBoxText("items.tsv", item.key, edit, item.boxes[edit - 1]);
-      }
-      for (std::string_view part : Split(table.Cell(row, stacking), ';')) {
-        item.stackingParts.push_back(ReadStackingPart(item.key, part, item));
-      }
-      CheckPartsFitTotals(item);
-      items.push_back(std::move(item));
+    if (regen != kNoColumn) {
+      hero.baseHpRegen = table.Cell(row, regen);
+      CheckBoxText("heroes.tsv", hero.key, 8, hero.baseHpRegen);
     }
-    return items;
+    for (int edit : kHeroBoxEdits) {
+      hero.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
+      CheckBoxText("heroes.tsv", hero.key, edit, hero.boxes[edit - 1]);
+    }
+    heroes.push_back(std::move(hero));
   }
+  return heroes;
+}
 
-  // A whole number of items-fight.tsv, or nothing for an empty cell: "35" is
-  // 35; "3.5" throws.
-  std::optional<int32_t> FightNumber(std::string_view key, std::string_view text) {
-    if (text.empty()) return std::nullopt;
-    return WholeNumber("items-fight.tsv", key, text);
+// Every row of items.tsv as an Item, its numbers and stacking parts
+// checked; a missing column or a bad cell throws std::logic_error.
+std::vector<Item> ReadItems(const TextTable& table) {
+  const size_t key = table.ColumnOf("key"), nameEn = table.ColumnOf("name_en"),
+               nameZh = table.ColumnOf("name_zh"), cost = table.ColumnOf("cost"),
+               chosen = table.ColumnOf("chosen_attribute"), stacking = table.ColumnOf("stacking"),
+               notesEn = table.ColumnOf("notes_en"), notesZh = table.ColumnOf("notes_zh"),
+               source = table.ColumnOf("source");
+  std::vector<Item> items;
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    Item item{table.Cell(row, key),
+              table.Cell(row, nameEn),
+              table.Cell(row, nameZh),
+              OptionalCell(table, row, "name_zh_classic"),
+              Names(table, row, "aliases"),
+              Names(table, row, "pinyin"),
+              Names(table, row, "pinyin_initials"),
+              WholeNumber("items.tsv", table.Cell(row, key), table.Cell(row, cost)),
+              table.Cell(row, chosen),
+              {},
+              {},
+              {},
+              table.Cell(row, notesEn),
+              table.Cell(row, notesZh),
+              table.Cell(row, source),
+              OptionalCell(table, row, "names_source")};
+    if (item.TakesAttribute()) WholeNumber("items.tsv", item.key, item.chosenAttributeBonus);
+    for (int edit : kItemBoxEdits) {
+      item.boxes[edit - 1] = table.Cell(row, table.ColumnOf(BoxColumn(edit)));
+      CheckBoxText("items.tsv", item.key, edit, item.boxes[edit - 1]);
+    }
+    for (std::string_view part : Split(table.Cell(row, stacking), ';')) {
+      item.stackingParts.push_back(ReadStackingPart(item.key, part, item));
+    }
+    CheckPartsFitTotals(item);
+    items.push_back(std::move(item));
   }
+  return items;
+}
 
-  // A chance and its size, both given or both empty: ("25", "240") is {25,
-  // 240}; one without the other throws.
-  std::optional<ChanceEffect> FightChance(std::string_view key, std::string_view chance,
-                                          std::string_view amount) {
-    const std::optional<int32_t> pct = FightNumber(key, chance);
-    const std::optional<int32_t> size = FightNumber(key, amount);
-    if (pct.has_value() != size.has_value())
-      Fail("items-fight.tsv", key, "a chance without its size");
-    if (!pct) return std::nullopt;
-    if (*pct < 0 || *pct > 100) Fail("items-fight.tsv", key, "a chance beyond 0 to 100");
-    return ChanceEffect{*pct, *size};
+// A whole number of items-fight.tsv, or nothing for an empty cell: "35" is
+// 35; "3.5" throws.
+std::optional<int32_t> FightNumber(std::string_view key, std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  return WholeNumber("items-fight.tsv", key, text);
+}
+
+// A chance and its size, both given or both empty: ("25", "240") is {25,
+// 240}; one without the other throws.
+std::optional<ChanceEffect> FightChance(std::string_view key, std::string_view chance,
+                                        std::string_view amount) {
+  const std::optional<int32_t> pct = FightNumber(key, chance);
+  const std::optional<int32_t> size = FightNumber(key, amount);
+  if (pct.has_value() != size.has_value())
+    Fail("items-fight.tsv", key, "a chance without its size");
+  if (!pct) return std::nullopt;
+  if (*pct < 0 || *pct > 100) Fail("items-fight.tsv", key, "a chance beyond 0 to 100");
+  return ChanceEffect{*pct, *size};
+}
+
+// "yes" or "no" of items-fight.tsv; any other word throws.
+bool FightFlag(std::string_view key, std::string_view text) {
+  if (text != "yes" && text != "no")
+    Fail("items-fight.tsv", key, "'" + std::string(text) + "' is not yes or no");
+  return text == "yes";
+}
+
+// Every row of items-fight.tsv joined to its item; a row of an item the
+// items lack, a kind other than both, melee or ranged, or a bad number
+// throws std::logic_error. A table of no columns joins nothing.
+void ReadFightEffects(const TextTable& table, std::vector<Item>& items) {
+  if (table.columns == 0) return;
+  const size_t key = table.ColumnOf("key"), kind = table.ColumnOf("kind"),
+               critChance = table.ColumnOf("crit_chance"),
+               critMultiplier = table.ColumnOf("crit_multiplier"),
+               evasion = table.ColumnOf("evasion_pct"), trueStrike = table.ColumnOf("true_strike"),
+               lifesteal = table.ColumnOf("lifesteal_pct"), orb = table.ColumnOf("lifesteal_orb"),
+               block = table.ColumnOf("damage_block"),
+               blockChance = table.ColumnOf("damage_block_chance"),
+               procDamage = table.ColumnOf("proc_damage"),
+               procChance = table.ColumnOf("proc_chance"), named = table.ColumnOf("named"),
+               uncertain = table.ColumnOf("uncertain");
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    const std::string_view itemKey = table.Cell(row, key);
+    const auto item = std::find_if(items.begin(), items.end(),
+                                   [itemKey](const Item& each) { return each.key == itemKey; });
+    if (item == items.end()) Fail("items-fight.tsv", itemKey, "not an item of items.tsv");
+    ItemFightEffect effect;
+    const std::string_view kindText = table.Cell(row, kind);
+    if (kindText == "melee") {
+      effect.kind = AttackerKind::Melee;
+    } else if (kindText == "ranged") {
+      effect.kind = AttackerKind::Ranged;
+    } else if (kindText != "both") {
+      Fail("items-fight.tsv", itemKey,
+           "kind '" + std::string(kindText) + "' is not both, melee or ranged");
+    }
+    effect.crit =
+        FightChance(itemKey, table.Cell(row, critChance), table.Cell(row, critMultiplier));
+    effect.evasionPct = FightNumber(itemKey, table.Cell(row, evasion));
+    effect.trueStrike = FightFlag(itemKey, table.Cell(row, trueStrike));
+    effect.lifestealPct = FightNumber(itemKey, table.Cell(row, lifesteal));
+    effect.lifestealOrb = FightFlag(itemKey, table.Cell(row, orb));
+    effect.block = FightChance(itemKey, table.Cell(row, blockChance), table.Cell(row, block));
+    effect.proc = FightChance(itemKey, table.Cell(row, procChance), table.Cell(row, procDamage));
+    effect.named = Split(table.Cell(row, named), ';');
+    effect.uncertain = FightFlag(itemKey, table.Cell(row, uncertain));
+    item->fight.push_back(std::move(effect));
   }
+}
 
-  // "yes" or "no" of items-fight.tsv; any other word throws.
-  bool FightFlag(std::string_view key, std::string_view text) {
-    if (text != "yes" && text != "no")
-      Fail("items-fight.tsv", key, "'" + std::string(text) + "' is not yes or no");
-    return text == "yes";
+// Reads the items and joins their fight effects.
+std::vector<Item> ReadItemsWithFight(const GameDataTables& tables) {
+  std::vector<Item> items = ReadItems(tables.items);
+  ReadFightEffects(tables.fight, items);
+  return items;
+}
+
+// The version label of `name` ("heroes", "items") in versions.tsv; a
+// missing or empty one throws.
+std::string_view VersionOf(const TextTable& table, std::string_view name) {
+  const size_t tableColumn = table.ColumnOf("table"), version = table.ColumnOf("version");
+  for (size_t row = 0; row < table.RowCount(); ++row) {
+    if (table.Cell(row, tableColumn) != name) continue;
+    if (table.Cell(row, version).empty()) break;
+    return table.Cell(row, version);
   }
+  Fail("versions.tsv", name, "no version label");
+}
 
-  // Every row of items-fight.tsv joined to its item; a row of an item the
-  // items lack, a kind other than both, melee or ranged, or a bad number
-  // throws std::logic_error. A table of no columns joins nothing.
-  void ReadFightEffects(const TextTable& table, std::vector<Item>& items) {
-    if (table.columns == 0) return;
-    const size_t key = table.ColumnOf("key"), kind = table.ColumnOf("kind"),
-                 critChance = table.ColumnOf("crit_chance"),
-                 critMultiplier = table.ColumnOf("crit_multiplier"),
-                 evasion = table.ColumnOf("evasion_pct"),
-                 trueStrike = table.ColumnOf("true_strike"),
-                 lifesteal = table.ColumnOf("lifesteal_pct"), orb = table.ColumnOf("lifesteal_orb"),
-                 block = table.ColumnOf("damage_block"),
-                 blockChance = table.ColumnOf("damage_block_chance"),
-                 procDamage = table.ColumnOf("proc_damage"),
-                 procChance = table.ColumnOf("proc_chance"), named = table.ColumnOf("named"),
-                 uncertain = table.ColumnOf("uncertain");
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      const std::string_view itemKey = table.Cell(row, key);
-      const auto item = std::find_if(items.begin(), items.end(),
-                                     [itemKey](const Item& each) { return each.key == itemKey; });
-      if (item == items.end()) Fail("items-fight.tsv", itemKey, "not an item of items.tsv");
-      ItemFightEffect effect;
-      const std::string_view kindText = table.Cell(row, kind);
-      if (kindText == "melee") {
-        effect.kind = AttackerKind::Melee;
-      } else if (kindText == "ranged") {
-        effect.kind = AttackerKind::Ranged;
-      } else if (kindText != "both") {
-        Fail("items-fight.tsv", itemKey,
-             "kind '" + std::string(kindText) + "' is not both, melee or ranged");
-      }
-      effect.crit =
-          FightChance(itemKey, table.Cell(row, critChance), table.Cell(row, critMultiplier));
-      effect.evasionPct = FightNumber(itemKey, table.Cell(row, evasion));
-      effect.trueStrike = FightFlag(itemKey, table.Cell(row, trueStrike));
-      effect.lifestealPct = FightNumber(itemKey, table.Cell(row, lifesteal));
-      effect.lifestealOrb = FightFlag(itemKey, table.Cell(row, orb));
-      effect.block = FightChance(itemKey, table.Cell(row, blockChance), table.Cell(row, block));
-      effect.proc = FightChance(itemKey, table.Cell(row, procChance), table.Cell(row, procDamage));
-      effect.named = Split(table.Cell(row, named), ';');
-      effect.uncertain = FightFlag(itemKey, table.Cell(row, uncertain));
-      item->fight.push_back(std::move(effect));
+// Appends every spelling of entry `index`: its names, then the full
+// pinyin, then the initials, each folded. Windrunner gives "windrunner",
+// "windranger", "风行者", "风行者", "wr", "白弓", "windrunner", "fengxingzhe",
+// "baigong", "fxz", "bg".
+void AppendSpellings(std::vector<NameSpelling>& spellings, size_t index,
+                     const std::vector<std::string_view>& names,
+                     const std::vector<std::string_view>& pinyin,
+                     const std::vector<std::string_view>& initials) {
+  const std::pair<const std::vector<std::string_view>*, SpellingKind> kinds[] = {
+      {&names, SpellingKind::Name},
+      {&pinyin, SpellingKind::Pinyin},
+      {&initials, SpellingKind::PinyinInitials}};
+  for (const auto& [written, kind] : kinds) {
+    for (std::string_view name : *written) {
+      if (!name.empty()) spellings.push_back({FoldName(name), name, index, kind});
     }
   }
+}
 
-  // Reads the items and joins their fight effects.
-  std::vector<Item> ReadItemsWithFight(const GameDataTables& tables) {
-    std::vector<Item> items = ReadItems(tables.items);
-    ReadFightEffects(tables.fight, items);
-    return items;
+// Every spelling of the heroes: key, English, Chinese, classic Chinese,
+// aliases, pinyin, initials.
+std::vector<NameSpelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
+  std::vector<NameSpelling> spellings;
+  for (size_t index = 0; index < heroes.size(); ++index) {
+    const Hero& hero = heroes[index];
+    std::vector<std::string_view> names = {hero.key, hero.nameEn, hero.nameZh, hero.nameZhClassic};
+    names.insert(names.end(), hero.aliases.begin(), hero.aliases.end());
+    AppendSpellings(spellings, index, names, hero.pinyin, hero.pinyinInitials);
   }
+  return spellings;
+}
 
-  // The version label of `name` ("heroes", "items") in versions.tsv; a
-  // missing or empty one throws.
-  std::string_view VersionOf(const TextTable& table, std::string_view name) {
-    const size_t tableColumn = table.ColumnOf("table"), version = table.ColumnOf("version");
-    for (size_t row = 0; row < table.RowCount(); ++row) {
-      if (table.Cell(row, tableColumn) != name) continue;
-      if (table.Cell(row, version).empty()) break;
-      return table.Cell(row, version);
-    }
-    Fail("versions.tsv", name, "no version label");
+// Every spelling of the items: key, English, Chinese, classic Chinese,
+// aliases, pinyin, initials. Bracer gives "bracer", "bracer", "护腕",
+// "huwan", "hw".
+std::vector<NameSpelling> ItemSpellingsOf(const std::vector<Item>& items) {
+  std::vector<NameSpelling> spellings;
+  for (size_t index = 0; index < items.size(); ++index) {
+    const Item& item = items[index];
+    std::vector<std::string_view> names = {item.key, item.nameEn, item.nameZh, item.nameZhClassic};
+    names.insert(names.end(), item.aliases.begin(), item.aliases.end());
+    AppendSpellings(spellings, index, names, item.pinyin, item.pinyinInitials);
   }
+  return spellings;
+}
 
-  // Appends every spelling of entry `index`: its names, then the full
-  // pinyin, then the initials, each folded. Windrunner gives "windrunner",
-  // "windranger", "风行者", "风行者", "wr", "白弓", "windrunner", "fengxingzhe",
-  // "baigong", "fxz", "bg".
-  void AppendSpellings(std::vector<NameSpelling> & spellings, size_t index,
-                       const std::vector<std::string_view>& names,
-                       const std::vector<std::string_view>& pinyin,
-                       const std::vector<std::string_view>& initials) {
-    const std::pair<const std::vector<std::string_view>*, SpellingKind> kinds[] = {
-        {&names, SpellingKind::Name},
-        {&pinyin, SpellingKind::Pinyin},
-        {&initials, SpellingKind::PinyinInitials}};
-    for (const auto& [written, kind] : kinds) {
-      for (std::string_view name : *written) {
-        if (!name.empty()) spellings.push_back({FoldName(name), name, index, kind});
-      }
-    }
-  }
-
-  // Every spelling of the heroes: key, English, Chinese, classic Chinese,
-  // aliases, pinyin, initials.
-  std::vector<NameSpelling> HeroSpellingsOf(const std::vector<Hero>& heroes) {
-    std::vector<NameSpelling> spellings;
-    for (size_t index = 0; index < heroes.size(); ++index) {
-      const Hero& hero = heroes[index];
-      std::vector<std::string_view> names = {hero.key, hero.nameEn, hero.nameZh,
-                                             hero.nameZhClassic};
-      names.insert(names.end(), hero.aliases.begin(), hero.aliases.end());
-      AppendSpellings(spellings, index, names, hero.pinyin, hero.pinyinInitials);
-    }
-    return spellings;
-  }
-
-  // Every spelling of the items: key, English, Chinese, classic Chinese,
-  // aliases, pinyin, initials. Bracer gives "bracer", "bracer", "护腕",
-  // "huwan", "hw".
-  std::vector<NameSpelling> ItemSpellingsOf(const std::vector<Item>& items) {
-    std::vector<NameSpelling> spellings;
-    for (size_t index = 0; index < items.size(); ++index) {
-      const Item& item = items[index];
-      std::vector<std::string_view> names = {item.key, item.nameEn, item.nameZh,
-                                             item.nameZhClassic};
-      names.insert(names.end(), item.aliases.begin(), item.aliases.end());
-      AppendSpellings(spellings, index, names, item.pinyin, item.pinyinInitials);
-    }
-    return spellings;
-  }
-
-  // The entry of exactly that key in `entries`, or nullptr.
-  template <typename Entry>
-  const Entry* EntryByKey(const std::vector<Entry>& entries, std::string_view key) {
-    const auto found = std::find_if(entries.begin(), entries.end(),
-                                    [key](const Entry& entry) { return entry.key == key; });
-    return found == entries.end() ? nullptr : &*found;
-  }
+// The entry of exactly that key in `entries`, or nullptr.
+template <typename Entry>
+const Entry* EntryByKey(const std::vector<Entry>& entries, std::string_view key) {
+  const auto found = std::find_if(entries.begin(), entries.end(),
+                                  [key](const Entry& entry) { return entry.key == key; });
+  return found == entries.end() ? nullptr : &*found;
+}
 
 }  // namespace
 

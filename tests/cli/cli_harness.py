@@ -6,6 +6,7 @@ heroes the tests use."""
 import base64
 import json
 import os
+import re
 import subprocess
 import sys
 import unittest
@@ -146,3 +147,14 @@ def main(doc):
         sys.exit(doc)
     CLI = os.path.abspath(sys.argv[1])
     unittest.main(module="__main__", argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+
+
+BUILD_COST_FIELD = re.compile(r'"build_cost": [0-9]+, ')
+BUILD_COST_NOTE = re.compile(r"dotacalc-cli: note: (--compare-with: )?Build cost \(物品总价\): "
+                             r"[0-9]+ gold\.\n")
+
+
+def without_build_cost(out, err):
+    """The outputs of a picked build without its items' gold: each JSON
+    object's "build_cost" and the cost's note."""
+    return BUILD_COST_FIELD.sub("", out), BUILD_COST_NOTE.sub("", err)

@@ -16,7 +16,7 @@ import re
 import sys
 import unicodedata
 
-from cli_harness import CliTestCase, main, run_cli
+from cli_harness import CliTestCase, main, run_cli, without_build_cost
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "builds"))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "heroes"))
@@ -60,17 +60,6 @@ class PickedTestCase(CliTestCase):
         typed_run = run_cli(typed, locale, locale_path)
         self.assertEqual(without_build_cost(*picked_run[1:]), without_build_cost(*typed_run[1:]))
         self.assertEqual((picked_run[0], typed_run[0]), (status, status), picked_run[2])
-
-
-BUILD_COST_FIELD = re.compile(r'"build_cost": [0-9]+, ')
-BUILD_COST_NOTE = re.compile(r"dotacalc-cli: note: (--compare-with: )?Build cost \(物品总价\): "
-                             r"[0-9]+ gold\.\n")
-
-
-def without_build_cost(out, err):
-    """The outputs of a picked build without its items' gold: each JSON
-    object's "build_cost" and the cost's note."""
-    return BUILD_COST_FIELD.sub("", out), BUILD_COST_NOTE.sub("", err)
 
 
 class PickedReports(PickedTestCase):

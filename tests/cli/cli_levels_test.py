@@ -429,9 +429,9 @@ class AskedStatistics(LevelsTestCase):
     def test_the_comparison_adds_the_asked_values_with_their_differences(self):
         args = ["--hero=pudge", "--level=11", "--compare-with=hero=pudge&item=yasha",
                 "--format=csv"]
-        _, plain, _ = run_cli(args)
+        _, plain, plain_err = run_cli(args)
         code, out, err = run_cli(args + self.ASKED)
-        self.assertEqual((code, err), (0, ""))
+        self.assertEqual((code, err), (0, plain_err))
         self.assertEqual(out, plain + "11,armor_total,3.06,5.3,-2.24\r\n")
 
     def test_the_report_keeps_its_lines_and_explains_the_asked_statistic(self):
