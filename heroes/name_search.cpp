@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/edit_distance.h"
+#include "core/message_catalogue.h"
 
 namespace dotacalc::heroes {
 namespace {
@@ -229,7 +230,41 @@ std::vector<const Item*> ItemsOf(const ItemLookup& lookup) {
   return items;
 }
 
+// The Chinese name of an entry as a note lists it: 主宰（剑圣）; 黑皇杖.
+std::string NoteName(const Hero& hero) {
+  std::string name(hero.nameZh);
+  if (!hero.nameZhClassic.empty() && hero.nameZhClassic != hero.nameZh) {
+    name += "（" + std::string(hero.nameZhClassic) + "）";
+  }
+  return name;
+}
+std::string NoteName(const Item& item) { return std::string(item.nameZh); }
+
+// SearchNote of either kind, with the catalogue's messages of that kind.
+template <typename Entry>
+std::string NoteOf(const TNameSearch<Entry>& search, std::string_view typed, TMessage unknown,
+                   TMessage several) {
+  const std::string_view trimmed = Trimmed(typed);
+  if (trimmed.empty() || search.chosen != nullptr) return {};
+  if (search.named.size() > 1) {
+    std::vector<std::string> names;
+    for (const Entry* entry : search.named) names.push_back(NoteName(*entry));
+    return Message(several, TLanguage::Chinese, {trimmed, ListOf(TLanguage::Chinese, names)});
+  }
+  if (!search.entries.empty() && !search.didYouMean) return {};
+  return Message(unknown, TLanguage::Chinese,
+                 {trimmed, DidYouMean(TLanguage::Chinese, search.closestNames)});
+}
+
 }  // namespace
+
+std::string SearchNote(const THeroSearch& search, std::string_view typed) {
+  return NoteOf(search, typed, TMessage::NoHeroNamed, TMessage::HeroesOfOneName);
+}
+
+std::string SearchNote(const TItemSearch& search, std::string_view typed) {
+  return NoteOf(search, typed, TMessage::NoItemNamed, TMessage::ItemsOfOneName);
+}
 
 std::string FoldName(std::string_view name) {
   std::string folded;
