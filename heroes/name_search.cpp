@@ -107,28 +107,6 @@ std::vector<size_t> SearchIndexes(const std::vector<NameSpelling>& spellings, si
   return indexes;
 }
 
-// The code points of UTF-8 `text`; a byte that starts no sequence counts
-// as one code point of its own. CodePoints("风a") is {U+98CE, U+0061}.
-std::u32string CodePoints(std::string_view text) {
-  std::u32string points;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + length > text.size()) {
-      points.push_back(lead);
-      ++i;
-      continue;
-    }
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
 // The most edits a name of `length` code points may be away to be offered:
 // 1 up to four code points, 2 up to eight, 3 beyond.
 size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
@@ -140,8 +118,14 @@ size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 
 // 1; "crystal" and "crystalmaiden": 3 (starts it); "戒" and "陈": nullopt.
 std::optional<size_t> Closeness(const std::u32string& given, const std::u32string& spelling) {
   const size_t allowed = AllowedEdits(given.size());
-  const size_t distance = EditDistance(std::u32string_view(given), std::u32string_view(spelling));
-  if (distance <= allowed && distance < std::min(given.size(), spelling.size())) return distance;
+  // The edits are at least the difference of the lengths: a spelling
+  // further away in length is not worth the distance table.
+  const size_t gap = given.size() > spelling.size() ? given.size() - spelling.size()
+                                                    : spelling.size() - given.size();
+  if (gap <= allowed) {
+    const size_t distance = EditDistance(std::u32string_view(given), std::u32string_view(spelling));
+    if (distance <= allowed && distance < std::min(given.size(), spelling.size())) return distance;
+  }
   if (given.size() >= kMinGivenStart && spelling.starts_with(given)) return allowed + 1;
   if (spelling.size() >= kMinNameStart && given.starts_with(spelling)) return allowed + 1;
   return std::nullopt;
@@ -160,7 +144,7 @@ std::vector<std::string_view> ClosestSpellings(const std::vector<NameSpelling>& 
     const NameSpelling& spelling = spellings[position];
     // Initials are too short to be offered: "js" is one edit from dozens.
     if (spelling.kind == SpellingKind::PinyinInitials) continue;
-    const std::optional<size_t> closeness = Closeness(folded, CodePoints(spelling.folded));
+    const std::optional<size_t> closeness = Closeness(folded, spelling.points);
     if (!closeness) continue;
     if (closestOfEntry.size() <= spelling.index) closestOfEntry.resize(spelling.index + 1);
     auto& closest = closestOfEntry[spelling.index];
@@ -257,6 +241,26 @@ std::string NoteOf(const TNameSearch<Entry>& search, std::string_view typed, TMe
 }
 
 }  // namespace
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size()) {
+      points.push_back(lead);
+      ++i;
+      continue;
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
 
 std::string SearchNote(const THeroSearch& search, std::string_view typed) {
   return NoteOf(search, typed, TMessage::NoHeroNamed, TMessage::HeroesOfOneName);

@@ -20,6 +20,11 @@ namespace dotacalc::heroes {
 // FoldName("Anti-Mage") is "antimage"; FoldName("风行者") is "风行者".
 std::string FoldName(std::string_view name);
 
+// The code points of UTF-8 `text`, as the closest names count edits; a
+// byte that starts no sequence counts as one code point of its own.
+// CodePoints("风a") is {U+98CE, U+0061}.
+std::u32string CodePoints(std::string_view text);
+
 // The heroes one of whose names is `name`, compared folded: the key
 // ("windrunner"), the English name ("Anti-Mage", "shadow fiend"), the
 // Chinese name ("风行者"), the classic Chinese name ("屠夫"), an alias
