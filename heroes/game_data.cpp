@@ -324,7 +324,10 @@ void AppendSpellings(std::vector<NameSpelling>& spellings, size_t index,
       {&initials, SpellingKind::PinyinInitials}};
   for (const auto& [written, kind] : kinds) {
     for (std::string_view name : *written) {
-      if (!name.empty()) spellings.push_back({FoldName(name), name, index, kind});
+      if (name.empty()) continue;
+      std::string folded = FoldName(name);
+      std::u32string points = CodePoints(folded);
+      spellings.push_back({std::move(folded), std::move(points), name, index, kind});
     }
   }
 }

@@ -168,6 +168,7 @@ enum class SpellingKind { Name, Pinyin, PinyinInitials };
 // (FoldName of name_search.h), and whose it is.
 struct NameSpelling {
   std::string folded;
+  std::u32string points;  // the code points of `folded`, for the closest names
   std::string_view written;
   size_t index;  // into Heroes() or Items()
   SpellingKind kind = SpellingKind::Name;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "core/edit_distance.h"
+#include "core/message_catalogue.h"
 
 namespace dotacalc::heroes {
 namespace {
@@ -106,28 +107,6 @@ std::vector<size_t> SearchIndexes(const std::vector<NameSpelling>& spellings, si
   return indexes;
 }
 
-// The code points of UTF-8 `text`; a byte that starts no sequence counts
-// as one code point of its own. CodePoints("风a") is {U+98CE, U+0061}.
-std::u32string CodePoints(std::string_view text) {
-  std::u32string points;
-  for (size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-    if (i + length > text.size()) {
-      points.push_back(lead);
-      ++i;
-      continue;
-    }
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (size_t k = 1; k < length; ++k) {
-      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-    }
-    points.push_back(point);
-    i += length;
-  }
-  return points;
-}
-
 // The most edits a name of `length` code points may be away to be offered:
 // 1 up to four code points, 2 up to eight, 3 beyond.
 size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 3; }
@@ -139,8 +118,14 @@ size_t AllowedEdits(size_t length) { return length <= 4 ? 1 : length <= 8 ? 2 : 
 // 1; "crystal" and "crystalmaiden": 3 (starts it); "戒" and "陈": nullopt.
 std::optional<size_t> Closeness(const std::u32string& given, const std::u32string& spelling) {
   const size_t allowed = AllowedEdits(given.size());
-  const size_t distance = EditDistance(std::u32string_view(given), std::u32string_view(spelling));
-  if (distance <= allowed && distance < std::min(given.size(), spelling.size())) return distance;
+  // The edits are at least the difference of the lengths: a spelling
+  // further away in length is not worth the distance table.
+  const size_t gap = given.size() > spelling.size() ? given.size() - spelling.size()
+                                                    : spelling.size() - given.size();
+  if (gap <= allowed) {
+    const size_t distance = EditDistance(std::u32string_view(given), std::u32string_view(spelling));
+    if (distance <= allowed && distance < std::min(given.size(), spelling.size())) return distance;
+  }
   if (given.size() >= kMinGivenStart && spelling.starts_with(given)) return allowed + 1;
   if (spelling.size() >= kMinNameStart && given.starts_with(spelling)) return allowed + 1;
   return std::nullopt;
@@ -159,7 +144,7 @@ std::vector<std::string_view> ClosestSpellings(const std::vector<NameSpelling>& 
     const NameSpelling& spelling = spellings[position];
     // Initials are too short to be offered: "js" is one edit from dozens.
     if (spelling.kind == SpellingKind::PinyinInitials) continue;
-    const std::optional<size_t> closeness = Closeness(folded, CodePoints(spelling.folded));
+    const std::optional<size_t> closeness = Closeness(folded, spelling.points);
     if (!closeness) continue;
     if (closestOfEntry.size() <= spelling.index) closestOfEntry.resize(spelling.index + 1);
     auto& closest = closestOfEntry[spelling.index];
@@ -229,7 +214,61 @@ std::vector<const Item*> ItemsOf(const ItemLookup& lookup) {
   return items;
 }
 
+// The Chinese name of an entry as a note lists it: 主宰（剑圣）; 黑皇杖.
+std::string NoteName(const Hero& hero) {
+  std::string name(hero.nameZh);
+  if (!hero.nameZhClassic.empty() && hero.nameZhClassic != hero.nameZh) {
+    name += "（" + std::string(hero.nameZhClassic) + "）";
+  }
+  return name;
+}
+std::string NoteName(const Item& item) { return std::string(item.nameZh); }
+
+// SearchNote of either kind, with the catalogue's messages of that kind.
+template <typename Entry>
+std::string NoteOf(const TNameSearch<Entry>& search, std::string_view typed, TMessage unknown,
+                   TMessage several) {
+  const std::string_view trimmed = Trimmed(typed);
+  if (trimmed.empty() || search.chosen != nullptr) return {};
+  if (search.named.size() > 1) {
+    std::vector<std::string> names;
+    for (const Entry* entry : search.named) names.push_back(NoteName(*entry));
+    return Message(several, TLanguage::Chinese, {trimmed, ListOf(TLanguage::Chinese, names)});
+  }
+  if (!search.entries.empty() && !search.didYouMean) return {};
+  return Message(unknown, TLanguage::Chinese,
+                 {trimmed, DidYouMean(TLanguage::Chinese, search.closestNames)});
+}
+
 }  // namespace
+
+std::u32string CodePoints(std::string_view text) {
+  std::u32string points;
+  for (size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (i + length > text.size()) {
+      points.push_back(lead);
+      ++i;
+      continue;
+    }
+    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t k = 1; k < length; ++k) {
+      point = (point << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+    }
+    points.push_back(point);
+    i += length;
+  }
+  return points;
+}
+
+std::string SearchNote(const THeroSearch& search, std::string_view typed) {
+  return NoteOf(search, typed, TMessage::NoHeroNamed, TMessage::HeroesOfOneName);
+}
+
+std::string SearchNote(const TItemSearch& search, std::string_view typed) {
+  return NoteOf(search, typed, TMessage::NoItemNamed, TMessage::ItemsOfOneName);
+}
 
 std::string FoldName(std::string_view name) {
   std::string folded;

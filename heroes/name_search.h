@@ -20,6 +20,11 @@ namespace dotacalc::heroes {
 // FoldName("Anti-Mage") is "antimage"; FoldName("风行者") is "风行者".
 std::string FoldName(std::string_view name);
 
+// The code points of UTF-8 `text`, as the closest names count edits; a
+// byte that starts no sequence counts as one code point of its own.
+// CodePoints("风a") is {U+98CE, U+0061}.
+std::u32string CodePoints(std::string_view text);
+
 // The heroes one of whose names is `name`, compared folded: the key
 // ("windrunner"), the English name ("Anti-Mage", "shadow fiend"), the
 // Chinese name ("风行者"), the classic Chinese name ("屠夫"), an alias
@@ -92,6 +97,16 @@ using TItemSearch = TNameSearch<Item>;
 // names both levels of Diffusal Blade.
 THeroSearch SearchHeroNames(const TGameData& data, std::string_view typed);
 TItemSearch SearchItemNames(const TGameData& data, std::string_view typed);
+
+// Why a search of `typed` chose nothing, in Chinese, as the window's notes
+// and the page's list say it: "找不到英雄“剑胜”，您是不是要找：剑圣？" for a
+// "did you mean", "找不到英雄“qqqq”" when nothing is close, "“BM”可指多位英雄：
+// 主宰（剑圣）、兽王" for a name of several heroes (the Chinese name, the
+// classic one beside it where it differs; an item's Chinese name); empty
+// when the text chooses an entry, lists several without naming them, or is
+// empty.
+std::string SearchNote(const THeroSearch& search, std::string_view typed);
+std::string SearchNote(const TItemSearch& search, std::string_view typed);
 
 // Up to `limit` names close to `given`, for a "did you mean": first those
 // within a few edits of `given` (insertions, deletions, substitutions or

@@ -127,6 +127,8 @@ void HeroItemsDialog::ShowHeroesFound() {
   const heroes::TGameData& data = heroes::DefaultGameData();
   const HeroSearchShown shown = SearchHeroesFor(typed.toStdString());
   const std::vector<const heroes::Hero*>& found = shown.search.entries;
+  // Hiding the selected row may drop the selection, which chooses nothing.
+  selecting_ = true;
   for (size_t i = 0; i < heroRows_.size(); ++i) {
     const bool visible =
         typed.isEmpty() || std::find(found.begin(), found.end(), &data.Heroes()[i]) != found.end();
@@ -138,6 +140,7 @@ void HeroItemsDialog::ShowHeroesFound() {
     for (int c = 0; c < group->childCount(); ++c) anyShown |= !group->child(c)->isHidden();
     group->setHidden(!anyShown);
   }
+  selecting_ = false;
   heroSearchNote_ = FromUtf8(shown.note);
   if (shown.search.named.size() == 1) chosenHero_ = shown.search.named.front();
   Select(chosenHero_);

@@ -119,18 +119,7 @@ std::vector<std::string> ItemSlotTextsFor(std::string_view typed) {
 
 HeroSearchShown SearchHeroesFor(std::string_view typed) {
   HeroSearchShown shown{heroes::SearchHeroNames(heroes::DefaultGameData(), typed), {}};
-  const heroes::THeroSearch& search = shown.search;
-  const std::string_view trimmed = Trimmed(typed);
-  if (trimmed.empty() || search.chosen != nullptr) return shown;
-  if (search.named.size() > 1) {
-    std::vector<std::string> names;
-    for (const heroes::Hero* hero : search.named) names.push_back(HeroChineseCaption(*hero));
-    shown.note =
-        Problem(TMessage::HeroesOfOneName, {trimmed, dotacalc::ListOf(TLanguage::Chinese, names)});
-  } else if (search.entries.empty() || search.didYouMean) {
-    shown.note = Problem(TMessage::NoHeroNamed,
-                         {trimmed, dotacalc::DidYouMean(TLanguage::Chinese, search.closestNames)});
-  }
+  shown.note = heroes::SearchNote(shown.search, typed);
   return shown;
 }
 

@@ -63,10 +63,9 @@ const std::vector<dotacalc::heroes::ItemChoice>& ItemSlotChoices();
 std::vector<std::string> ItemSlotTextsFor(std::string_view typed);
 
 // What the hero search shows for `typed`: the library's SearchHeroNames
-// on the shipped data set, and the note that says why no hero was chosen
-// by it: empty when the text chooses one or is empty; "找不到英雄“剑胜”，
-// 您是不是要找：剑圣？" for a "did you mean"; "“BM”可指多位英雄：主宰（剑圣）、
-// 兽王" for a name of several heroes; "找不到英雄“qqqq”" when nothing is close.
+// on the shipped data set, and its SearchNote, which says why no hero was
+// chosen by it: "找不到英雄“剑胜”，您是不是要找：剑圣？" for a "did you mean";
+// "“BM”可指多位英雄：主宰（剑圣）、兽王" for a name of several heroes.
 struct HeroSearchShown {
   dotacalc::heroes::THeroSearch search;
   std::string note;

@@ -381,17 +381,38 @@ std::vector<int> IndexesIn(const std::vector<Entry>& all, const std::vector<cons
   return indexes;
 }
 
-// What a hero search field shows for `typed`: indexes into heroEntries(),
-// best match first (SearchHeroes); "lina" starts with Lina's index.
-val SearchHeroIndexes(const std::string& typed) {
-  return val::array(IndexesIn(heroes::DefaultGameData().Heroes(),
-                              heroes::SearchHeroes(heroes::DefaultGameData(), typed)));
+// What a search field shows for `typed`, the library's search of it:
+// {indexes, didYouMean, offered, chosen, note}. `indexes` are the entries
+// listed, best first (those of the closest names when nothing matches, and
+// then `didYouMean` is true and `offered` holds those names); `chosen` is
+// the index Enter chooses, or -1 (an ambiguous name, a "did you mean",
+// several listed); `note` says why none is chosen (SearchNote). "BM" lists
+// Juggernaut and Beastmaster, chooses -1 and notes "“BM”可指多位英雄：主宰（剑圣）、兽王".
+template <typename Entry>
+val SearchAnswer(const std::vector<Entry>& all, const heroes::TNameSearch<Entry>& search,
+                 const std::string& typed) {
+  val answer = val::object();
+  answer.set("note", heroes::SearchNote(search, typed));
+  answer.set("indexes", val::array(IndexesIn(all, search.entries)));
+  answer.set("didYouMean", search.didYouMean);
+  answer.set("offered", val::array(search.closestNames));
+  answer.set("chosen",
+             search.chosen == nullptr ? -1 : static_cast<int>(search.chosen - all.data()));
+  return answer;
 }
 
-// The same for an item slot, indexes into itemEntries() (SearchItems).
+// The search of a hero field, indexes into heroEntries(): "lina" lists
+// Lina's index first and chooses it; "剑胜" offers "剑圣".
+val SearchHeroIndexes(const std::string& typed) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  return SearchAnswer(data.Heroes(), heroes::SearchHeroNames(data, typed), typed);
+}
+
+// The same for an item slot, indexes into itemEntries(): "bkb" chooses
+// Black King Bar.
 val SearchItemIndexes(const std::string& typed) {
-  return val::array(IndexesIn(heroes::DefaultGameData().Items(),
-                              heroes::SearchItems(heroes::DefaultGameData(), typed)));
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  return SearchAnswer(data.Items(), heroes::SearchItemNames(data, typed), typed);
 }
 
 // [{edit, text}] of `boxes`, for the page to write into its boxes.

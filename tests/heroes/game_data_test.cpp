@@ -150,6 +150,47 @@ TEST(GameData, TheSearchesSearchTheDataSetTheyAreGiven) {
   EXPECT_EQ(SearchItems(data, "t").front(), data.ItemByKey("totem"));
 }
 
+// `text` with each `from` replaced by `to`, once each, in order.
+std::string Replaced(std::string text,
+                     std::initializer_list<std::pair<std::string_view, std::string_view>> swaps) {
+  for (const auto& [from, to] : swaps) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) throw std::logic_error("not in the fixture: " + std::string(from));
+    text.replace(at, from.size(), to);
+  }
+  return text;
+}
+
+TEST(GameData, ItsOtherNamesAndPinyinAreSearchedWhereItsTablesHaveThem) {
+  TTexts texts;
+  texts.heroes =
+      Replaced(texts.heroes, {{"aliases\tprimary", "aliases\tpinyin\tpinyin_initials\tprimary"},
+                              {"TS;Probe\tagi", "TS;Probe\tceshizhe\tcsz\tagi"},
+                              {"Butcher\tstr", "Butcher\tpaji;tufu\tpj;tf\tstr"}});
+  texts.items = Replaced(
+      texts.items,
+      {{"name_zh\tcost", "name_zh\tname_zh_classic\taliases\tpinyin\tpinyin_initials\tcost"},
+       {"护符\t100", "护符\t旧护符\tCH;小符\thufu;jiuhufu;xiaofu\thf;jhf;xf\t100"},
+       {"图腾\t200", "图腾\t\t\ttuteng\ttt\t200"}});
+  const TPatch patch(texts);
+  const TGameData data = patch.Read();
+  const Hero* tester = data.HeroByKey("tester");
+  const Hero* pudge = data.HeroByKey("pudge");
+  EXPECT_EQ(FindHeroes(data, "ceshizhe"), (std::vector<const Hero*>{tester}));
+  EXPECT_EQ(FindHeroes(data, "tf"), (std::vector<const Hero*>{pudge}));
+  EXPECT_EQ(SearchHeroNames(data, "tu").entries, (std::vector<const Hero*>{pudge}));
+  for (std::string_view name : {"旧护符", "CH", "小符", "xiaofu", "jhf"}) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_EQ(SearchItemNames(data, name).chosen, data.ItemByKey("charm"));
+  }
+  EXPECT_EQ(SearchItemNames(data, "tt").chosen, data.ItemByKey("totem"));
+  // A table without those columns gives none: the fixture's own tables.
+  const TTexts plain;
+  const TGameData without = TPatch(plain).Read();
+  EXPECT_TRUE(without.HeroByKey("pudge")->pinyin.empty());
+  EXPECT_TRUE(FindItems(without, "CH").matches.empty());
+}
+
 TEST(GameData, ItsItemsSumExactlyAndNoOtherDataSetsDo) {
   const TTexts texts;
   const TPatch patch(texts);

@@ -116,8 +116,11 @@ def typed_keys(*names):
     return [name[:length] for name in names for length in range(len(name) + 1)]
 
 
-HERO_KEYS = typed_keys("pudge", "shadow fiend", "风行者", "crystal maiden", "am", "屠夫")
-ITEM_KEYS = typed_keys("bracer", "power treads", "夜叉", "black king bar", "boots", "护腕")
+# Names, pinyin in full and as initials, and typos, which search the closest names.
+HERO_KEYS = typed_keys("pudge", "shadow fiend", "风行者", "crystal maiden", "am", "屠夫",
+                       "jiansheng", "tf", "剑胜", "juggernat")
+ITEM_KEYS = typed_keys("bracer", "power treads", "夜叉", "black king bar", "boots", "护腕",
+                       "bkb", "heihuang", "假腿", "brcaer")
 KEY_PRESS_ROUNDS = 20
 # The one file's size, 400 KB.
 PAGE_SIZE_GOAL = 400_000

@@ -29,7 +29,9 @@ from selenium.webdriver.support.ui import Select
 from browser import chromium, open_page, set_viewport
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "builds"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "heroes"))
 import build_table  # noqa: E402
+import name_table  # noqa: E402
 
 PAGE = CLI = OUT_DIR = None
 driver = None
@@ -576,18 +578,26 @@ class HeroPicker(PageCase):
         self.assertEqual(list(dict.fromkeys(group for group, _ in shown)), ["力量", "敏捷", "智力"])
 
     def test_typing_lists_the_best_match_first_and_arrows_move(self):
+        # Enter chooses what the name alone names; where it names none, no
+        # row is active until an arrow key moves to one.
         type_into(by_id("HeroSearch"), "lina")
         self.assertEqual(listed_options("HeroList")[0], ["智力", "Lina"])
+        self.assertEqual(self.highlighted(), ["Lina"])
         type_into(by_id("HeroSearch"), "zzzz")
         self.assertEqual(listed_options("HeroList"), [])
         self.assertIn("没有匹配", by_id("HeroList").text)
         type_into(by_id("HeroSearch"), "m")
+        self.assertEqual(self.highlighted(), [])
+        by_id("HeroSearch").send_keys(Keys.ARROW_DOWN)
+        self.assertEqual(self.highlighted(), [listed_options("HeroList")[0][1]])
         by_id("HeroSearch").send_keys(Keys.ARROW_DOWN)
         self.assertEqual(self.highlighted(), [listed_options("HeroList")[1][1]])
         by_id("HeroSearch").send_keys("a")
-        self.assertEqual(self.highlighted(), [listed_options("HeroList")[0][1]])
+        self.assertEqual(self.highlighted(), [])
+        by_id("HeroSearch").send_keys(Keys.ARROW_UP)
+        self.assertEqual(self.highlighted(), [listed_options("HeroList")[-1][1]])
         second = listed_options("HeroList")[1][1]
-        by_id("HeroSearch").send_keys(Keys.ARROW_DOWN, Keys.ENTER)
+        by_id("HeroSearch").send_keys(Keys.ARROW_DOWN, Keys.ARROW_DOWN, Keys.ENTER)
         self.assertIn(second, by_id("HeroSearch").get_attribute("value"))
 
     def highlighted(self):
@@ -619,6 +629,44 @@ class HeroPicker(PageCase):
         self.assertIn(HEROES["axe"]["notes_zh"], by_id("PickNotes").text)
         pick("HeroSearch", "windrunner")
         self.assertEqual(by_id("PickNotes").text, "")
+
+
+class SharedNames(PageCase):
+    """The shared table of names typed into the hero search and an item
+    slot: a name of one chooses it with Enter; an ambiguous name lists all
+    of its heroes or items, says so, and Enter chooses none; a typo lists
+    what the "did you mean" offers; an unknown name lists nothing."""
+
+    def test_each_name_of_the_table(self):
+        for row in name_table.read_names():
+            field, list_id = (("HeroSearch", "HeroList") if row["kind"] == "hero"
+                              else ("ItemSlot1", "ItemList1"))
+            entries = HEROES if row["kind"] == "hero" else ITEMS
+            with self.subTest(row["typed"], line=row["line"]):
+                type_into(by_id(field), "")
+                by_id(field).send_keys(Keys.ENTER)
+                type_into(by_id(field), row["typed"])
+                listed = [name for _, name in listed_options(list_id)]
+                note = js("return document.getElementById(arguments[0] + '-note')"
+                          "?.isConnected ? document.getElementById(arguments[0] + '-note')"
+                          ".textContent : ''", list_id)
+                for key in row["keys"]:
+                    self.assertIn(entries[key]["name_en"], listed)
+                if len(row["keys"]) > 1:
+                    self.assertIn("可指多", note)
+                if not row["keys"]:
+                    self.assertEqual(bool(listed), bool(row["offered"]))
+                    if row["offered"]:
+                        self.assertIn("您是不是要找：" + row["offered"], note)
+                    else:
+                        self.assertIn("没有匹配", by_id(list_id).text)
+                by_id(field).send_keys(Keys.ENTER)
+                value = by_id(field).get_attribute("value")
+                if len(row["keys"]) == 1:
+                    self.assertIn(entries[row["keys"][0]]["name_en"], value)
+                else:
+                    self.assertEqual(value, row["typed"])
+                    self.assertFalse(by_id(list_id).get_attribute("hidden"))
 
 
 class ItemSlots(PageCase):

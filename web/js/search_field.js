@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // A text field that searches as one types, with its list of choices (an
 // ARIA combobox): the list shows what the search gives, best match first,
-// under group headings; the arrow keys move through it, Enter or a click
-// chooses, Escape or leaving the field puts the chosen entry's text back.
-// The search itself is the caller's (the core's); nothing here ranks names.
+// under group headings, with the search's note above it ("did you mean",
+// a name of several); the arrow keys move through it, Enter chooses what
+// the search chooses or the row moved to, a click chooses its row, Escape
+// or leaving the field puts the chosen entry's text back. The search itself
+// is the caller's (the library's, through the module); nothing here ranks
+// names.
 
 /**
  * Makes `wanted` the children of `parent`, in that order, moving only the
@@ -30,12 +33,16 @@ function arrangeChildren(parent, wanted) {
  * holds `chosenText`. `groups` is [{id, name}], the headings in the order
  * the list shows them before anything is typed; once something is typed a
  * group comes where its best match comes. An entry's `group` is one of the
- * ids, or undefined where `groups` is empty. `search(typed)` gives the
- * indexes of the entries that match, best first. `onChoose(index)` is
- * called after the player chose entry `index`, or null for an emptied field.
- * Example: with heroes grouped by attribute and the core's hero search,
- * typing "lina" lists Lina under 智力, first; Enter chooses her and the
- * field reads her chosenText, "莉娜（秀逗魔导士） Lina".
+ * ids, or undefined where `groups` is empty. `search(typed)` gives
+ * {indexes, chosen, note}: the indexes of the entries to list, best first,
+ * the index Enter chooses (-1 for none: an ambiguous name, a "did you
+ * mean", several found) and a note shown above the list ("" for none).
+ * `onChoose(index)` is called after the player chose entry `index`, or null
+ * for an emptied field. Example: with heroes grouped by attribute and the
+ * library's hero search, typing "lina" lists Lina under 智力, first; Enter
+ * chooses her and the field reads her chosenText, "莉娜（秀逗魔导士） Lina";
+ * typing "BM" lists Juggernaut and Beastmaster, and Enter chooses neither
+ * until an arrow key moves to one.
  */
 export class SearchField {
   constructor({ input, list, entries, groups = [], search, onChoose }) {
@@ -65,14 +72,16 @@ export class SearchField {
   }
 
   /**
-   * Lists the matches of `typed` (every entry for ""), the best one active.
-   * This is the whole answer to a key press.
+   * Lists the matches of `typed` (every entry for ""), the one the search
+   * chooses active, none where it chooses none. This is the whole answer to
+   * a key press.
    */
   showMatches(typed) {
     this.buildRows();
     this.activate(-1);
+    const answer = this.search(typed);
     const members = new Map();
-    for (const index of this.search(typed)) {
+    for (const index of answer.indexes) {
       const group = this.entries[index].group;
       if (!members.has(group)) members.set(group, []);
       members.get(group).push(index);
@@ -86,13 +95,18 @@ export class SearchField {
       boxes.push(box);
       this.shown.push(...members.get(id));
     }
-    arrangeChildren(this.list, boxes.length > 0 ? boxes : [this.noMatch]);
-    // The stylesheet sizes the list by its lines: headings and rows, or
-    // the one line that says nothing matches.
-    const lines = boxes.reduce((count, box) => count + box.childElementCount, 0);
+    this.note.textContent = answer.note;
+    const noted = answer.note !== '' && boxes.length > 0 ? [this.note] : [];
+    // A screen reader reads the note with the field.
+    if (noted.length > 0) this.input.setAttribute('aria-describedby', this.note.id);
+    else this.input.removeAttribute('aria-describedby');
+    arrangeChildren(this.list, boxes.length > 0 ? [...noted, ...boxes] : [this.noMatch]);
+    // The stylesheet sizes the list by its lines: the note, headings and
+    // rows, or the one line that says nothing matches.
+    const lines = boxes.reduce((count, box) => count + box.childElementCount, noted.length);
     this.list.style.setProperty('--lines', String(Math.max(1, lines)));
     this.open();
-    this.activate(this.shown.length > 0 ? 0 : -1);
+    this.activate(this.shown.indexOf(answer.chosen));
   }
 
   // The rows and group boxes are made at the first search and reused.
@@ -130,6 +144,10 @@ export class SearchField {
     this.noMatch = document.createElement('div');
     this.noMatch.className = 'no-match';
     this.noMatch.textContent = '没有匹配的名称';
+    this.note = document.createElement('div');
+    this.note.id = `${this.list.id}-note`;
+    this.note.className = 'no-match search-note';
+    this.note.setAttribute('role', 'presentation');
   }
 
   open() {
@@ -164,7 +182,9 @@ export class SearchField {
       return;
     }
     if (this.shown.length === 0) return;
-    this.activate((this.active + step + this.shown.length) % this.shown.length);
+    // From no active row, down goes to the first and up to the last.
+    const from = this.active >= 0 ? this.active : (step > 0 ? -1 : 0);
+    this.activate((from + step + this.shown.length) % this.shown.length);
     this.rows[this.shown[this.active]].scrollIntoView({ block: 'nearest' });
   }
 
