@@ -77,8 +77,8 @@ std::vector<std::optional<TFightFigures>> FightFiguresOfLevels(const TCliRequest
       continue;
     }
     const TFighter opponent = target ? target->Fighter() : TFighter{};
-    figures.push_back(ComputeFightFigures(mine.Fighter(), target ? &opponent : nullptr, separator,
-                                          false));
+    figures.push_back(
+        ComputeFightFigures(mine.Fighter(), target ? &opponent : nullptr, separator, false));
   }
   return figures;
 }
@@ -93,7 +93,7 @@ std::string WithFightColumns(const std::string& table,
       width = std::max(width, DisplayWidth(FieldOf(level, i)));
     }
     for (size_t row = 0; row < lines.size(); ++row) {
-      const std::string cell = row == 0 ? label
+      const std::string cell = row == 0                   ? label
                                : row - 1 < figures.size() ? FieldOf(figures[row - 1], i)
                                                           : std::string();
       lines[row] += "  " + std::string(width - DisplayWidth(cell), ' ') + cell;
@@ -116,7 +116,8 @@ std::string WithFightCsv(const std::string& csv,
     if (!record.empty() && record.back() == '\r') record.remove_suffix(1);
     out += record;
     if (row == 0) {
-      for (const int i : shown) out += "," + std::string(FigureInfo(static_cast<FightFigure>(i)).key);
+      for (const int i : shown)
+        out += "," + std::string(FigureInfo(static_cast<FightFigure>(i)).key);
       out += ",fight_target\r\n";
       continue;
     }
@@ -124,9 +125,10 @@ std::string WithFightCsv(const std::string& csv,
     const std::optional<TFightFigures>& level = row - 1 < figures.size() ? figures[row - 1] : none;
     for (const int i : shown) out += "," + FieldOf(level, i);
     out += ",";
-    if (level) out += target.find_first_of(",\"") == std::string_view::npos
-                          ? std::string(target)
-                          : "\"" + std::string(target) + "\"";
+    if (level)
+      out += target.find_first_of(",\"") == std::string_view::npos
+                 ? std::string(target)
+                 : "\"" + std::string(target) + "\"";
     out += "\r\n";
   }
   return out;

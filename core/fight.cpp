@@ -272,8 +272,10 @@ Arg Evasion(TFigureSteps& s, const TSides& sides) {
   bool first = true;
   for (int32_t pct : sides.target->effects.evasionsPct) {
     const Extended fraction = s.Percent(kEvasionFraction, kEvasionPct, pct);
-    const Extended miss = s.Sub(kHitThrough, Real(kOneName, kOne), Real(kEvasionFraction, fraction));
-    through = first ? miss : s.Mul(kHitThrough, Real(kHitThrough, through), Real(kHitThrough, miss));
+    const Extended miss =
+        s.Sub(kHitThrough, Real(kOneName, kOne), Real(kEvasionFraction, fraction));
+    through =
+        first ? miss : s.Mul(kHitThrough, Real(kHitThrough, through), Real(kHitThrough, miss));
     first = false;
   }
   return Real(kEvasion, s.Sub(kEvasion, Real(kOneName, kOne), Real(kHitThrough, through)));
@@ -354,8 +356,8 @@ constexpr std::array<TDerived, kFightFigureCount> kDerivedStatistics = {{
      }},
     {{F::PhysicalEhp, "physical_ehp", "物理有效生命", F2, false, ""},
      [](TFigureSteps& s, const TSides& sides) {
-       const Extended through = LetThrough(s, kReductionFraction,
-                                           TFigureSteps::Value(sides.attacker, V::ArmorReductionPct));
+       const Extended through = LetThrough(
+           s, kReductionFraction, TFigureSteps::Value(sides.attacker, V::ArmorReductionPct));
        return RealNumber(s.Div(kHpOverLetThrough, TFigureSteps::Value(sides.attacker, V::Hp),
                                Real(kLetThrough, through)));
      }},
@@ -367,13 +369,14 @@ constexpr std::array<TDerived, kFightFigureCount> kDerivedStatistics = {{
                                Real(kLetThrough, through)));
      }},
     {{F::CritFactor, "crit_factor", "暴击系数", F2, false,
-      "数据标为不确定：多个暴击各自判定，同时触发只取最高倍数（按倍数从高到低依次计算），此为本计算器的读法"},
+      "数据标为不确定：多个暴击各自判定，同时触发只取最高倍数（按倍数从高到低依次计算），此为本计算"
+      "器的读法"},
      [](TFigureSteps& s, const TSides& sides) {
-       return RealNumber(
-           ChainedSum(s, CritTerms(s, sides.attacker.effects.crits), true));
+       return RealNumber(ChainedSum(s, CritTerms(s, sides.attacker.effects.crits), true));
      }},
     {{F::HitOnTarget, "hit_on_target", "每击对目标伤害", F2, false,
-      "数据标为不确定：格挡不叠加，按格挡值从高到低各自判定、只生效一个；闪避相乘叠加；金箍棒的克敌击先使闪避为0，此为本计算器的读法"},
+      "数据标为不确定：格挡不叠加，按格挡值从高到低各自判定、只生效一个；闪避相乘叠加；金箍棒的克敌"
+      "击先使闪避为0，此为本计算器的读法"},
      [](TFigureSteps& s, const TSides& sides) {
        const Arg evasion = Evasion(s, sides);
        const Arg block = Block(s, sides);
@@ -386,7 +389,8 @@ constexpr std::array<TDerived, kFightFigureCount> kDerivedStatistics = {{
        return RealNumber(s.Mul(kNotEvaded, Real(kArmored, hit), Real(kHitThrough, through)));
      }},
     {{F::ProcDamage, "proc_damage", "每击附加魔法伤害", F2, false,
-      "数据标为不确定：金箍棒、连环闪电（只计第一个目标）与标枪的附加伤害都按魔法伤害计，每件物品各自判定，此为本计算器的读法"},
+      "数据标为不确定：金箍棒、连环闪电（只计第一个目标）与标枪的附加伤害都按魔法伤害计，每件物品各"
+      "自判定，此为本计算器的读法"},
      [](TFigureSteps& s, const TSides& sides) {
        const std::vector<TChance>& procs = sides.attacker.effects.procs;
        if (procs.empty()) return RealNumber(Extended());
@@ -394,8 +398,8 @@ constexpr std::array<TDerived, kFightFigureCount> kDerivedStatistics = {{
        Extended sum;
        for (size_t i = 0; i < procs.size(); ++i) {
          const Extended chance = s.Percent(kChance, kChancePct, procs[i].chancePct);
-         Extended term = s.Mul(kProcExpected, Real(kChance, chance),
-                               FromInt(kProcDamageName, procs[i].amount));
+         Extended term =
+             s.Mul(kProcExpected, Real(kChance, chance), FromInt(kProcDamageName, procs[i].amount));
          term = s.Mul(kProcResisted, Real(kProcExpected, term), Real(kLetThrough, through));
          sum = i == 0 ? term : s.Add(kSum, Real(kSum, sum), Real(kProcResisted, term));
        }
@@ -517,7 +521,7 @@ void Compute(const TDerived& derived, const TSides& sides, TFightFigures& figure
 
 // The margin of a duel: the later time less the sooner.
 void Margin(TDuel& duel, std::string_view separator, bool explain) {
-  const TFigureResult& mine = duel.mineOnOther.Of(F::TimeToKill);    // mine kills the other
+  const TFigureResult& mine = duel.mineOnOther.Of(F::TimeToKill);   // mine kills the other
   const TFigureResult& other = duel.otherOnMine.Of(F::TimeToKill);  // the other kills mine
   if (!mine.computed || !other.computed) return;
   if (mine.infinite && other.infinite) {

@@ -95,7 +95,7 @@ struct TFigureResult {
   TReportNumber number;
   std::string text;
   std::vector<TExplainedStep> steps;
-  std::optional<TFaultKind> fault;  // the arithmetic faulted here
+  std::optional<TFaultKind> fault;   // the arithmetic faulted here
   std::optional<FightFigure> takes;  // not computed: the figure it takes faulted
   bool noTarget = false;             // not computed: the plain target has no hit points
 };
@@ -107,9 +107,7 @@ struct TFightFigures {
   std::array<TFigureResult, kFightFigureCount> figures;
   bool plainTarget = false;
 
-  const TFigureResult& Of(FightFigure figure) const {
-    return figures[static_cast<size_t>(figure)];
-  }
+  const TFigureResult& Of(FightFigure figure) const { return figures[static_cast<size_t>(figure)]; }
 };
 
 // The figures of `attacker` against `target` (null: the plain target), in
@@ -143,8 +141,7 @@ struct TDuel {
 
 // The duel of `mine` and `other`: DuelOf(a, b).mineOnOther is
 // DuelOf(b, a).otherOnMine, and the outcome swaps with the sides.
-TDuel DuelOf(const TFighter& mine, const TFighter& other, std::string_view separator,
-             bool explain);
+TDuel DuelOf(const TFighter& mine, const TFighter& other, std::string_view separator, bool explain);
 
 // The explanation of one figure as plain text, as ExplanationText writes a
 // value: "每秒攻击次数(attacks_per_second) = 0.78", its steps numbered,

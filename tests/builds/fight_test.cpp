@@ -43,8 +43,8 @@ TEST(FightEffects, WhatHeroesAndItemsBring) {
       {"a ranged hero's aura lifesteal is none", BuildOf("sniper", {"vladmir"}), false, 0, 0, 0, 0,
        0, 0, false},
       {"every copy of a crit or an evasion counts",
-       BuildOf("phantom_assassin", {"lesser_crit", "lesser_crit", "butterfly", "butterfly"}),
-       true, 0, 2, 2, 0, 0, 0, false},
+       BuildOf("phantom_assassin", {"lesser_crit", "lesser_crit", "butterfly", "butterfly"}), true,
+       0, 2, 2, 0, 0, 0, false},
       {"Monkey King Bar: a proc and True Strike", BuildOf("sniper", {"monkey_king_bar"}), false, 0,
        0, 0, 0, 0, 1, true},
   };
