@@ -31,10 +31,13 @@ void WriteFigures(const TCliRequest& request, const builds::TBuild& build,
   if (request.explain) out << FightExplanationText(figures);
 }
 
-// The duel's lines and, explained, its margin's steps.
+// The duel's lines and, explained, the other side's figures on this one
+// (whose time to kill the duel shows) and the margin's steps.
 void WriteDuelOf(const TCliRequest& request, const TDuel& duel, std::ostream& out) {
   out << DuelText(duel);
-  if (request.explain) out << DuelExplanationText(duel);
+  if (!request.explain) return;
+  out << "对方对本方:\n" << FightExplanationText(duel.otherOnMine);
+  out << DuelExplanationText(duel);
 }
 
 }  // namespace
