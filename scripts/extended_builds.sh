@@ -9,7 +9,10 @@
 #  4. dotacalc-cli cross-built for AArch64 Linux (build-aarch64/, run under
 #     qemu-aarch64): the runs replayed;
 #  5. dotacalc-cli cross-built for 64-bit Windows (build-mingw/, run under
-#     wine): the runs replayed (windows_replay.sh).
+#     wine): the runs replayed (windows_replay.sh);
+#  6. the Windows window dotacalc.exe of the same build under wine and Xvfb,
+#     its reports compared with dotacalc-cli.exe's (win32_window_test.sh,
+#     about two minutes).
 # Each build is a preset of CMakePresets.json: soft, wasm-core, aarch64, mingw.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -44,3 +47,4 @@ cmake --build --preset aarch64 -j2
 replay qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/bin/dotacalc-cli
 
 bash scripts/windows_replay.sh "$record"
+bash scripts/win32_window_test.sh

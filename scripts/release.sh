@@ -8,9 +8,11 @@
 #                                     the one-file page dotacalc.html,
 #                                     使用说明.txt (packaging/windows/) and the
 #                                     licences
+#   dotacalc-V-windows-x86_64.msi     the installer of the window, the tool and the
+#                                     page (packaging/windows/dotacalc.wxs, wixl)
 #   dotacalc-V-web.zip                the web app for a static host (web/app/)
 #                                     and the licences
-#   SHA256SUMS                        of the three, as sha256sum -c reads it
+#   SHA256SUMS                        of the four, as sha256sum -c reads it
 # The page and the web app are built in build-release-web/ (the wasm
 # preset, in a folder of its own), the Windows tool in build-mingw/, the
 # package in build-package/ carrying that page. The zips' entries have the
@@ -83,12 +85,16 @@ cp "$page" "$windows/"
 windows_notes >"$windows/使用说明.txt"
 add_licences "$windows" page windows-tool
 /usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-windows-x86_64.zip" "$windows"
+# The installer of the zip's three programs (packaging/windows/dotacalc.wxs),
+# which wixl reads from the folder it runs in.
+(cd "$windows" && wixl -a x64 -D Version="$version" \
+  -o "$OLDPWD/dist/dotacalc-$version-windows-x86_64.msi" "$OLDPWD/packaging/windows/dotacalc.wxs")
 
 web=$(zip_folder web)
 cp -r "$web_build/app/." "$web/"
 add_licences "$web" page
 /usr/bin/python3 scripts/write_zip.py "dist/dotacalc-$version-web.zip" "$web"
 
-(cd dist && sha256sum -- *.deb *.zip >SHA256SUMS)
+(cd dist && sha256sum -- *.deb *.zip *.msi >SHA256SUMS)
 echo "release.sh: dist/ holds:"
 (cd dist && ls -l)

@@ -26,7 +26,7 @@ header_comment() {
       *.desktop.in | *.yml | *.yaml | *.toml | .gitignore | .gitattributes | .clang-format | \
       packaging/completion/* | *.txt.in)
       echo "# $IDENTIFIER" ;;
-    *.md | *.html | *.htm | *.xml | *.xml.in | *.ui | *.qrc | *.svg | *.manifest) echo "<!-- $IDENTIFIER -->" ;;
+    *.md | *.html | *.htm | *.xml | *.xml.in | *.ui | *.qrc | *.svg | *.manifest | *.wxs) echo "<!-- $IDENTIFIER -->" ;;
     *.[1-8]) echo ".\\\" $IDENTIFIER" ;;
     *)
       # A script without an extension, such as .ci/run.

@@ -94,10 +94,11 @@ class Licenses:
 
 
 class Files(unittest.TestCase):
-    def test_dist_holds_the_four_files_of_the_version(self):
+    def test_dist_holds_the_five_files_of_the_version(self):
         self.assertEqual(sorted(path.name for path in DIST.iterdir()), sorted([
             f"dotacalc_{VERSION}_amd64.deb", f"dotacalc-{VERSION}-windows-x86_64.zip",
-            f"dotacalc-{VERSION}-web.zip", "SHA256SUMS"]))
+            f"dotacalc-{VERSION}-windows-x86_64.msi", f"dotacalc-{VERSION}-web.zip",
+            "SHA256SUMS"]))
 
     def test_the_package_has_the_version(self):
         field = subprocess.run(["dpkg-deb", "--field", dist_path("dotacalc_V_amd64.deb"),
@@ -290,6 +291,47 @@ class WindowsTool(unittest.TestCase):
                 self.assertIn(page_line + report, shown)
                 self.assertIn(message, shown)
                 self.assertTrue(shown.endswith(page_line), shown[-80:])
+
+
+def msi_table(table):
+    """The rows of one table of the release's MSI, as lists of columns."""
+    text = subprocess.run(["msiinfo", "export", dist_path("dotacalc-V-windows-x86_64.msi"), table],
+                          capture_output=True, text=True, check=True).stdout
+    return [line.split("\t") for line in text.splitlines()[3:]]
+
+
+class WindowsInstaller(unittest.TestCase):
+    """The MSI's tables, and an install, a run and a removal under wine."""
+
+    def test_its_tables_name_the_version_the_files_and_the_start_menu_entry(self):
+        properties = dict(row[:2] for row in msi_table("Property"))
+        self.assertEqual(properties["ProductVersion"], VERSION)
+        self.assertEqual(properties["ProductName"], "TolvaDota Calculator")
+        self.assertIn("UpgradeCode", properties)
+        self.assertEqual({row[2] for row in msi_table("File")},
+                         {"dotacalc.exe", "dotacalc-cli.exe", "dotacalc.html"})
+        shortcuts = msi_table("Shortcut")
+        self.assertEqual([(row[1], row[4]) for row in shortcuts],
+                         [("ProgramMenuFolder", "[INSTALLDIR]dotacalc.exe")])
+
+    def test_it_installs_runs_and_uninstalls_under_wine(self):
+        msi = "Z:" + str(dist_path("dotacalc-V-windows-x86_64.msi")).replace("/", "\\")
+        prefix = Path(os.environ["WINEPREFIX"], "drive_c/users", os.environ.get("USER", "root"))
+        installed = prefix / "AppData/Local/dotacalc"
+        entry = prefix / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+        self.assertEqual(wine_run("msiexec", "/i", msi, "/qn", cwd=DIST).returncode, 0)
+        try:
+            self.assertEqual(sorted(path.name for path in installed.iterdir()),
+                             ["dotacalc-cli.exe", "dotacalc.exe", "dotacalc.html"])
+            self.assertTrue((entry / "TolvaDota Calculator.lnk").is_file())
+            listed = wine_run("uninstaller", "--list", cwd=DIST).stdout.decode(errors="replace")
+            self.assertIn("TolvaDota Calculator", listed)
+            result = wine_run(str(installed / "dotacalc-cli.exe"), "--version", cwd=DIST)
+            self.assertEqual(result.stdout.decode(), f"dotacalc-cli {VERSION}\n")
+        finally:
+            self.assertEqual(wine_run("msiexec", "/x", msi, "/qn", cwd=DIST).returncode, 0)
+        self.assertFalse(installed.exists())
+        self.assertFalse((entry / "TolvaDota Calculator.lnk").exists())
 
 
 if __name__ == "__main__":

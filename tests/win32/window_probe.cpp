@@ -9,7 +9,13 @@
 //   checked NAME                   prints 1 when the radio button is checked
 //   focus                          prints the name of the focused control
 //   where NAME                     prints the screen point at its centre
+//   rect NAME                      prints its screen rectangle: left top
+//                                  right bottom
+//   close                          asks the window to close (WM_CLOSE)
 //   wait-shown SECONDS             waits until the window is shown and painted
+//   wait-closed SECONDS            waits until no window of the program is left
+//   wait-cursor X Y SECONDS        waits until the system puts the mouse
+//                                  pointer at the screen point X, Y
 //   wait-lines COUNT SECONDS       waits until Memo1 holds COUNT line breaks
 //   wait-text NAME TEXT SECONDS    waits until the control's text is TEXT
 //   wait-focus NAME SECONDS        waits until NAME has the focus
@@ -156,7 +162,21 @@ int Run(int argc, wchar_t** argv) {
   const std::wstring command = argv[1];
   const auto control = [&](int at) { return ControlNamed(argv[at]); };
   if (command == L"wait-shown" && argc == 3) return WaitFor(_wtof(argv[2]), IsShownAndPainted);
+  if (command == L"close" && argc == 2) {
+    HWND frame = Frame();
+    return frame != nullptr && PostMessageW(frame, WM_CLOSE, 0, 0) ? 0 : 1;
+  }
   if (command == L"screenshot" && argc == 3) return WriteScreenshot(argv[2]);
+  if (command == L"wait-closed" && argc == 3) {
+    return WaitFor(_wtof(argv[2]), [] { return Frame() == nullptr; });
+  }
+  if (command == L"wait-cursor" && argc == 5) {
+    const POINT wanted = {_wtoi(argv[2]), _wtoi(argv[3])};
+    return WaitFor(_wtof(argv[4]), [&] {
+      POINT at = {};
+      return GetCursorPos(&at) && at.x == wanted.x && at.y == wanted.y;
+    });
+  }
   if (command == L"focus" && argc == 2) return Print(FocusedName() + L"\n");
   if (command == L"set-decimal" && argc == 3) {
     if (!SetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, argv[2])) return 1;
@@ -198,6 +218,12 @@ int Run(int argc, wchar_t** argv) {
     GetWindowRect(target, &area);
     return Print(std::to_wstring((area.left + area.right) / 2) + L" " +
                  std::to_wstring((area.top + area.bottom) / 2) + L"\n");
+  }
+  if (command == L"rect" && argc == 3) {
+    RECT area = {};
+    GetWindowRect(target, &area);
+    return Print(std::to_wstring(area.left) + L" " + std::to_wstring(area.top) + L" " +
+                 std::to_wstring(area.right) + L" " + std::to_wstring(area.bottom) + L"\n");
   }
   if (command == L"set" && argc == 4) {
     SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]));

@@ -317,14 +317,14 @@ LRESULT TForm1::OnFrameMessage(UINT message, WPARAM w, LPARAM l) {
     case WM_SETTINGCHANGE:
       // Any change of the settings, "intl" among them, may bring a new
       // separator; the next calculation uses it.
-      separator_ = UserDecimalSeparator();
+      separator_ = ChangedUserDecimalSeparator();
       return 0;
     case WM_DESTROY:
       PostQuitMessage(0);
       return 0;
     default:
       if (message == taskbarCreated_ && taskbarCreated_ != 0) {
-        separator_ = UserDecimalSeparator();
+        separator_ = ChangedUserDecimalSeparator();
         return 0;
       }
       return DefWindowProcW(frame_, message, w, l);

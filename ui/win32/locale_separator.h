@@ -12,4 +12,12 @@ namespace dotacalc::win32 {
 // (ChooseDecimalSeparator). Under German settings ",".
 std::string UserDecimalSeparator();
 
+// The same after the system announced a change of the settings: the value
+// the settings now hold (HKCU\Control Panel\International, sDecimal, where
+// the regional settings write it) when it is there, else
+// UserDecimalSeparator(). Some systems (wine) keep answering
+// GetLocaleInfoEx with the settings the program started with; the settings'
+// own value is the new one everywhere.
+std::string ChangedUserDecimalSeparator();
+
 }  // namespace dotacalc::win32
