@@ -19,9 +19,10 @@
 //     the same request unexplained in both its formats, and its report
 //     holds that request's report lines, in order and unchanged;
 //   - a comparison (--compare-with) gives the same status and messages as a
-//     table, CSV and JSON, 0 or 1, and its CSV has 20 records per level in
-//     the report's value order, a difference exactly where both texts are
-//     numbers and "0" where they are the same.
+//     table, CSV and JSON, 0 or 1, and its CSV has one record per column
+//     and level in the columns' order (20 unless --statistics adds some), a
+//     difference exactly where both texts are numbers and "0" where they
+//     are the same.
 // The input is cut at each NUL byte into arguments; an argument starting
 // with byte 1 is "--OPTION=" plus the rest and one starting with byte 2 is
 // "--OPTION" alone, OPTION chosen by its second byte, so the fuzzer reaches
@@ -42,9 +43,11 @@
 #include "core/fp_environment.h"
 #include "core/report.h"
 #include "core/report_values.h"
+#include "core/statistics.h"
 #include "core/utf8.h"
 #include "fuzz_checks.h"
 #include "rows/json_output.h"
+#include "rows/level_rows.h"
 
 namespace {
 
@@ -59,6 +62,7 @@ std::vector<std::string> OptionNames() {
       "--help",    "--version", "--hero",        "--item",   "--list-heroes", "--list-items",
       "--explain", "--link",    "--compare-with"};
   for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
+  names.push_back("--statistics");  // last, so that the seeds' options keep their bytes
   return names;
 }
 
@@ -169,17 +173,20 @@ Lines CsvFields(const std::string& record) {
   return fields;
 }
 
-std::vector<Lines> ReadCsv(const std::string& out) {
+// The key of column `c` of `columns`: "str" for the second default one.
+std::string_view KeyOf(const TValueColumns& columns, size_t c) { return Statistic(columns[c]).key; }
+
+std::vector<Lines> ReadCsv(const std::string& out, const TValueColumns& columns) {
   const Lines records = SplitLines(out, "\r\n", "csv");
   if (records.empty()) fuzz::Fail("csv without a header", out);
   std::vector<Lines> rows;
   for (size_t i = 0; i < records.size(); ++i) {
     Lines fields = CsvFields(records[i]);
-    if (fields.size() != kReportValueCount + 1)
+    if (fields.size() != columns.size() + 1)
       fuzz::Fail("a csv record of the wrong width", records[i]);
     if (i == 0) {
-      for (int c = 0; c < kReportValueCount; ++c) {
-        if (fields[c] != kReportValueNames[c].key)
+      for (size_t c = 0; c < columns.size(); ++c) {
+        if (fields[c] != KeyOf(columns, c))
           fuzz::Fail("a csv heading out of place", records[i]);
       }
       continue;
@@ -193,19 +200,20 @@ std::vector<Lines> ReadCsv(const std::string& out) {
 
 // Each JSON object line holds the CSV record's values: a number as its
 // text, a missing value as null, anything else as a string.
-void CheckJson(const std::string& out, const std::vector<Lines>& csv) {
+void CheckJson(const std::string& out, const std::vector<Lines>& csv,
+               const TValueColumns& columns) {
   const Lines lines = SplitLines(out, "\n", "json");
   if (lines.size() != csv.size() + 2 || lines.front() != "[" || lines.back() != "]") {
     fuzz::Fail("json lines do not match the csv records", out);
   }
   for (size_t r = 0; r < csv.size(); ++r) {
     std::string wanted = "  {";
-    for (int c = 0; c < kReportValueCount; ++c) {
+    for (size_t c = 0; c < columns.size(); ++c) {
       const std::string& field = csv[r][c];
       const std::string value = field.empty()         ? "null"
                                 : IsJsonNumber(field) ? field
                                                       : "\"" + field + "\"";
-      wanted += "\"" + std::string(kReportValueNames[c].key) + "\": " + value + ", ";
+      wanted += "\"" + std::string(KeyOf(columns, c)) + "\": " + value + ", ";
     }
     wanted += "\"error\": " + csv[r].back() + "}" + (r + 1 < csv.size() ? "," : "");
     if (lines[r + 1] != wanted)
@@ -223,7 +231,7 @@ Lines Cells(const std::string& line) {
 // The table's rows hold the CSV's values with the separator in force, and
 // every line has the same display width.
 void CheckTable(const std::string& out, const std::vector<Lines>& csv,
-                const std::string& separator) {
+                const std::string& separator, const TValueColumns& columns) {
   const Lines lines = SplitLines(out, "\n", "table");
   if (lines.size() != csv.size() + 1) fuzz::Fail("table rows do not match the csv records", out);
   for (const std::string& line : lines) {
@@ -234,9 +242,9 @@ void CheckTable(const std::string& out, const std::vector<Lines>& csv,
   for (size_t r = 0; r < csv.size(); ++r) {
     const Lines cells = Cells(lines[r + 1]);
     const bool failed = csv[r].back() == "true";
-    if (cells.size() != kReportValueCount + (failed ? 1u : 0u))
+    if (cells.size() != columns.size() + (failed ? 1u : 0u))
       fuzz::Fail("a table row's cells", lines[r + 1]);
-    for (int c = 0; c < kReportValueCount; ++c) {
+    for (size_t c = 0; c < columns.size(); ++c) {
       std::string wanted = csv[r][c].empty() ? "出错" : csv[r][c];
       if (const size_t at = wanted.find('.'); at != std::string::npos && !csv[r][c].empty()) {
         wanted.replace(at, 1, separator);
@@ -364,12 +372,13 @@ void CheckComparison(const std::vector<std::string>& args, const TCliRequest& re
   fuzz::Require(records.front() == "level,value,this,other,difference",
                 "a comparison's csv header");
   const TLevelRange levels = request.Levels();
-  fuzz::Require(records.size() == 1 + kReportValueCount * size_t(levels.last - levels.first + 1),
-                "not 20 comparison records per level");
+  const size_t columns = request.columns.size();
+  fuzz::Require(records.size() == 1 + columns * size_t(levels.last - levels.first + 1),
+                "not one comparison record per column and level");
   for (size_t r = 1; r < records.size(); ++r) {
     const Lines fields = CsvFields(records[r]);
     if (fields.size() != 5) fuzz::Fail("a comparison record of the wrong width", records[r]);
-    if (fields[1] != kReportValueNames[(r - 1) % kReportValueCount].key) {
+    if (fields[1] != KeyOf(request.columns, (r - 1) % columns)) {
       fuzz::Fail("a compared value out of place", records[r]);
     }
     const bool numbers = IsJsonNumber(fields[2]) && IsJsonNumber(fields[3]);
@@ -402,16 +411,17 @@ void CheckRequest(const std::vector<std::string>& args, const TCliRequest& reque
   fuzz::Require(failed.size() == static_cast<size_t>(levels.last - levels.first + 1),
                 "not one report per level");
   bool anyFailed = false;
-  const std::vector<Lines> csv = ReadCsv(formats[2].out);
+  const std::vector<Lines> csv = ReadCsv(formats[2].out, request.columns);
   fuzz::Require(csv.size() == failed.size(), "not one csv record per level");
   for (size_t r = 0; r < csv.size(); ++r) {
     fuzz::Require((csv[r].back() == "true") == failed[r], "csv and report disagree on a fault");
     anyFailed = anyFailed || failed[r];
   }
   fuzz::Require(anyFailed == (status == ExitStatus::ErrorLines), "the status hides a fault");
-  CheckJson(formats[3].out, csv);
+  CheckJson(formats[3].out, csv, request.columns);
   // The environment names no locale here: the separator is the option's or ".".
-  CheckTable(formats[1].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)));
+  CheckTable(formats[1].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)),
+             request.columns);
 }
 
 }  // namespace
