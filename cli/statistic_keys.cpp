@@ -21,9 +21,9 @@ std::vector<std::string> AllKeys() {
 // default columns and where the others are.
 std::string UnknownKey(const std::string& key) {
   const std::string closest = key.empty() ? std::string() : ClosestName(key, AllKeys());
-  const std::string hint = closest.empty() ? "; the keys are the CSV header's and " +
-                                                 KeysBeyondDefaultColumns()
-                                           : DidYouMean({closest});
+  const std::string hint = closest.empty()
+                               ? "; the keys are the CSV header's and " + KeysBeyondDefaultColumns()
+                               : DidYouMean({closest});
   return Quoted(key) + " is not the key of a statistic" + hint;
 }
 

@@ -186,8 +186,7 @@ std::vector<Lines> ReadCsv(const std::string& out, const TValueColumns& columns)
       fuzz::Fail("a csv record of the wrong width", records[i]);
     if (i == 0) {
       for (size_t c = 0; c < columns.size(); ++c) {
-        if (fields[c] != KeyOf(columns, c))
-          fuzz::Fail("a csv heading out of place", records[i]);
+        if (fields[c] != KeyOf(columns, c)) fuzz::Fail("a csv heading out of place", records[i]);
       }
       continue;
     }
@@ -230,8 +229,8 @@ Lines Cells(const std::string& line) {
 
 // The table's rows hold the CSV's values with the separator in force, and
 // every line has the same display width.
-void CheckTable(const std::string& out, const std::vector<Lines>& csv,
-                const std::string& separator, const TValueColumns& columns) {
+void CheckTable(const std::string& out, const std::vector<Lines>& csv, const std::string& separator,
+                const TValueColumns& columns) {
   const Lines lines = SplitLines(out, "\n", "table");
   if (lines.size() != csv.size() + 1) fuzz::Fail("table rows do not match the csv records", out);
   for (const std::string& line : lines) {
