@@ -18,6 +18,9 @@
 //   - an explained request (--explain) gives the status and messages of
 //     the same request unexplained in both its formats, and its report
 //     holds that request's report lines, in order and unchanged;
+//   - a request with --statistics gives the status, messages and rows of
+//     the same request without it in the table, CSV and JSON, each row
+//     beginning with the default columns' values;
 //   - a comparison (--compare-with) gives the same status and messages as a
 //     table, CSV and JSON, 0 or 1, and its CSV has one record per column
 //     and level in the columns' order (20 unless --statistics adds some), a
@@ -326,6 +329,19 @@ std::vector<std::string> WithoutExplain(const std::vector<std::string>& args) {
   return plain;
 }
 
+// `args` without --statistics and its keys, however given.
+std::vector<std::string> WithoutStatistics(const std::vector<std::string>& args) {
+  std::vector<std::string> plain;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--statistics") {
+      ++i;  // its keys
+    } else if (!args[i].starts_with("--statistics=")) {
+      plain.push_back(args[i]);
+    }
+  }
+  return plain;
+}
+
 // Whether `lines` holds every line of `part` in order, others between.
 bool HoldsInOrder(const Lines& lines, const Lines& part) {
   auto at = lines.begin();
@@ -339,7 +355,9 @@ bool HoldsInOrder(const Lines& lines, const Lines& part) {
 
 // An explained request against the same request unexplained.
 void CheckExplained(const std::vector<std::string>& args) {
-  const std::vector<std::string> plainArgs = WithoutExplain(args);
+  // The report takes --statistics only with --explain: the plain request
+  // goes without both.
+  const std::vector<std::string> plainArgs = WithoutStatistics(WithoutExplain(args));
   if (!std::holds_alternative<TCliRequest>(ParseCommandLine(plainArgs))) return;
   const std::array<Outcome, 2> explained =
       RunInFormats<2>(args, {"--format=report", "--format=json"});
@@ -388,10 +406,40 @@ void CheckComparison(const std::vector<std::string>& args, const TCliRequest& re
   }
 }
 
+// A request with --statistics in the three formats with columns, against
+// the same request without it: the same status, messages and rows, each
+// row beginning with the default columns' values, and each format holding
+// the CSV's values of every column.
+void CheckAskedStatistics(const std::vector<std::string>& args, const TCliRequest& request) {
+  constexpr std::array<const char*, 3> kFormats = {"--format=table", "--format=csv",
+                                                   "--format=json"};
+  const std::array<Outcome, 3> asked = RunInFormats<3>(args, kFormats);
+  const std::array<Outcome, 3> plain = RunInFormats<3>(WithoutStatistics(args), kFormats);
+  fuzz::Require(asked[0].status == plain[0].status && asked[0].err == plain[0].err,
+                "asked statistics changed the status or the messages");
+  fuzz::Require(asked[1].out.empty() == plain[1].out.empty(), "asked statistics changed the rows");
+  if (asked[1].out.empty()) return;  // a box that does not convert
+  const std::vector<Lines> csv = ReadCsv(asked[1].out, request.columns);
+  const std::vector<Lines> plainCsv = ReadCsv(plain[1].out, DefaultColumns());
+  fuzz::Require(csv.size() == plainCsv.size(), "asked statistics changed the levels");
+  for (size_t r = 0; r < csv.size(); ++r) {
+    const Lines& row = csv[r];
+    const Lines& plainRow = plainCsv[r];
+    if (!std::equal(plainRow.begin(), plainRow.end() - 1, row.begin()) ||
+        row.back() != plainRow.back()) {
+      fuzz::Fail("asked statistics changed a default column", asked[1].out);
+    }
+  }
+  CheckJson(asked[2].out, csv, request.columns);
+  CheckTable(asked[0].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)),
+             request.columns);
+}
+
 void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
   if (request.listing) return CheckListing(args);
   if (request.explain) return CheckExplained(args);
   if (request.other) return CheckComparison(args, request);
+  if (WithoutStatistics(args).size() != args.size()) return CheckAskedStatistics(args, request);
   const std::array<Outcome, 4> formats = RunInEveryFormat(args);
   const ExitStatus status = formats[0].status;
   if (status != ExitStatus::FullReport && status != ExitStatus::ErrorLines) {
