@@ -18,10 +18,14 @@
 //   - an explained request (--explain) gives the status and messages of
 //     the same request unexplained in both its formats, and its report
 //     holds that request's report lines, in order and unchanged;
+//   - a request with --statistics gives the status, messages and rows of
+//     the same request without it in the table, CSV and JSON, each row
+//     beginning with the default columns' values;
 //   - a comparison (--compare-with) gives the same status and messages as a
-//     table, CSV and JSON, 0 or 1, and its CSV has 20 records per level in
-//     the report's value order, a difference exactly where both texts are
-//     numbers and "0" where they are the same.
+//     table, CSV and JSON, 0 or 1, and its CSV has one record per column
+//     and level in the columns' order (20 unless --statistics adds some), a
+//     difference exactly where both texts are numbers and "0" where they
+//     are the same.
 // The input is cut at each NUL byte into arguments; an argument starting
 // with byte 1 is "--OPTION=" plus the rest and one starting with byte 2 is
 // "--OPTION" alone, OPTION chosen by its second byte, so the fuzzer reaches
@@ -42,9 +46,11 @@
 #include "core/fp_environment.h"
 #include "core/report.h"
 #include "core/report_values.h"
+#include "core/statistics.h"
 #include "core/utf8.h"
 #include "fuzz_checks.h"
 #include "rows/json_output.h"
+#include "rows/level_rows.h"
 
 namespace {
 
@@ -59,6 +65,7 @@ std::vector<std::string> OptionNames() {
       "--help",    "--version", "--hero",        "--item",   "--list-heroes", "--list-items",
       "--explain", "--link",    "--compare-with"};
   for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
+  names.push_back("--statistics");  // last, so that the seeds' options keep their bytes
   return names;
 }
 
@@ -169,18 +176,20 @@ Lines CsvFields(const std::string& record) {
   return fields;
 }
 
-std::vector<Lines> ReadCsv(const std::string& out) {
+// The key of column `c` of `columns`: "str" for the second default one.
+std::string_view KeyOf(const TValueColumns& columns, size_t c) { return Statistic(columns[c]).key; }
+
+std::vector<Lines> ReadCsv(const std::string& out, const TValueColumns& columns) {
   const Lines records = SplitLines(out, "\r\n", "csv");
   if (records.empty()) fuzz::Fail("csv without a header", out);
   std::vector<Lines> rows;
   for (size_t i = 0; i < records.size(); ++i) {
     Lines fields = CsvFields(records[i]);
-    if (fields.size() != kReportValueCount + 1)
+    if (fields.size() != columns.size() + 1)
       fuzz::Fail("a csv record of the wrong width", records[i]);
     if (i == 0) {
-      for (int c = 0; c < kReportValueCount; ++c) {
-        if (fields[c] != kReportValueNames[c].key)
-          fuzz::Fail("a csv heading out of place", records[i]);
+      for (size_t c = 0; c < columns.size(); ++c) {
+        if (fields[c] != KeyOf(columns, c)) fuzz::Fail("a csv heading out of place", records[i]);
       }
       continue;
     }
@@ -193,19 +202,20 @@ std::vector<Lines> ReadCsv(const std::string& out) {
 
 // Each JSON object line holds the CSV record's values: a number as its
 // text, a missing value as null, anything else as a string.
-void CheckJson(const std::string& out, const std::vector<Lines>& csv) {
+void CheckJson(const std::string& out, const std::vector<Lines>& csv,
+               const TValueColumns& columns) {
   const Lines lines = SplitLines(out, "\n", "json");
   if (lines.size() != csv.size() + 2 || lines.front() != "[" || lines.back() != "]") {
     fuzz::Fail("json lines do not match the csv records", out);
   }
   for (size_t r = 0; r < csv.size(); ++r) {
     std::string wanted = "  {";
-    for (int c = 0; c < kReportValueCount; ++c) {
+    for (size_t c = 0; c < columns.size(); ++c) {
       const std::string& field = csv[r][c];
       const std::string value = field.empty()         ? "null"
                                 : IsJsonNumber(field) ? field
                                                       : "\"" + field + "\"";
-      wanted += "\"" + std::string(kReportValueNames[c].key) + "\": " + value + ", ";
+      wanted += "\"" + std::string(KeyOf(columns, c)) + "\": " + value + ", ";
     }
     wanted += "\"error\": " + csv[r].back() + "}" + (r + 1 < csv.size() ? "," : "");
     if (lines[r + 1] != wanted)
@@ -222,8 +232,8 @@ Lines Cells(const std::string& line) {
 
 // The table's rows hold the CSV's values with the separator in force, and
 // every line has the same display width.
-void CheckTable(const std::string& out, const std::vector<Lines>& csv,
-                const std::string& separator) {
+void CheckTable(const std::string& out, const std::vector<Lines>& csv, const std::string& separator,
+                const TValueColumns& columns) {
   const Lines lines = SplitLines(out, "\n", "table");
   if (lines.size() != csv.size() + 1) fuzz::Fail("table rows do not match the csv records", out);
   for (const std::string& line : lines) {
@@ -234,9 +244,9 @@ void CheckTable(const std::string& out, const std::vector<Lines>& csv,
   for (size_t r = 0; r < csv.size(); ++r) {
     const Lines cells = Cells(lines[r + 1]);
     const bool failed = csv[r].back() == "true";
-    if (cells.size() != kReportValueCount + (failed ? 1u : 0u))
+    if (cells.size() != columns.size() + (failed ? 1u : 0u))
       fuzz::Fail("a table row's cells", lines[r + 1]);
-    for (int c = 0; c < kReportValueCount; ++c) {
+    for (size_t c = 0; c < columns.size(); ++c) {
       std::string wanted = csv[r][c].empty() ? "出错" : csv[r][c];
       if (const size_t at = wanted.find('.'); at != std::string::npos && !csv[r][c].empty()) {
         wanted.replace(at, 1, separator);
@@ -319,6 +329,19 @@ std::vector<std::string> WithoutExplain(const std::vector<std::string>& args) {
   return plain;
 }
 
+// `args` without --statistics and its keys, however given.
+std::vector<std::string> WithoutStatistics(const std::vector<std::string>& args) {
+  std::vector<std::string> plain;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--statistics") {
+      ++i;  // its keys
+    } else if (!args[i].starts_with("--statistics=")) {
+      plain.push_back(args[i]);
+    }
+  }
+  return plain;
+}
+
 // Whether `lines` holds every line of `part` in order, others between.
 bool HoldsInOrder(const Lines& lines, const Lines& part) {
   auto at = lines.begin();
@@ -332,7 +355,9 @@ bool HoldsInOrder(const Lines& lines, const Lines& part) {
 
 // An explained request against the same request unexplained.
 void CheckExplained(const std::vector<std::string>& args) {
-  const std::vector<std::string> plainArgs = WithoutExplain(args);
+  // The report takes --statistics only with --explain: the plain request
+  // goes without both.
+  const std::vector<std::string> plainArgs = WithoutStatistics(WithoutExplain(args));
   if (!std::holds_alternative<TCliRequest>(ParseCommandLine(plainArgs))) return;
   const std::array<Outcome, 2> explained =
       RunInFormats<2>(args, {"--format=report", "--format=json"});
@@ -364,12 +389,13 @@ void CheckComparison(const std::vector<std::string>& args, const TCliRequest& re
   fuzz::Require(records.front() == "level,value,this,other,difference",
                 "a comparison's csv header");
   const TLevelRange levels = request.Levels();
-  fuzz::Require(records.size() == 1 + kReportValueCount * size_t(levels.last - levels.first + 1),
-                "not 20 comparison records per level");
+  const size_t columns = request.columns.size();
+  fuzz::Require(records.size() == 1 + columns * size_t(levels.last - levels.first + 1),
+                "not one comparison record per column and level");
   for (size_t r = 1; r < records.size(); ++r) {
     const Lines fields = CsvFields(records[r]);
     if (fields.size() != 5) fuzz::Fail("a comparison record of the wrong width", records[r]);
-    if (fields[1] != kReportValueNames[(r - 1) % kReportValueCount].key) {
+    if (fields[1] != KeyOf(request.columns, (r - 1) % columns)) {
       fuzz::Fail("a compared value out of place", records[r]);
     }
     const bool numbers = IsJsonNumber(fields[2]) && IsJsonNumber(fields[3]);
@@ -380,10 +406,40 @@ void CheckComparison(const std::vector<std::string>& args, const TCliRequest& re
   }
 }
 
+// A request with --statistics in the three formats with columns, against
+// the same request without it: the same status, messages and rows, each
+// row beginning with the default columns' values, and each format holding
+// the CSV's values of every column.
+void CheckAskedStatistics(const std::vector<std::string>& args, const TCliRequest& request) {
+  constexpr std::array<const char*, 3> kFormats = {"--format=table", "--format=csv",
+                                                   "--format=json"};
+  const std::array<Outcome, 3> asked = RunInFormats<3>(args, kFormats);
+  const std::array<Outcome, 3> plain = RunInFormats<3>(WithoutStatistics(args), kFormats);
+  fuzz::Require(asked[0].status == plain[0].status && asked[0].err == plain[0].err,
+                "asked statistics changed the status or the messages");
+  fuzz::Require(asked[1].out.empty() == plain[1].out.empty(), "asked statistics changed the rows");
+  if (asked[1].out.empty()) return;  // a box that does not convert
+  const std::vector<Lines> csv = ReadCsv(asked[1].out, request.columns);
+  const std::vector<Lines> plainCsv = ReadCsv(plain[1].out, DefaultColumns());
+  fuzz::Require(csv.size() == plainCsv.size(), "asked statistics changed the levels");
+  for (size_t r = 0; r < csv.size(); ++r) {
+    const Lines& row = csv[r];
+    const Lines& plainRow = plainCsv[r];
+    if (!std::equal(plainRow.begin(), plainRow.end() - 1, row.begin()) ||
+        row.back() != plainRow.back()) {
+      fuzz::Fail("asked statistics changed a default column", asked[1].out);
+    }
+  }
+  CheckJson(asked[2].out, csv, request.columns);
+  CheckTable(asked[0].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)),
+             request.columns);
+}
+
 void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
   if (request.listing) return CheckListing(args);
   if (request.explain) return CheckExplained(args);
   if (request.other) return CheckComparison(args, request);
+  if (WithoutStatistics(args).size() != args.size()) return CheckAskedStatistics(args, request);
   const std::array<Outcome, 4> formats = RunInEveryFormat(args);
   const ExitStatus status = formats[0].status;
   if (status != ExitStatus::FullReport && status != ExitStatus::ErrorLines) {
@@ -402,16 +458,17 @@ void CheckRequest(const std::vector<std::string>& args, const TCliRequest& reque
   fuzz::Require(failed.size() == static_cast<size_t>(levels.last - levels.first + 1),
                 "not one report per level");
   bool anyFailed = false;
-  const std::vector<Lines> csv = ReadCsv(formats[2].out);
+  const std::vector<Lines> csv = ReadCsv(formats[2].out, request.columns);
   fuzz::Require(csv.size() == failed.size(), "not one csv record per level");
   for (size_t r = 0; r < csv.size(); ++r) {
     fuzz::Require((csv[r].back() == "true") == failed[r], "csv and report disagree on a fault");
     anyFailed = anyFailed || failed[r];
   }
   fuzz::Require(anyFailed == (status == ExitStatus::ErrorLines), "the status hides a fault");
-  CheckJson(formats[3].out, csv);
+  CheckJson(formats[3].out, csv, request.columns);
   // The environment names no locale here: the separator is the option's or ".".
-  CheckTable(formats[1].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)));
+  CheckTable(formats[1].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)),
+             request.columns);
 }
 
 }  // namespace

@@ -8,7 +8,8 @@ calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
 25 levels for the chart and table (levelRows()), a whole press of "开始计算"
 (report, pane and the redrawn chart and table), the same press as one frame
 sees it with a pinned baseline and a chosen value (the comparison and the
-explanation besides, the chart drawn and the page laid out), a key press in the hero
+explanation besides, the chart drawn and the page laid out), the 10th and the
+1,000th press into a pane that keeps every line, a key press in the hero
 picker and in an item slot (the core's search over every hero or item, the
 list redrawn and laid out), and the time from the start of navigation until
 the page is interactive (boxes filled, handlers connected). Each figure is
@@ -69,6 +70,32 @@ const memo = document.getElementById('Memo1');
   done(times[Math.floor(times.length / 2)]);
 })();
 """
+# `presses` presses of "开始计算" one after the other into a pane that keeps
+# every line, each as a frame gets it, in microseconds: the median of the
+# presses around the 10th and around the last, for a pane whose append must
+# not grow with what it holds.
+PANE_SCRIPT = """
+const [presses] = arguments;
+const done = arguments[arguments.length - 1];
+const button = document.getElementById('Button1');
+document.getElementById('Memo1').value = '';
+(async () => {
+  const times = [];
+  for (let i = 0; i < presses; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const start = performance.now();
+    button.click();
+    await Promise.resolve();
+    void document.body.offsetHeight;
+    times.push((performance.now() - start) * 1000);
+  }
+  const median = (from, to) => times.slice(from, to).sort((a, b) => a - b)[(to - from) >> 1];
+  done([median(5, 16), median(presses - 11, presses)]);
+  document.getElementById('Memo1').value = '';
+})();
+"""
+PANE_PRESSES = 1000
+
 # The press with a comparison: Pudge with Yasha against Pudge at level 11,
 # the hit points of level 11 explained.
 COMPARED_BUILD = "level=11&primary=str&hero=pudge&item=yasha&vs=" \
@@ -203,6 +230,10 @@ def main():
             "return [core.heroEntries().length, core.itemEntries().length];")
         figures["compared_frame"] = compared_frame_us(driver, page)
         open_page(driver, page)
+        driver.set_script_timeout(300)
+        figures["tenth_press"], figures["last_press"] = driver.execute_async_script(
+            PANE_SCRIPT, PANE_PRESSES)
+        open_page(driver, page)
         figures["hostile_link"] = statistics.median(
             driver.execute_script(HOSTILE_LINK_SCRIPT, HOSTILE_LINK_PARTS) for _ in range(3))
     native = native_report_us(bench) if bench else None
@@ -220,10 +251,15 @@ def main():
         ("interactive after opening from disk", "interactive", None),
         (f"a link of {HOSTILE_LINK_PARTS:,} unknown parts (2 MB) applied, its notice shown",
          "hostile_link", None),
+        ("the 10th press into a pane that keeps every line", "tenth_press", None),
+        (f"the {PANE_PRESSES:,}th press into the same pane", "last_press", None),
     ]
     for label, what, native_us in rows:
         native_text = f"{native_us:.2f} µs" if native_us else "-"
         print(f"| {label} | {figures[what]:.1f} µs | {native_text} | {verdict(what, figures[what])} |")
+    ratio = figures["last_press"] / figures["tenth_press"]
+    print(f"the {PANE_PRESSES:,}th press takes {ratio:.2f} times the 10th (goal at most 2:"
+          f" {'met' if ratio <= 2 else 'NOT met'})")
     if native:
         print("native: dotacalc-bench RunCalculation/defaults, median CPU time;"
               " its 25 levels are 25 times that")

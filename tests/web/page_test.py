@@ -244,6 +244,21 @@ class PaneCommands(PageCase):
         by_id("Button2").click()
         self.assertEqual(pane(), "")
 
+    def test_the_pane_keeps_every_line_of_many_presses_stays_editable_and_clears(self):
+        presses = 300
+        js("""const button = document.getElementById('Button1');
+              for (let i = 0; i < arguments[0]; ++i) button.click();""", presses)
+        report = cli_output(1, "int", {})
+        self.assertEqual(pane(), report * presses)
+        by_id("Memo1").send_keys(Keys.CONTROL, Keys.END, Keys.NULL, "typed")
+        self.assertEqual(pane(), report * presses + "typed")
+        by_id("Button1").click()
+        self.assertEqual(pane(), report * presses + "typed\n" + report[:-1])
+        by_id("Button2").click()
+        self.assertEqual(pane(), "")
+        by_id("Button1").click()
+        self.assertEqual(pane(), report)
+
     def test_lines_after_typing_start_on_a_line_of_their_own(self):
         by_id("Button3").click()
         about = pane().split("\n")[:-1]

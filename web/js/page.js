@@ -13,7 +13,7 @@ import { browserDecimalMark } from './locale_separator.js';
 import {
   chosenValue, connectLevelTable, downloadCsv, drawLevels, fitLevelsChart, levelCharts,
 } from './levels.js';
-import { appendPaneLines, clearPane } from './pane.js';
+import { appendPaneLines, clearPane, makePane } from './pane.js';
 import { Picks } from './picks.js';
 
 const byId = (id) => document.getElementById(id);
@@ -355,6 +355,7 @@ function stepByOneOnPageKeys(event, level) {
 async function start() {
   const core = await createDotacalcModule({ wasmBinary: await coreWasm() });
   const page = new Page(core);
+  makePane(byId('Memo1'));
   prepareBoxes(core.inputFields(page.separator));
   page.applyLink(location.hash);
   page.connect();
