@@ -9,19 +9,6 @@
 namespace dotacalc::builds {
 namespace {
 
-// "力量", "敏捷", "智力": an attribute as the window's radio buttons name it.
-std::string_view AttributeName(PrimaryAttribute attribute) {
-  switch (attribute) {
-    case PrimaryAttribute::Strength:
-      return "力量";
-    case PrimaryAttribute::Agility:
-      return "敏捷";
-    case PrimaryAttribute::Intelligence:
-      break;
-  }
-  return "智力";
-}
-
 // "护腕", or "动力鞋（力量）" for Power Treads set to strength.
 std::string ItemCaption(const heroes::ItemChoice& choice) {
   std::string caption(choice.item->nameZh);
@@ -36,6 +23,18 @@ std::string LevelsCaption(rows::TLevelRange levels) {
 }
 
 }  // namespace
+
+std::string_view AttributeName(PrimaryAttribute attribute) {
+  switch (attribute) {
+    case PrimaryAttribute::Strength:
+      return "力量";
+    case PrimaryAttribute::Agility:
+      return "敏捷";
+    case PrimaryAttribute::Intelligence:
+      break;
+  }
+  return "智力";
+}
 
 bool IsCustomBuild(const TBuild& build, std::string_view separator) {
   if (build.hero == nullptr) return true;

@@ -12,6 +12,10 @@
 
 namespace dotacalc::builds {
 
+// An attribute as the window's radio buttons name it: "力量", "敏捷" or
+// "智力"; AttributeName(PrimaryAttribute::Agility) is "敏捷".
+std::string_view AttributeName(PrimaryAttribute attribute);
+
 // The caption of a build whose boxes were typed rather than picked.
 inline constexpr std::string_view kCustomBuildCaption = "自定义";
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/aligned_lines.h"
 #include "cli/listing_records.h"
 #include "cli/skill_listing.h"
 #include "core/utf8.h"
@@ -13,8 +14,6 @@
 
 namespace dotacalc::cli {
 namespace {
-
-using TCells = std::vector<std::string>;
 
 // What starts each indented line of the report under its hero or item.
 constexpr std::string_view kIndent = "    ";
@@ -30,35 +29,6 @@ std::string WithSeparator(std::string_view text, std::string_view separator) {
 
 // True for a table number that is zero, "0" or "0.0".
 bool IsZero(std::string_view number) { return number.find_first_not_of("0.") == std::string::npos; }
-
-// The lines of `rows`, cells left-aligned by display width in columns two
-// spaces apart, the last cell of each line unpadded: {{"a", "b"}, {"ccc",
-// "d"}} gives "a    b" and "ccc  d".
-std::vector<std::string> AlignedLines(const std::vector<TCells>& rows) {
-  std::vector<size_t> widths;
-  for (const TCells& cells : rows) {
-    widths.resize(std::max(widths.size(), cells.size()), 0);
-    for (size_t i = 0; i < cells.size(); ++i)
-      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
-  }
-  std::vector<std::string> lines;
-  for (const TCells& cells : rows) {
-    std::string line;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      line += cells[i];
-      if (i + 1 < cells.size()) line.append(widths[i] - DisplayWidth(cells[i]) + 2, ' ');
-    }
-    lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-  }
-  return lines;
-}
-
-// The lines each ended by "\n": {"a", "b"} gives "a\nb\n".
-std::string JoinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
-}
 
 // The hero's names besides its English and Chinese ones: the classic
 // Chinese name where it differs, then the aliases. Pudge's begin with "屠夫".

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "builds/skill_names.h"
+#include "cli/aligned_lines.h"
 #include "core/utf8.h"
 
 namespace dotacalc::cli {
 namespace {
-
-using TCells = std::vector<std::string>;
 
 std::vector<std::string> Texts(const std::vector<std::string_view>& views) {
   return {views.begin(), views.end()};
@@ -89,32 +88,6 @@ std::vector<std::string> ValuesWith(const heroes::SkillEffect& effect, std::stri
   std::vector<std::string> values;
   for (std::string_view value : effect.values) values.push_back(WithSeparator(value, separator));
   return values;
-}
-
-// The lines of `rows`, cells left-aligned by display width two spaces apart.
-std::vector<std::string> AlignedLines(const std::vector<TCells>& rows) {
-  std::vector<size_t> widths;
-  for (const TCells& cells : rows) {
-    widths.resize(std::max(widths.size(), cells.size()), 0);
-    for (size_t i = 0; i < cells.size(); ++i)
-      widths[i] = std::max(widths[i], DisplayWidth(cells[i]));
-  }
-  std::vector<std::string> lines;
-  for (const TCells& cells : rows) {
-    std::string line;
-    for (size_t i = 0; i < cells.size(); ++i) {
-      line += cells[i];
-      if (i + 1 < cells.size()) line.append(widths[i] - DisplayWidth(cells[i]) + 2, ' ');
-    }
-    lines.push_back(line.substr(0, line.find_last_not_of(' ') + 1));
-  }
-  return lines;
-}
-
-std::string JoinedLines(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
-  return text;
 }
 
 // "bonus-armor 3 6 9 12 (passive)", with what the effect's counting, group,

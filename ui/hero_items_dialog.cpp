@@ -83,7 +83,8 @@ void HeroItemsDialog::FillHeroList() {
   const std::vector<heroes::Hero>& all = heroes::DefaultGameData().Heroes();
   heroRows_.assign(all.size(), nullptr);
   for (PrimaryAttribute attribute : kAttributeGroups) {
-    auto* group = new QTreeWidgetItem(HeroList, {FromUtf8(AttributeCaption(attribute))});
+    auto* group =
+        new QTreeWidgetItem(HeroList, {FromUtf8(dotacalc::builds::AttributeName(attribute))});
     group->setFlags(Qt::ItemIsEnabled);
     group->setFirstColumnSpanned(true);
     for (const heroes::Hero& hero : all) {
@@ -212,7 +213,8 @@ void HeroItemsDialog::ShowPicks() {
         return choice.item->TakesAttribute() && !choice.attribute;
       })) {
     lines << QStringLiteral("动力鞋加在主属性上：") +
-                 FromUtf8(AttributeCaption(PickedPrimary(now, windowPrimary_))) + u'。';
+                 FromUtf8(dotacalc::builds::AttributeName(PickedPrimary(now, windowPrimary_))) +
+                 u'。';
   }
   const QStringList notes = FromUtf8(PickedNotes(now));
   lines += notes;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "builds/build_caption.h"
 #include "core/message_catalogue.h"
 #include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
@@ -59,18 +60,6 @@ std::vector<heroes::ItemChoice> HeroItemsPicks::Items() const {
   return items;
 }
 
-std::string AttributeCaption(PrimaryAttribute attribute) {
-  switch (attribute) {
-    case PrimaryAttribute::Strength:
-      return "力量";
-    case PrimaryAttribute::Agility:
-      return "敏捷";
-    case PrimaryAttribute::Intelligence:
-      return "智力";
-  }
-  return {};
-}
-
 std::string HeroChineseCaption(const heroes::Hero& hero) {
   std::string caption(hero.nameZh);
   if (!hero.nameZhClassic.empty() && hero.nameZhClassic != hero.nameZh) {
@@ -92,7 +81,10 @@ std::string HeroRowTip(const heroes::Hero& hero) {
 std::string ItemSlotText(const heroes::ItemChoice& choice) {
   std::string text = std::string(choice.item->nameZh) + ' ' + std::string(choice.item->nameEn);
   if (choice.item->TakesAttribute()) {
-    text += "（" + (choice.attribute ? AttributeCaption(*choice.attribute) : "英雄主属性") + "）";
+    text += "（" +
+            (choice.attribute ? std::string(dotacalc::builds::AttributeName(*choice.attribute))
+                              : "英雄主属性") +
+            "）";
   }
   return text;
 }

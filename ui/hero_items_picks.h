@@ -31,10 +31,6 @@ struct HeroItemsPicks {
   bool operator==(const HeroItemsPicks&) const = default;
 };
 
-// The window's word for an attribute, as its radio buttons say it:
-// AttributeCaption(PrimaryAttribute::Agility) is "敏捷".
-std::string AttributeCaption(dotacalc::PrimaryAttribute attribute);
-
 // A hero as the list shows it: the Chinese name with the classic map's name
 // beside it where the two differ, and the English name. Pudge gives
 // {"帕吉（屠夫）", "Pudge"}; Windrunner {"风行者", "Windranger"}.

@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "build_table.h"
+#include "builds/build_caption.h"
 #include "core/report.h"
 #include "form_fixture.h"
 #include "hero_items_dialog.h"
@@ -267,7 +268,7 @@ class HeroItemsDialogTest : public QObject {
     for (int g = 0; g < 3; ++g) {
       const PrimaryAttribute attribute = PrimaryAttribute(g + 1);
       QTreeWidgetItem* group = list->topLevelItem(g);
-      QCOMPARE(group->text(0), FromUtf8(AttributeCaption(attribute)));
+      QCOMPARE(group->text(0), FromUtf8(dotacalc::builds::AttributeName(attribute)));
       QVERIFY(!(group->flags() & Qt::ItemIsSelectable));
       for (int c = 0; c < group->childCount(); ++c) {
         QTreeWidgetItem* row = group->child(c);
