@@ -678,7 +678,9 @@ class SharedNames(PageCase):
                 by_id(field).send_keys(Keys.ENTER)
                 value = by_id(field).get_attribute("value")
                 if len(row["keys"]) == 1:
-                    self.assertIn(entries[row["keys"][0]]["name_en"], value)
+                    # A slot shows the item's Chinese name, the hero search the hero's English.
+                    shown = "name_zh" if row["kind"] == "item" else "name_en"
+                    self.assertIn(entries[row["keys"][0]][shown], value)
                 else:
                     self.assertEqual(value, row["typed"])
                     self.assertFalse(by_id(list_id).get_attribute("hidden"))
