@@ -87,7 +87,7 @@ void TForm1::Button3Click() {
 }
 
 void TForm1::Button4Click() {
-  auto* dialog = new HeroItemsDialog(picks_, CurrentPrimaryAttribute(), this);
+  auto* dialog = new HeroItemsDialog(picks_, CurrentPrimaryAttribute(), ScrollBar1->value(), this);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QDialog::accepted, this, [this, dialog] { UsePicks(dialog->picks()); });
   dialog->open();
@@ -111,8 +111,8 @@ const dotacalc::THeroInputTexts& TForm1::InputTexts() {
 void TForm1::UsePicks(const HeroItemsPicks& picks) {
   RunShowingFailures(this, [this, &picks] {
     const std::array<LongTextLineEdit*, dotacalc::kHeroInputTextCount> boxes = Boxes();
-    for (const dotacalc::heroes::BoxText& box :
-         PickedBoxTexts(picks, CurrentPrimaryAttribute(), DecimalSeparator())) {
+    for (const dotacalc::heroes::BoxText& box : PickedBoxTexts(
+             picks, CurrentPrimaryAttribute(), DecimalSeparator(), ScrollBar1->value())) {
       boxes[box.edit - 1]->setWholeText(QString::fromStdString(box.text));
     }
     picks_ = picks;

@@ -38,7 +38,8 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // "关于": appends the About text to Memo1.
   void Button3Click();
   // "英雄与物品…": opens the hero-and-items dialog (window-modal) with the
-  // picks last accepted; its 确定 writes them into the boxes (UsePicks),
+  // picks last accepted and the level on ScrollBar1, at which its skills
+  // are learned; its 确定 writes them into the boxes (UsePicks),
   // its 取消 changes nothing.
   void Button4Click();
 
@@ -46,9 +47,10 @@ class TForm1 : public QWidget, private Ui::TForm1 {
   // Box n is element n - 1: Edit1 first, Edit28 last.
   std::array<LongTextLineEdit*, dotacalc::kHeroInputTextCount> Boxes() const;
   const dotacalc::THeroInputTexts& InputTexts();
-  // Writes PickedBoxTexts of `picks` with the window's separator into the
-  // boxes through their setter, and clicks the radio button of the hero's
-  // primary attribute, so its handler runs as for a click; the level stays.
+  // Writes PickedBoxTexts of `picks` at the window's level, with the
+  // window's separator, into the boxes through their setter, and clicks the
+  // radio button of the hero's primary attribute, so its handler runs as
+  // for a click; the level stays.
   // Pudge with Bracer: Edit1 "25", Edit14 "6", RadioButton1 checked.
   void UsePicks(const HeroItemsPicks& picks);
   // The radio button of `attribute`: RadioButton1 for strength, 2 for

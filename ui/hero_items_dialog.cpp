@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The hero-and-items dialog: the hero list and its search, the item slots
-// and their completions, the notes and the 确定 button's state.
+// and their completions, the skill rows, the notes and the 确定 button's state.
 #include "hero_items_dialog.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
@@ -43,8 +44,8 @@ size_t IndexOf(const heroes::Hero& hero) {
 }  // namespace
 
 HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute windowPrimary,
-                                 QWidget* parent)
-    : QDialog(parent), windowPrimary_(windowPrimary), chosenHero_(initial.hero) {
+                                 int32_t level, QWidget* parent)
+    : QDialog(parent), windowPrimary_(windowPrimary), chosenHero_(initial.hero), level_(level) {
   setupUi(this);
   slots_ = {ItemSlot1, ItemSlot2, ItemSlot3, ItemSlot4, ItemSlot5, ItemSlot6};
   const heroes::GameDataVersion& version = heroes::DefaultGameData().Version();
@@ -66,6 +67,8 @@ HeroItemsDialog::HeroItemsDialog(const HeroItemsPicks& initial, PrimaryAttribute
             [this, slot](const QString& typed) { OfferItemCompletions(slot, typed); });
     connect(slot, &QComboBox::editTextChanged, this, &HeroItemsDialog::ShowPicks);
   }
+  MakeSkillRows();
+  skills_ = initial.skills;
   ShowPicks();
   HeroSearch->setFocus();
 }
@@ -76,6 +79,7 @@ HeroItemsPicks HeroItemsDialog::picks() const {
   for (size_t n = 0; n < slots_.size(); ++n) {
     picks.itemSlots[n] = ReadItemSlot(slots_[n]->currentText().toStdString()).choice;
   }
+  if (chosenHero_ == skillsHero_) picks.skills = skills_;
   return picks;
 }
 
@@ -196,10 +200,65 @@ QStringList HeroItemsDialog::SlotProblems() const {
   return problems;
 }
 
-void HeroItemsDialog::ShowPicks() {
-  const QStringList problems = SlotProblems();
-  OkButton->setEnabled(problems.isEmpty());
+void HeroItemsDialog::MakeSkillRows() {
+  if (rowsMade_ && chosenHero_ == skillsHero_) return;
+  rowsMade_ = true;
+  RemoveSkillRows(*SkillRowsLayout);
+  skillRows_.clear();
+  skills_ = {};
+  skillsHero_ = chosenHero_;
+  HeroItemsPicks hero;
+  hero.hero = chosenHero_;
+  QWidget* before = ItemSlot6;
+  for (const heroes::Skill* skill : PickedHeroSkills(hero)) {
+    const SkillRow row = AddSkillRow(*SkillRowsLayout, int(skillRows_.size()), *skill);
+    for (QWidget* control : {static_cast<QWidget*>(row.level), static_cast<QWidget*>(row.on),
+                             static_cast<QWidget*>(row.stacks)}) {
+      if (control == nullptr) continue;
+      setTabOrder(before, control);
+      before = control;
+    }
+    connect(row.level, &QSpinBox::valueChanged, this, &HeroItemsDialog::TakeSkillRows);
+    if (row.on != nullptr)
+      connect(row.on, &QCheckBox::toggled, this, &HeroItemsDialog::TakeSkillRows);
+    if (row.stacks != nullptr) {
+      connect(row.stacks, &QSpinBox::valueChanged, this, &HeroItemsDialog::TakeSkillRows);
+    }
+    skillRows_.push_back(row);
+  }
+  setTabOrder(before, OkButton);
+}
+
+void HeroItemsDialog::TakeSkillRows() {
+  for (const SkillRow& row : skillRows_) skills_.PickOf(*row.skill) = ReadSkillRow(row);
+  ShowPicks();
+}
+
+void HeroItemsDialog::ShowSkillRows() {
   const HeroItemsPicks now = picks();
+  for (const SkillRow& row : skillRows_) {
+    const dotacalc::builds::TSkillPick* pick = now.skills.Find(*row.skill);
+    const dotacalc::builds::TSkillPick shown =
+        pick != nullptr ? *pick : dotacalc::builds::TSkillPick{row.skill};
+    ShowSkillRow(row, shown, LegalSkillLevels(now, level_, *row.skill),
+                 SkillSwitchAllowed(now, level_, *row.skill, !shown.on),
+                 LegalSkillStacks(now, level_, *row.skill));
+  }
+  SkillPointsLabel->setText(
+      now.hero == nullptr
+          ? QStringLiteral("未选英雄：没有技能。")
+          : QStringLiteral("等级%1：剩余技能点 %2").arg(level_).arg(SkillPointsLeft(now, level_)));
+}
+
+void HeroItemsDialog::ShowPicks() {
+  MakeSkillRows();
+  ShowSkillRows();
+  QStringList problems = SlotProblems();
+  const HeroItemsPicks now = picks();
+  if (const std::optional<std::string> broken = BrokenPickedSkillRule(now, level_)) {
+    problems << QStringLiteral("技能：") + FromUtf8(*broken);
+  }
+  OkButton->setEnabled(problems.isEmpty());
   QStringList lines = problems;
   if (!heroSearchNote_.isEmpty()) lines << heroSearchNote_;
   if (now.hero == nullptr) {
@@ -216,7 +275,7 @@ void HeroItemsDialog::ShowPicks() {
                  FromUtf8(dotacalc::builds::AttributeName(PickedPrimary(now, windowPrimary_))) +
                  u'。';
   }
-  const QStringList notes = FromUtf8(PickedNotes(now));
+  const QStringList notes = FromUtf8(PickedNotes(now, level_));
   lines += notes;
   if (problems.isEmpty() && notes.isEmpty()) {
     lines << QStringLiteral("所选英雄和物品没有报告未计入的效果。");

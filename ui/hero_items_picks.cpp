@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
-// The dialog's picks, their captions, the slots' reading and the box texts.
+// The dialog's picks, their captions, the slots' reading, the skills'
+// stepper ranges (each value asked of the build library's rules) and the
+// box texts.
 #include "hero_items_picks.h"
 
+#include <algorithm>
 #include <string>
 
 #include "builds/build_caption.h"
+#include "builds/build_skills.h"
 #include "core/message_catalogue.h"
 #include "heroes/default_game_data.h"
 #include "heroes/name_search.h"
@@ -48,6 +52,40 @@ std::string DidYouMean(std::string_view typed) {
 // The catalogue's Chinese `message` with `fills`, for the dialog's notes.
 std::string Problem(TMessage message, std::initializer_list<std::string_view> fills) {
   return dotacalc::Message(message, TLanguage::Chinese, fills);
+}
+
+// The skills of `picks` with `skill`'s pick changed by `change`.
+template <typename Change>
+dotacalc::builds::TBuildSkills WithPick(const HeroItemsPicks& picks, const heroes::Skill& skill,
+                                        Change change) {
+  dotacalc::builds::TBuildSkills skills = picks.skills;
+  change(skills.PickOf(skill));
+  return skills;
+}
+
+// True when `skills` of the picked hero keep every rule at `level`.
+bool Whole(const HeroItemsPicks& picks, int32_t level,
+           const dotacalc::builds::TBuildSkills& skills) {
+  return !dotacalc::builds::BrokenSkillRule(heroes::DefaultGameData(), picks.hero, level, skills);
+}
+
+// The lowest and highest of 0 .. `most` for which `keeps(value)` holds,
+// widened to take in `present`, or 0 .. `present` when none holds. `keeps`
+// holds on one run of values.
+template <typename Keeps>
+SkillStepRange RangeKept(int32_t most, int32_t present, Keeps keeps) {
+  int32_t lowest = 0;
+  while (lowest <= most && !keeps(lowest)) ++lowest;
+  if (lowest > most) return {0, present};
+  int32_t highest = most;
+  while (!keeps(highest)) --highest;
+  return {std::min(lowest, present), std::max(highest, present)};
+}
+
+// The present pick of `skill`, or an unlearned one.
+dotacalc::builds::TSkillPick PresentPick(const HeroItemsPicks& picks, const heroes::Skill& skill) {
+  const dotacalc::builds::TSkillPick* pick = picks.skills.Find(skill);
+  return pick != nullptr ? *pick : dotacalc::builds::TSkillPick{&skill};
 }
 
 }  // namespace
@@ -138,24 +176,67 @@ PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks, PrimaryAttribute win
   return picks.hero != nullptr ? picks.hero->primary : windowPrimary;
 }
 
-dotacalc::builds::TBuild PickedBuild(const HeroItemsPicks& picks, PrimaryAttribute windowPrimary) {
+dotacalc::builds::TBuild PickedBuild(const HeroItemsPicks& picks, PrimaryAttribute windowPrimary,
+                                     int32_t level) {
   dotacalc::builds::TBuild build;
   build.data = &heroes::DefaultGameData();
   build.hero = picks.hero;
   build.items = picks.Items();
+  build.skills = picks.skills;
+  build.level = level;
   build.primary = PickedPrimary(picks, windowPrimary);
   return build;
 }
 
 std::vector<heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
                                             PrimaryAttribute windowPrimary,
-                                            std::string_view separator) {
-  return dotacalc::builds::PickedBoxTexts(PickedBuild(picks, windowPrimary), separator);
+                                            std::string_view separator, int32_t level) {
+  return dotacalc::builds::PickedBoxTexts(PickedBuild(picks, windowPrimary, level), separator);
 }
 
-std::vector<std::string> PickedNotes(const HeroItemsPicks& picks) {
+std::vector<const heroes::Skill*> PickedHeroSkills(const HeroItemsPicks& picks) {
+  if (picks.hero == nullptr) return {};
+  return heroes::DefaultGameData().SkillsOf(*picks.hero);
+}
+
+std::optional<std::string> BrokenPickedSkillRule(const HeroItemsPicks& picks, int32_t level) {
+  return dotacalc::builds::BrokenSkillRule(heroes::DefaultGameData(), picks.hero, level,
+                                           picks.skills);
+}
+
+int32_t SkillPointsLeft(const HeroItemsPicks& picks, int32_t level) {
+  int32_t left = level;
+  for (const dotacalc::builds::TSkillPick& pick : picks.skills.picks) left -= pick.level;
+  return left;
+}
+
+SkillStepRange LegalSkillLevels(const HeroItemsPicks& picks, int32_t level,
+                                const heroes::Skill& skill) {
+  return RangeKept(skill.maxLevel, PresentPick(picks, skill).level, [&](int32_t value) {
+    return Whole(picks, level, WithPick(picks, skill, [value](auto& pick) { pick.level = value; }));
+  });
+}
+
+SkillStepRange LegalSkillStacks(const HeroItemsPicks& picks, int32_t level,
+                                const heroes::Skill& skill) {
+  if (!skill.HasStacks()) return {};
+  return RangeKept(
+      dotacalc::builds::kMostUnboundedStacks, PresentPick(picks, skill).stacks, [&](int32_t value) {
+        return Whole(picks, level,
+                     WithPick(picks, skill, [value](auto& pick) { pick.stacks = value; }));
+      });
+}
+
+bool SkillSwitchAllowed(const HeroItemsPicks& picks, int32_t level, const heroes::Skill& skill,
+                        bool on) {
+  return Whole(picks, level, WithPick(picks, skill, [on](auto& pick) { pick.on = on; }));
+}
+
+std::vector<std::string> PickedNotes(const HeroItemsPicks& picks, int32_t level) {
+  HeroItemsPicks noted_picks = picks;
+  if (BrokenPickedSkillRule(picks, level)) noted_picks.skills = {};
   const dotacalc::builds::TBuildNotes noted =
-      dotacalc::builds::NotesOf(PickedBuild(picks, PrimaryAttribute::Strength));
+      dotacalc::builds::NotesOf(PickedBuild(noted_picks, PrimaryAttribute::Strength, level));
   std::vector<std::string> notes;
   if (noted.hero != nullptr && !noted.hero->notesZh.empty()) {
     notes.push_back(HeroChineseCaption(*noted.hero) + ' ' + HeroEnglishCaption(*noted.hero) + "：" +
@@ -164,6 +245,15 @@ std::vector<std::string> PickedNotes(const HeroItemsPicks& picks) {
   for (const heroes::Item* item : noted.items) {
     notes.push_back(std::string(item->nameZh) + ' ' + std::string(item->nameEn) + "：" +
                     std::string(item->notesZh));
+  }
+  for (const dotacalc::builds::TSkillEffectValue& part : noted.unfedSkills) {
+    notes.push_back(std::string(part.skill->nameEn) + "：报告中未计入：" +
+                    std::string(part.effect->notes));
+  }
+  for (const dotacalc::builds::TSkillEffectValue& part : noted.skillsNotHeld) {
+    notes.push_back(std::string(part.skill->nameEn) + "：" +
+                    dotacalc::HeroInputFieldOfEdit(part.effect->edit).caption + " " +
+                    part.value.Text(".") + " 未写入：该框只收整数。");
   }
   return notes;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// What the hero-and-items dialog picks: a hero and six item slots, the texts
-// it shows for them, how a slot's typed text is read, and the box texts the
+// What the hero-and-items dialog picks: a hero, six item slots and the
+// hero's learned skills, the texts it shows for them, how a slot's typed
+// text is read, how far each skill's stepper may go, and the box texts the
 // picks put in the window. No widgets and no Qt here: every text is UTF-8 in
 // the library's types, turned into the toolkit's strings at the widget's
 // edge, so that another platform's window reuses it whole; the picks are a
@@ -19,10 +20,12 @@
 #include "heroes/game_data.h"
 #include "heroes/name_search.h"
 
-// A hero, or none, and the inventory's slots, each empty or holding an item.
+// A hero, or none, the inventory's slots, each empty or holding an item,
+// and the hero's learned skills (none without a hero).
 struct HeroItemsPicks {
   const dotacalc::heroes::Hero* hero = nullptr;
   std::array<std::optional<dotacalc::heroes::ItemChoice>, dotacalc::heroes::kMaxItems> itemSlots;
+  dotacalc::builds::TBuildSkills skills;
 
   // The filled slots in slot order: itemSlots {Bracer, empty, Yasha, ...} give
   // {Bracer, Yasha}.
@@ -91,25 +94,78 @@ dotacalc::PrimaryAttribute PickedPrimary(const HeroItemsPicks& picks,
                                          dotacalc::PrimaryAttribute windowPrimary);
 
 // The build the picks stand for, on the shipped data set: the hero, the
-// filled slots in slot order and PickedPrimary; nothing typed, level 1.
+// filled slots in slot order, the skills, PickedPrimary and the window's
+// `level`; nothing typed.
 dotacalc::builds::TBuild PickedBuild(const HeroItemsPicks& picks,
-                                     dotacalc::PrimaryAttribute windowPrimary);
+                                     dotacalc::PrimaryAttribute windowPrimary,
+                                     int32_t level = dotacalc::kMinLevel);
 
-// The box texts the picks write into the window, the build library's
-// PickedBoxTexts of PickedBuild, each real with `separator`:
-// the hero's boxes (HeroBoxTexts) when a hero is picked, then every bonus box
-// of kItemBoxEdits (SumItemBonuses, "0" where no item gives anything), Power
-// Treads without an attribute taking PickedPrimary. The level and Edit28 are
-// never among them. Pudge with Bracer and Yasha and ".": Edit1 "25" ...
+// The box texts the picks write into the window at the window's `level`,
+// the build library's PickedBoxTexts of PickedBuild, each real with
+// `separator`: the hero's boxes (HeroBoxTexts) when a hero is picked, Edit8
+// when a skill in force sets the attack interval, then every bonus box of
+// kItemBoxEdits (SumItemBonuses with the skills' sums added, "0" where
+// nothing gives anything), Power Treads without an attribute taking
+// PickedPrimary, and Edit28 when a skill gives a magic resistance. The level
+// is never among them. Pudge with Bracer and Yasha and ".": Edit1 "25" ...
 // Edit8 "1.7" ... Edit13 "285", then Edit9 "0", Edit14 "6", Edit15 "19",
-// Edit16 "3", Edit20 "3", Edit22 "10", Edit24 "15", the others "0".
+// Edit16 "3", Edit20 "3", Edit22 "10", Edit24 "15", the others "0". Skills
+// that break a rule at `level` throw std::invalid_argument naming it.
 std::vector<dotacalc::heroes::BoxText> PickedBoxTexts(const HeroItemsPicks& picks,
                                                       dotacalc::PrimaryAttribute windowPrimary,
-                                                      std::string_view separator);
+                                                      std::string_view separator,
+                                                      int32_t level = dotacalc::kMinLevel);
+
+// The abilities of the picked hero a skill row is made for, in the table's
+// order (Attribute Bonus first); none without a hero.
+std::vector<const dotacalc::heroes::Skill*> PickedHeroSkills(const HeroItemsPicks& picks);
+
+// The skill-point rule the picks' skills break at hero level `level`
+// (the build library's BrokenSkillRule), or nullopt: Dragon Knight at level
+// 6 with Dragon Blood 4 gives "Dragon Blood level 4 needs hero level 7".
+std::optional<std::string> BrokenPickedSkillRule(const HeroItemsPicks& picks, int32_t level);
+
+// The skill points not yet spent at hero level `level`: one a level, less
+// the learned levels; negative when too many are spent. Dragon Knight at
+// 16 with Dragon Blood 4 and Attribute Bonus 3 has 9 left.
+int32_t SkillPointsLeft(const HeroItemsPicks& picks, int32_t level);
+
+// The values a stepper may take, lowest to highest, each keeping the build
+// whole, and the value it shows: a build broken by a lower level in the
+// window keeps Dragon Blood 4 at level 6 in a range of 0 to 4, so that
+// nothing is trimmed behind the player's back and a step down mends it. A
+// skill whose every value breaks a rule (the build broken by another
+// pick) gets 0 up to its present value.
+struct SkillStepRange {
+  int32_t lowest = 0;
+  int32_t highest = 0;
+
+  bool operator==(const SkillStepRange&) const = default;
+};
+
+// The learned levels `skill` may take at hero level `level`, every other
+// pick as it is: Dragon Knight's Dragon Blood at level 5 with nothing else
+// learned goes from 0 to 3; with Attribute Bonus 2 also from 0 to 3 (5
+// points at level 5); an ability levelled with another has {0, 0}.
+SkillStepRange LegalSkillLevels(const HeroItemsPicks& picks, int32_t level,
+                                const dotacalc::heroes::Skill& skill);
+
+// The stacks `skill` may have at hero level `level`: Flesh Heap at level 1
+// from 0 to the most the game allows at that level; {0, 0} unlearned.
+SkillStepRange LegalSkillStacks(const HeroItemsPicks& picks, int32_t level,
+                                const dotacalc::heroes::Skill& skill);
+
+// True when `skill`'s switch may be turned to `on` at hero level `level`:
+// Elder Dragon Form on once learned, never for a passive.
+bool SkillSwitchAllowed(const HeroItemsPicks& picks, int32_t level,
+                        const dotacalc::heroes::Skill& skill, bool on);
 
 // What the report cannot show about the picks, one line each, in Chinese:
 // the hero's note, then the note of each item that has one (once, in slot
-// order), each after the name it belongs to. Axe alone gives
+// order), each after the name it belongs to, then what a learned skill
+// gives that no box holds, in Chinese around the table's note. Axe alone gives
 // {"斧王 Axe：报告中未计入：基础生命回复 2（报告按 0.25 计算）。"}; Pudge with
 // Bracer gives none.
-std::vector<std::string> PickedNotes(const HeroItemsPicks& picks);
+// Skills that break a rule at `level` add no line (the dialog says the rule).
+std::vector<std::string> PickedNotes(const HeroItemsPicks& picks,
+                                     int32_t level = dotacalc::kMinLevel);

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The window's "英雄与物品…" button and its dialog, driven as a player does:
 // the button's place and tab stop, the hero list and its search, the item
-// slots and their completions, the notes, 确定 writing the boxes and the
-// radio buttons as the heroes library says (the report then equals the
-// core's for the same texts), 取消 changing nothing; the slots' reading on
-// its own; a screenshot of the window with the dialog open.
+// slots and their completions, the skill rows and their limits, the notes,
+// 确定 writing the boxes and the radio buttons as the heroes library says
+// (the report then equals the core's and the tool's for the same texts),
+// 取消 changing nothing; the slots' reading on its own; a screenshot of the
+// window with the dialog open.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QInputMethodEvent>
@@ -15,8 +17,10 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -180,6 +184,7 @@ class OpenedDialog {
     } else {
       Type(field, text);
     }
+    QApplication::processEvents();  // the skill rows of a new hero shown, as the event loop does
   }
 
   // Replaces slot n's text by typing, then leaves the slot with Tab, which
@@ -197,6 +202,19 @@ class OpenedDialog {
     if (popup->isVisible()) QTest::keyClick(popup, Qt::Key_Escape);
   }
 
+  // The stepper, switch or stacks of the ability `key`: skill("SkillLevel_",
+  // "dragon_knight_dragon_blood").
+  template <typename T = QSpinBox>
+  T* skill(const char* what, const QString& key) const {
+    return control<T>((QString::fromLatin1(what) + key).toLatin1().constData());
+  }
+
+  // Presses Up `times` in a stepper, as a player steps it.
+  void stepUp(QSpinBox* stepper, int times) const {
+    stepper->setFocus();
+    for (int n = 0; n < times; ++n) QTest::keyClick(stepper, Qt::Key_Up);
+  }
+
   QString notes() const { return control<QPlainTextEdit>("NotesView")->toPlainText(); }
   bool okEnabled() const { return control<QPushButton>("OkButton")->isEnabled(); }
 
@@ -206,6 +224,14 @@ class OpenedDialog {
  private:
   HeroItemsDialog* dialog_ = nullptr;
 };
+
+// The ability of the shipped table with `key`.
+const heroes::Skill& SkillOf(std::string_view key) {
+  for (const heroes::Skill& skill : heroes::DefaultGameData().Skills()) {
+    if (skill.key == key) return skill;
+  }
+  qFatal("no ability %s", std::string(key).c_str());
+}
 
 // The row of `hero` in the list.
 QTreeWidgetItem* RowOf(const QTreeWidget& list, const heroes::Hero& hero) {
@@ -784,15 +810,198 @@ class HeroItemsDialogTest : public QObject {
     QCOMPARE(again.slot(2)->currentText(), QStringLiteral("动力鞋 Power Treads（敏捷）"));
   }
 
+  // ---- The skills ----
+
+  // Dragon Knight at 16 with Dragon Blood 4 and Attribute Bonus 3: the boxes
+  // hold the hero's texts with the skills' bonuses typed by hand, and the
+  // report is the tool's for the same build.
+  void dragonKnightsSkillsFillTheBoxesTheToolFills() {
+    StartedForm started;
+    const heroes::Hero& knight = *heroes::DefaultGameData().HeroByKey("dragon_knight");
+    dotacalc::THeroInputTexts expected = WithPicks(WindowTexts(started), knight, {}, ".");
+    for (const auto& [edit, text] :
+         {std::pair{14, "6"}, {15, "6"}, {16, "6"}, {21, "12"}, {25, "5"}}) {
+      expected.Edit(edit) = text;
+    }
+    RaiseLevelTo(started, 16);
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("dragon_knight"));
+      opened.stepUp(opened.skill("SkillLevel_", QStringLiteral("dragon_knight_dragon_blood")), 4);
+      opened.stepUp(opened.skill("SkillLevel_", QStringLiteral("attribute_bonus")), 3);
+      QCOMPARE(opened.control<QLabel>("SkillPointsLabel")->text(),
+               QStringLiteral("等级16：剩余技能点 9"));
+      QVERIFY(opened.okEnabled());
+      opened.ok();
+    }
+    QCOMPARE(WindowTexts(started).edits, expected.edits);
+    started.click("Button1");
+    LineCollector core;
+    dotacalc::RunCalculation(expected, 16, PrimaryAttribute::Strength, ".", core);
+    QCOMPARE(started.paneText(), Lines(core.lines));
+    QProcess tool;
+    tool.start(QStringLiteral(DOTACALC_CLI), {"--hero=dragon_knight", "--level=16",
+                                              "--skill=dragon_blood:4", "--attribute-bonus=3"});
+    QVERIFY(tool.waitForFinished(60000));
+    QCOMPARE(QString::fromUtf8(tool.readAllStandardOutput()), Lines(core.lines));
+  }
+
+  // Each stepper stops where one more would break a rule at the window's
+  // level: the ability's maximum, the hero level its next level needs, the
+  // points left; the steps are "key:presses", the values "key:value".
+  void aStepperStopsAtItsLimit_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("the ability's maximum") << 16 << QStringList{"dragon_knight_dragon_blood:6"}
+                                           << QStringList{"dragon_knight_dragon_blood:4"};
+    QTest::newRow("the hero level a basic level needs")
+        << 5 << QStringList{"dragon_knight_dragon_blood:4"}
+        << QStringList{"dragon_knight_dragon_blood:3"};
+    QTest::newRow("an ultimate's first level at 6")
+        << 5 << QStringList{"dragon_knight_elder_dragon_form:2"}
+        << QStringList{"dragon_knight_elder_dragon_form:0"};
+    QTest::newRow("an ultimate's second level at 11")
+        << 10 << QStringList{"dragon_knight_elder_dragon_form:3"}
+        << QStringList{"dragon_knight_elder_dragon_form:1"};
+    QTest::newRow("the points left at the level")
+        << 3 << QStringList{"attribute_bonus:2", "dragon_knight_dragon_blood:2"}
+        << QStringList{"attribute_bonus:2", "dragon_knight_dragon_blood:1"};
+  }
+
+  void aStepperStopsAtItsLimit() {
+    QFETCH(int, level);
+    QFETCH(QStringList, steps);
+    QFETCH(QStringList, values);
+    StartedForm started;
+    RaiseLevelTo(started, level);
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("dragon_knight"));
+    for (const QString& step : steps) {
+      opened.stepUp(opened.skill("SkillLevel_", step.section(u':', 0, 0)),
+                    step.section(u':', 1).toInt());
+    }
+    for (const QString& value : values) {
+      QCOMPARE(opened.skill("SkillLevel_", value.section(u':', 0, 0))->value(),
+               value.section(u':', 1).toInt());
+    }
+    QVERIFY(opened.okEnabled());
+  }
+
+  // A switch and stacks wait for their ability to be learned; stacks stop
+  // at the most the game allows at the ability's level.
+  void switchesAndStacksFollowTheirAbility() {
+    StartedForm started;
+    RaiseLevelTo(started, 6);
+    OpenedDialog opened(started);
+    opened.search(QStringLiteral("dragon_knight"));
+    auto* form =
+        opened.skill<QCheckBox>("SkillOn_", QStringLiteral("dragon_knight_elder_dragon_form"));
+    QVERIFY(!form->isEnabled());
+    opened.stepUp(opened.skill("SkillLevel_", QStringLiteral("dragon_knight_elder_dragon_form")),
+                  1);
+    QVERIFY(form->isEnabled());
+    QTest::mouseClick(form, Qt::LeftButton);
+    QVERIFY(form->isChecked());
+    const dotacalc::builds::TSkillPick* pick =
+        opened.dialog().picks().skills.Find(SkillOf("dragon_knight_elder_dragon_form"));
+    QVERIFY(pick != nullptr && pick->on && pick->level == 1);
+
+    opened.search(QStringLiteral("lina"));
+    QVERIFY(opened.dialog().picks().skills.Empty());
+    auto* stacks = opened.skill("SkillStacks_", QStringLiteral("lina_fiery_soul"));
+    QVERIFY(!stacks->isEnabled());
+    opened.stepUp(opened.skill("SkillLevel_", QStringLiteral("lina_fiery_soul")), 1);
+    QVERIFY(stacks->isEnabled());
+    const int most = SkillOf("lina_fiery_soul").maxStacks.front();
+    opened.stepUp(stacks, most + 2);
+    QCOMPARE(stacks->value(), most);
+    QVERIFY(opened.okEnabled());
+  }
+
+  // What a learned skill gives that no box holds is said beside the items'
+  // notes: a value that is no fixed number of its box, and a sum that an
+  // integer box cannot hold whole.
+  void theNotesSayWhatASkillGivesThatNoBoxHolds_data() {
+    QTest::addColumn<QString>("hero");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QString>("skill");
+    QTest::addColumn<int>("levels");
+    QTest::addColumn<int>("stacks");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("no fixed number") << "drow_ranger" << 1 << "drow_ranger_trueshot" << 1 << 0
+                                     << "Precision Aura：报告中未计入：NOT EXPRESSIBLE";
+    QTest::newRow("a fraction in an integer box")
+        << "pudge" << 3 << "pudge_flesh_heap" << 2 << 1
+        << "Flesh Heap：额外力量 1.5 未写入：该框只收整数。";
+  }
+
+  void theNotesSayWhatASkillGivesThatNoBoxHolds() {
+    QFETCH(QString, hero);
+    QFETCH(int, level);
+    QFETCH(QString, skill);
+    QFETCH(int, levels);
+    QFETCH(int, stacks);
+    QFETCH(QString, note);
+    StartedForm started;
+    RaiseLevelTo(started, level);
+    OpenedDialog opened(started);
+    opened.search(hero);
+    opened.stepUp(opened.skill("SkillLevel_", skill), levels);
+    if (stacks > 0) opened.stepUp(opened.skill("SkillStacks_", skill), stacks);
+    QVERIFY2(opened.notes().contains(note), qPrintable(opened.notes()));
+    QVERIFY(opened.okEnabled());
+  }
+
+  // Skills accepted at one level and the window's level lowered: the next
+  // opening keeps them, says the rule they break and holds 确定 back until
+  // the player takes a level back; nothing is trimmed behind their back.
+  void skillsBrokenByALowerLevelAreSaidNotTrimmed() {
+    StartedForm started;
+    RaiseLevelTo(started, 7);
+    {
+      OpenedDialog opened(started);
+      opened.search(QStringLiteral("dragon_knight"));
+      opened.stepUp(opened.skill("SkillLevel_", QStringLiteral("dragon_knight_dragon_blood")), 4);
+      opened.ok();
+    }
+    auto* bar = started.control<QScrollBar>("ScrollBar1");
+    const QPoint arrow = ScrollBarPartCentre(*bar, QStyle::SC_ScrollBarSubLine);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, arrow);
+    QCOMPARE(bar->value(), 6);
+    OpenedDialog opened(started);
+    auto* blood = opened.skill("SkillLevel_", QStringLiteral("dragon_knight_dragon_blood"));
+    QCOMPARE(blood->value(), 4);
+    QVERIFY(!opened.okEnabled());
+    QVERIFY2(opened.notes().contains(u"技能：Dragon Blood level 4 needs hero level 7"),
+             qPrintable(opened.notes()));
+    blood->setFocus();
+    QTest::keyClick(blood, Qt::Key_Down);
+    QCOMPARE(blood->value(), 3);
+    QVERIFY(opened.okEnabled());
+  }
+
   // ---- Keyboard ----
 
   void theDialogsTabOrderRunsFromTheSearchToItsButtons() {
     StartedForm started;
     OpenedDialog opened(started);
     opened.search(QStringLiteral("pudge"));
-    const QStringList order = {"HeroSearch", "HeroList",     "ItemSlot1", "ItemSlot2",
-                               "ItemSlot3",  "ItemSlot4",    "ItemSlot5", "ItemSlot6",
-                               "OkButton",   "CancelButton", "HeroSearch"};
+    // Pudge's skill steppers after the slots; the stacks, held at 0 while
+    // Flesh Heap is unlearned, take no focus.
+    const QStringList order = {"HeroSearch",
+                               "HeroList",
+                               "ItemSlot1",
+                               "ItemSlot2",
+                               "ItemSlot3",
+                               "ItemSlot4",
+                               "ItemSlot5",
+                               "ItemSlot6",
+                               "SkillLevel_attribute_bonus",
+                               "SkillLevel_pudge_flesh_heap",
+                               "OkButton",
+                               "CancelButton",
+                               "HeroSearch"};
     QStringList trail{FocusName()};
     for (qsizetype i = 1; i < order.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
