@@ -194,6 +194,26 @@ Lines CsvFields(const std::string& record) {
   return fields;
 }
 
+// The records of a CSV text, each ended by CRLF outside quotes, which
+// must end the text too; a quoted field may hold line breaks.
+Lines CsvRecords(const std::string& text, std::string_view what) {
+  Lines records(1);
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (!quoted && text.compare(i, 2, "\r\n") == 0) {
+      records.emplace_back();
+      ++i;
+    } else {
+      records.back() += text[i];
+    }
+  }
+  if (!records.back().empty() || quoted)
+    fuzz::Fail(std::string(what) + ": last record not ended", text);
+  records.pop_back();
+  return records;
+}
+
 // The key of column `c` of `columns`: "str" for the second default one.
 std::string_view KeyOf(const TValueColumns& columns, size_t c) { return Statistic(columns[c]).key; }
 
@@ -511,7 +531,7 @@ void RequireLinesBeginWith(const Lines& fought, const Lines& plain, std::string_
 // reading back as the target's link.
 void CheckFightCsv(const std::string& fought, const std::string& plain,
                    const TCliRequest& request) {
-  const Lines records = SplitLines(fought, "\r\n", "fight csv");
+  const Lines records = CsvRecords(fought, "fight csv");
   const Lines plainRecords = SplitLines(plain, "\r\n", "csv");
   RequireLinesBeginWith(records, plainRecords, "fight csv");
   if (records.empty()) return;
