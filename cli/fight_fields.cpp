@@ -4,10 +4,12 @@
 #include "cli/fight_fields.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "builds/build_fight.h"
 #include "cli/picked_boxes.h"
 #include "core/utf8.h"
+#include "rows/csv_output.h"
 
 namespace dotacalc::cli {
 namespace {
@@ -46,12 +48,28 @@ std::vector<int> ShownFigures(const std::vector<std::optional<TFightFigures>>& f
   return shown;
 }
 
-// `text` quoted for JSON: only the target's link needs it.
+// `text` as a JSON string: quotes and backslashes escaped, control
+// characters as \u00XX, and a byte that begins no UTF-8 character as
+// U+FFFD, so that a link of any bytes stays one valid line:
+// JsonString("a\"b\n") is "\"a\\\"b\\u000a\"".
 std::string JsonString(std::string_view text) {
   std::string out = "\"";
-  for (const char c : text) {
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+  while (!text.empty()) {
+    const Utf8Character character = DecodeUtf8Character(text);
+    if (character.length == 0) {
+      out += "\uFFFD";
+      text.remove_prefix(1);
+      continue;
+    }
+    if (character.codePoint < 0x20 || character.codePoint == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(character.codePoint));
+      out += escaped;
+    } else {
+      if (text[0] == '"' || text[0] == '\\') out += '\\';
+      out.append(text.substr(0, character.length));
+    }
+    text.remove_prefix(character.length);
   }
   return out + "\"";
 }
@@ -125,11 +143,9 @@ std::string WithFightCsv(const std::string& csv,
     const std::optional<TFightFigures>& level = row - 1 < figures.size() ? figures[row - 1] : none;
     for (const int i : shown) out += "," + FieldOf(level, i);
     out += ",";
-    if (level)
-      out += target.find_first_of(",\"") == std::string_view::npos
-                 ? std::string(target)
-                 : "\"" + std::string(target) + "\"";
-    out += "\r\n";
+    // The target's link is one field as every CSV field is written: quoted
+    // with its quotes doubled when it holds a comma, a quote or a line break.
+    out += level ? rows::CsvRecord({std::string(target)}) : std::string("\r\n");
   }
   return out;
 }

@@ -10,7 +10,8 @@
 //   - a request gives the same status and messages in every format, and
 //     every line of every format reads back: the reports one per level, the
 //     table's rows aligned, the CSV's records and the JSON's objects with
-//     the same values, the table's with the separator in force; the notes
+//     the same values (a build with items adds its gold to the JSON), the
+//     table's with the separator in force; the notes
 //     of a hero or items ("dotacalc-cli: note: ...") come before the rest;
 //   - a listing of the heroes or items succeeds in every format with no
 //     message, one CSV record and one JSON line per row, every CSV record
@@ -25,7 +26,16 @@
 //     table, CSV and JSON, 0 or 1, and its CSV has one record per column
 //     and level in the columns' order (20 unless --statistics adds some), a
 //     difference exactly where both texts are numbers and "0" where they
-//     are the same.
+//     are the same;
+//   - a request with --fight (and --target) gives the status and messages
+//     of the same request without them, which the tool accepts too: its
+//     report is that request's with one "战斗:" block after each level's
+//     lines (none for a box that does not convert), its table, CSV and JSON
+//     rows are that request's with the figures after them, the CSV's
+//     fight_target field reading back as the target's link, and its
+//     comparison is that request's followed by the duels;
+//   - the skill options (--skill, --attribute-bonus, --list-skills) reach
+//     the checks above.
 // The input is cut at each NUL byte into arguments; an argument starting
 // with byte 1 is "--OPTION=" plus the rest and one starting with byte 2 is
 // "--OPTION" alone, OPTION chosen by its second byte, so the fuzzer reaches
@@ -39,8 +49,11 @@
 #include <variant>
 #include <vector>
 
+#include "builds/build.h"
+#include "builds/build_caption.h"
 #include "cli/cli_options.h"
 #include "cli/command_line.h"
+#include "cli/picked_boxes.h"
 #include "cli/run_command_line.h"
 #include "core/decimal_separator.h"
 #include "core/fp_environment.h"
@@ -65,7 +78,12 @@ std::vector<std::string> OptionNames() {
       "--help",    "--version", "--hero",        "--item",   "--list-heroes", "--list-items",
       "--explain", "--link",    "--compare-with"};
   for (const HeroInputField& field : kHeroInputFields) names.push_back(BoxOptionName(field));
-  names.push_back("--statistics");  // last, so that the seeds' options keep their bytes
+  names.push_back("--statistics");
+  // Appended after the others, so that the seeds' options keep their bytes.
+  for (const char* name :
+       {"--skill", "--attribute-bonus", "--list-skills", "--fight", "--target"}) {
+    names.push_back(name);
+  }
   return names;
 }
 
@@ -176,6 +194,26 @@ Lines CsvFields(const std::string& record) {
   return fields;
 }
 
+// The records of a CSV text, each ended by CRLF outside quotes, which
+// must end the text too; a quoted field may hold line breaks.
+Lines CsvRecords(const std::string& text, std::string_view what) {
+  Lines records(1);
+  bool quoted = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    if (!quoted && text.compare(i, 2, "\r\n") == 0) {
+      records.emplace_back();
+      ++i;
+    } else {
+      records.back() += text[i];
+    }
+  }
+  if (!records.back().empty() || quoted)
+    fuzz::Fail(std::string(what) + ": last record not ended", text);
+  records.pop_back();
+  return records;
+}
+
 // The key of column `c` of `columns`: "str" for the second default one.
 std::string_view KeyOf(const TValueColumns& columns, size_t c) { return Statistic(columns[c]).key; }
 
@@ -200,10 +238,20 @@ std::vector<Lines> ReadCsv(const std::string& out, const TValueColumns& columns)
   return rows;
 }
 
+// The "build_cost" member of a build's JSON objects: the gold of its
+// items, none for a build without items.
+std::string BuildCostMember(const TCliRequest& request) {
+  const builds::TBuild build = BuildOfRequest(request);
+  if (build.items.empty()) return {};
+  return "\"build_cost\": " + std::to_string(builds::BuildCost(build)) + ", ";
+}
+
 // Each JSON object line holds the CSV record's values: a number as its
-// text, a missing value as null, anything else as a string.
-void CheckJson(const std::string& out, const std::vector<Lines>& csv,
-               const TValueColumns& columns) {
+// text, a missing value as null, anything else as a string; a build with
+// items adds its gold before "error".
+void CheckJson(const std::string& out, const std::vector<Lines>& csv, const TCliRequest& request) {
+  const TValueColumns& columns = request.columns;
+  const std::string buildCost = BuildCostMember(request);
   const Lines lines = SplitLines(out, "\n", "json");
   if (lines.size() != csv.size() + 2 || lines.front() != "[" || lines.back() != "]") {
     fuzz::Fail("json lines do not match the csv records", out);
@@ -217,7 +265,7 @@ void CheckJson(const std::string& out, const std::vector<Lines>& csv,
                                                       : "\"" + field + "\"";
       wanted += "\"" + std::string(KeyOf(columns, c)) + "\": " + value + ", ";
     }
-    wanted += "\"error\": " + csv[r].back() + "}" + (r + 1 < csv.size() ? "," : "");
+    wanted += buildCost + "\"error\": " + csv[r].back() + "}" + (r + 1 < csv.size() ? "," : "");
     if (lines[r + 1] != wanted)
       fuzz::Fail("a json object differs from its csv record", lines[r + 1]);
   }
@@ -430,13 +478,138 @@ void CheckAskedStatistics(const std::vector<std::string>& args, const TCliReques
       fuzz::Fail("asked statistics changed a default column", asked[1].out);
     }
   }
-  CheckJson(asked[2].out, csv, request.columns);
+  CheckJson(asked[2].out, csv, request);
   CheckTable(asked[0].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)),
              request.columns);
 }
 
+// `args` without --fight and --target (with its link), however given.
+std::vector<std::string> WithoutFight(const std::vector<std::string>& args) {
+  std::vector<std::string> plain;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--target") {
+      ++i;  // its link
+    } else if (args[i] != "--fight" && !args[i].starts_with("--fight=") &&
+               !args[i].starts_with("--target=")) {
+      plain.push_back(args[i]);
+    }
+  }
+  return plain;
+}
+
+// `report` without its fight blocks: each from a line "战斗:" up to the
+// next report's separator; `blocks` counts them.
+Lines WithoutFightBlocks(const Lines& report, size_t& blocks) {
+  Lines kept;
+  bool inBlock = false;
+  blocks = 0;
+  for (const std::string& line : report) {
+    fuzz::RequireCleanLine(line, "fight report line");
+    if (line == "战斗:") {
+      inBlock = true;
+      ++blocks;
+    } else if (line == ReportSeparator) {
+      inBlock = false;
+    }
+    if (!inBlock) kept.push_back(line);
+  }
+  return kept;
+}
+
+// Every line of `fought` begins with the same line of `plain`, as many.
+void RequireLinesBeginWith(const Lines& fought, const Lines& plain, std::string_view what) {
+  if (fought.size() != plain.size()) fuzz::Fail(std::string(what) + ": lines added or lost", {});
+  for (size_t i = 0; i < plain.size(); ++i) {
+    if (!fought[i].starts_with(plain[i]))
+      fuzz::Fail(std::string(what) + ": a line changed", fought[i]);
+  }
+}
+
+// The fight CSV against the plain one: each record the plain record's
+// fields and then the figures, every record as wide as the header, whose
+// last field is "fight_target", and that field of a level with figures
+// reading back as the target's link.
+void CheckFightCsv(const std::string& fought, const std::string& plain,
+                   const TCliRequest& request) {
+  const Lines records = CsvRecords(fought, "fight csv");
+  const Lines plainRecords = SplitLines(plain, "\r\n", "csv");
+  RequireLinesBeginWith(records, plainRecords, "fight csv");
+  if (records.empty()) return;
+  const Lines header = CsvFields(records.front());
+  fuzz::Require(header.back() == "fight_target", "a fight csv header without fight_target");
+  const std::string target = request.targetLink.value_or("plain");
+  for (size_t r = 1; r < records.size(); ++r) {
+    const Lines fields = CsvFields(records[r]);
+    if (fields.size() != header.size())
+      fuzz::Fail("a fight csv record of the wrong width", records[r]);
+    if (!fields.back().empty() && fields.back() != target) {
+      fuzz::Fail("a fight csv target that does not read back", records[r]);
+    }
+  }
+}
+
+// The fight JSON against the plain one: each object line the plain one
+// with a "fight" member before its closing brace.
+void CheckFightJson(const std::string& fought, const std::string& plain) {
+  const Lines lines = SplitLines(fought, "\n", "fight json");
+  const Lines plainLines = SplitLines(plain, "\n", "json");
+  fuzz::Require(lines.size() == plainLines.size(), "fight json lines added or lost");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    fuzz::RequireCleanLine(lines[i], "fight json line");
+    const size_t close = plainLines[i].rfind('}');
+    if (!plainLines[i].starts_with("  {") || close == std::string::npos) {
+      fuzz::Require(lines[i] == plainLines[i], "fight json changed a line around the objects");
+      continue;
+    }
+    const std::string_view head = std::string_view(plainLines[i]).substr(0, close);
+    const std::string_view tail = std::string_view(plainLines[i]).substr(close);
+    if (!lines[i].starts_with(std::string(head) + ", \"fight\": ") || !lines[i].ends_with(tail)) {
+      fuzz::Fail("a fight json object is not its plain one with a fight member", lines[i]);
+    }
+  }
+}
+
+// A request with --fight against the same request without it (or
+// --target), which must be accepted too: the same status and messages,
+// and the plain output with the fight figures added.
+void CheckFight(const std::vector<std::string>& args, const TCliRequest& request) {
+  const std::vector<std::string> plainArgs = WithoutFight(args);
+  if (!std::holds_alternative<TCliRequest>(ParseCommandLine(plainArgs))) {
+    fuzz::Fail("a fight accepted whose request without it is not", {});
+  }
+  const Outcome fought = Run(args);
+  const Outcome plain = Run(plainArgs);
+  fuzz::Require(fought.status == plain.status && fought.err == plain.err,
+                "a fight changed the status or the messages");
+  if (request.other) {  // a comparison's table, then the duels
+    fuzz::Require(fought.out.starts_with(plain.out), "a fight changed the comparison");
+    for (const std::string& line : SplitLines(fought.out, "\n", "duel")) {
+      fuzz::RequireCleanLine(line, "duel line");
+    }
+    return;
+  }
+  if (request.format == TOutputFormat::Report) {
+    size_t blocks = 0;
+    const Lines kept = WithoutFightBlocks(SplitLines(fought.out, "\n", "fight report"), blocks);
+    if (kept != SplitLines(plain.out, "\n", "report")) {
+      fuzz::Fail("a fight changed the report's lines", fought.out);
+    }
+    const TLevelRange levels = request.Levels();
+    const bool badBox = !WithoutNotes(plain.err).empty();
+    fuzz::Require(blocks == (badBox ? 0u : static_cast<size_t>(levels.last - levels.first + 1)),
+                  "not one fight block per level");
+    return;
+  }
+  if (request.format == TOutputFormat::Csv) return CheckFightCsv(fought.out, plain.out, request);
+  if (request.format == TOutputFormat::Json) return CheckFightJson(fought.out, plain.out);
+  const Lines lines = SplitLines(fought.out, "\n", "fight table");
+  for (const std::string& line : lines) fuzz::RequireCleanLine(line, "fight table line");
+  RequireLinesBeginWith(lines, SplitLines(plain.out, "\n", "table"), "fight table");
+}
+
 void CheckRequest(const std::vector<std::string>& args, const TCliRequest& request) {
   if (request.listing) return CheckListing(args);
+  if (request.fight) return CheckFight(args, request);
   if (request.explain) return CheckExplained(args);
   if (request.other) return CheckComparison(args, request);
   if (WithoutStatistics(args).size() != args.size()) return CheckAskedStatistics(args, request);
@@ -465,7 +638,7 @@ void CheckRequest(const std::vector<std::string>& args, const TCliRequest& reque
     anyFailed = anyFailed || failed[r];
   }
   fuzz::Require(anyFailed == (status == ExitStatus::ErrorLines), "the status hides a fault");
-  CheckJson(formats[3].out, csv, request.columns);
+  CheckJson(formats[3].out, csv, request);
   // The environment names no locale here: the separator is the option's or ".".
   CheckTable(formats[1].out, csv, request.decimalSeparator.value_or(std::string(kFullStop)),
              request.columns);

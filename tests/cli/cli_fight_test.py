@@ -11,11 +11,12 @@ Usage: cli_fight_test.py PATH_TO_DOTACALC_CLI [unittest arguments...]
 """
 
 import csv
+import io
 import os
 import re
 from fractions import Fraction
 
-from cli_harness import CliTestCase, main, run_cli
+from cli_harness import CliTestCase, main, run_cli, run_cli_bytes
 
 DATA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data")
 
@@ -441,6 +442,27 @@ class FightFields(CliTestCase):
                     self.assertIn('"%s": %s' % (key, shown[label]), line)
                     self.assertEqual(Fraction(str(obj["fight"][key])), Fraction(shown[label]))
             self.assertEqual(record["fight_target"], PA_BUTTERFLY)
+
+    def test_any_target_link_reads_back(self):
+        # The link is echoed as given: CSV quotes it with its quotes doubled
+        # and JSON escapes it, line breaks and control characters included.
+        import json
+        for link in ('x"y,z#hero=axe', "x\ty\nz#hero=axe", 'a\\"\x7f#hero=axe'):
+            args = ["--hero=pudge", "--fight", "--target=" + link]
+            with self.subTest(link=link):
+                code, csv_text, _ = run_cli(args + ["--format=csv"])
+                self.assertEqual(code, 0)
+                records = list(csv.DictReader(io.StringIO(csv_text, newline="")))
+                self.assertEqual([r["fight_target"] for r in records], [link])
+                _, json_text, _ = run_cli(args + ["--format=json"])
+                self.assertEqual(len(json_text.split("\n")), 4)  # "[", the object, "]", ""
+                self.assertEqual(json.loads(json_text)[0]["fight"]["target"], link)
+
+        code, json_text, _ = run_cli_bytes(["--hero=pudge", "--fight",
+                                            b"--target=\xff#hero=axe", "--format=json"])
+        self.assertEqual(code, 0)
+        self.assertEqual(json.loads(json_text.decode("utf-8"))[0]["fight"]["target"],
+                         "\ufffd#hero=axe")
 
     def test_the_records_keep_their_own_fields_first(self):
         for fmt in ("table", "csv", "json"):
