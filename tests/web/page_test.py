@@ -813,7 +813,9 @@ class Skills(PageCase):
         set_level(16)
         press_skill("dragon_blood", "+", 4)
         press_skill("attribute_bonus", "+", 3)
+        stepped = table_rows()
         by_id("Button1").click()
+        self.assertEqual(table_rows(), stepped, "the table follows the steppers")
         tool = cli_output(16, "str", {}, "--hero=dragon_knight", "--skill=dragon_blood:4",
                           "--attribute-bonus=3")
         self.assertEqual(pane(), tool)

@@ -116,10 +116,12 @@ class Page {
     this.afterPicks();
   }
 
-  // A stepper, switch or count changed: the bonus boxes take the skills.
+  // A stepper, switch or count changed: the bonus boxes take the skills,
+  // and the chart and table show the build they make.
   pickSkills() {
     writeBoxTexts(this.itemPicks().boxes);
     this.afterPicks();
+    this.drawLevels();
   }
 
   // The level moved: the skills' steppers and points follow it, and the
