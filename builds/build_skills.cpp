@@ -41,13 +41,6 @@ bool Learned(const TBuildSkills& skills, const TSkillPick& pick) {
       [&](const heroes::SkillEffect& e) { return EffectLevel(skills, pick, e) > 0; });
 }
 
-// The most stacks of a pick at its level; kMostUnboundedStacks where the game sets none.
-int32_t MostStacks(const TSkillPick& pick) {
-  const std::vector<int>& most = pick.skill->maxStacks;
-  if (most.empty() || pick.level < 1) return kMostUnboundedStacks;
-  return most.at(static_cast<size_t>(pick.level) - 1);
-}
-
 // The rule one pick breaks on its own, or nullopt.
 std::optional<std::string> BrokenPickRule(const TBuildSkills& skills, const TSkillPick& pick,
                                           int32_t heroLevel) {
@@ -159,12 +152,23 @@ bool TSkillBonuses::AnyBox() const {
          std::any_of(given.begin(), given.end(), [](bool box) { return box; });
 }
 
+int32_t MostStacks(const TSkillPick& pick) {
+  const std::vector<int>& most = pick.skill->maxStacks;
+  if (most.empty() || pick.level < 1) return kMostUnboundedStacks;
+  return most.at(static_cast<size_t>(pick.level) - 1);
+}
+
+int32_t SkillPointsSpent(const TBuildSkills& skills) {
+  int32_t points = 0;
+  for (const TSkillPick& pick : skills.picks) points += pick.level;
+  return points;
+}
+
 std::optional<std::string> BrokenSkillRule(const heroes::TGameData& data, const heroes::Hero* hero,
                                            int32_t level, const TBuildSkills& skills) {
   if (skills.Empty()) return std::nullopt;
   if (hero == nullptr) return "skills are a hero's: pick the hero first";
   const std::vector<const heroes::Skill*> own = data.SkillsOf(*hero);
-  int32_t points = 0;
   for (size_t index = 0; index < skills.picks.size(); ++index) {
     const TSkillPick& pick = skills.picks[index];
     if (pick.skill == nullptr) return "a skill pick without its ability";
@@ -175,9 +179,8 @@ std::optional<std::string> BrokenSkillRule(const heroes::TGameData& data, const 
       if (skills.picks[before].skill == pick.skill) return Name(*pick.skill) + " is set twice";
     }
     if (std::optional<std::string> broken = BrokenPickRule(skills, pick, level)) return broken;
-    points += pick.level;
   }
-  if (points > level) {
+  if (const int32_t points = SkillPointsSpent(skills); points > level) {
     return std::to_string(points) + " skill points at hero level " + std::to_string(level) +
            ": one point per hero level";
   }

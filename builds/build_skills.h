@@ -50,6 +50,16 @@ inline constexpr int kSkillMagicResistEdit = 28;
 // Stacks of an ability the game sets no maximum for: the most a build takes.
 inline constexpr int32_t kMostUnboundedStacks = 1000;
 
+// The most stacks a pick takes at its level (pick.skill set); kMostUnboundedStacks
+// where the game sets none or the ability is not learned. Flesh Heap at
+// level 1 takes kMostUnboundedStacks.
+int32_t MostStacks(const TSkillPick& pick);
+
+// The skill points `skills` spend: one a learned level of each ability
+// (one levelled with another spends none). Dragon Blood 4 and Attribute
+// Bonus 3 spend 7.
+int32_t SkillPointsSpent(const TBuildSkills& skills);
+
 // The first skill-point rule `skills` breaks for `hero` at hero level
 // `level`, as a sentence a player reads; nullopt for a legal build. The
 // rules: each ability is one of the hero's; a level from 0 to its maximum;

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "builds/build_caption.h"
 #include "builds/build_link.h"
 #include "builds/link_names.h"
+#include "builds/skill_names.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/explanation.h"
@@ -447,6 +449,40 @@ val HeroPick(const std::string& key, const std::string& separator) {
   return pick;
 }
 
+// The skills the texts `skillTexts` (an array, as SkillTexts writes them:
+// "dragon_blood:4", "warcry:on", "flesh_heap:stacks=3") set for `hero`:
+// each text that names one of its abilities with a value that reads, in
+// order; the others add nothing. None without a hero.
+builds::TBuildSkills SkillsOfTexts(const heroes::Hero* hero, const val& skillTexts) {
+  builds::TBuildSkills skills;
+  if (hero == nullptr) return skills;
+  for (const std::string& text : emscripten::vecFromJSArray<std::string>(skillTexts)) {
+    const size_t colon = text.rfind(':');
+    if (colon == std::string::npos) continue;
+    const std::string_view name = std::string_view(text).substr(0, colon);
+    const std::vector<const heroes::Skill*> named =
+        builds::SkillsNamed(heroes::DefaultGameData(), *hero, name);
+    if (named.size() != 1) continue;
+    builds::TBuildSkills tried = skills;
+    if (builds::ApplySkillValue(*named[0], std::string_view(text).substr(colon + 1),
+                                tried.PickOf(*named[0]))
+            .empty()) {
+      skills = std::move(tried);
+    }
+  }
+  return skills;
+}
+
+// `build` with the skills of `skillTexts` for its hero at its level, or
+// none of them when together they break a skill-point rule: the page shows
+// that rule (SkillSteppers) and the boxes get nothing from them.
+void SetLegalSkills(builds::TBuild& build, const val& skillTexts) {
+  builds::TBuildSkills skills = SkillsOfTexts(build.hero, skillTexts);
+  if (!builds::BrokenSkillRule(*build.data, build.hero, build.level, skills)) {
+    build.skills = std::move(skills);
+  }
+}
+
 // A build of `hero` (or none) and the item slots `choices` (texts as
 // ChoiceText writes them; one that names no one item is left out, and those
 // past maxItems), Power Treads left to the primary taking `primary`.
@@ -491,16 +527,19 @@ val ItemPicks(const val& choices, int heroPrimary, const std::string& separator)
   return picks;
 }
 
-// What the hero of `heroKey` (none for "" or a key of no hero) and the item
-// slots `choices` give each box with the primary attribute `primary`:
+// What the hero of `heroKey` (none for "" or a key of no hero), the item
+// slots `choices` and the skills `skillTexts` at `level` (SetLegalSkills)
+// give each box with the primary attribute `primary`:
 // {texts, heroNote, itemNotes}, texts[n - 1] the text of box n (the
 // initial text where they give nothing), the hero's note ("" for most) and
 // [{name, note}] as itemPicks gives them. "pudge" and ["yasha"]: texts[0]
 // "25", texts[21] "16", heroNote "".
 val GivenBoxes(const std::string& heroKey, const val& choices, int primary,
-               const std::string& separator) {
-  const builds::TBuild build =
+               const std::string& separator, int level, const val& skillTexts) {
+  builds::TBuild build =
       BuildOfPicks(heroes::DefaultGameData().HeroByKey(heroKey), choices, primary);
+  build.level = level;
+  SetLegalSkills(build, skillTexts);
   const THeroInputTexts texts = builds::PickedTexts(build, separator);
   const builds::TBuildNotes noted = builds::NotesOf(build);
   val given = val::object();
@@ -547,8 +586,17 @@ val LinkObject(const rows::TShareLink& link) {
   return object;
 }
 
+// The skill texts a link's build keeps (those its hero has, all of them
+// legal together), as SkillTexts writes them.
+val LinkSkillTexts(const builds::TBuild& build) {
+  if (build.hero == nullptr) return val::array();
+  return StringArray(builds::SkillTexts(*build.data, *build.hero, build.skills));
+}
+
 // What the page's fragment (with or without "#") sets, read as dotacalc-cli
-// --link reads it, with its hero and items found: LinkObject's fields, the
+// --link reads it, with its hero and items found: LinkObject's fields and
+// `skills`, the skill= texts its build keeps (a skill the hero lacks, or all
+// of them when they break a skill-point rule, named in the notice), the
 // baseline its vs= carries (LinkObject's fields and `fragment`, its own
 // decoded fragment, or null), and `notice`, the parts neither could use
 // with their reasons, bounded ("" when all were used).
@@ -556,15 +604,20 @@ val LinkObject(const rows::TShareLink& link) {
 // baseline {fragment: "level=2", level: 2, ...} and the notice
 // "链接中未能采用：“level=30”（等级须为1到25的整数）".
 val ReadLink(const std::string& fragment) {
-  rows::TShareLink link = rows::ReadShareLink(fragment);
-  builds::ReadLinkNames(heroes::DefaultGameData(), link);
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  rows::TShareLink link;
+  const builds::TBuild build =
+      builds::ReadBuildLink(fragment, data, PrimaryAttribute::Intelligence, link);
   std::optional<rows::TShareLink> baseline;
   val result = LinkObject(link);
+  result.set("skills", LinkSkillTexts(build));
   result.set("baseline", val::null());
   if (link.baseline) {
     baseline = rows::ReadShareLink(*link.baseline, rows::TLinkSide::Baseline);
-    builds::ReadLinkNames(heroes::DefaultGameData(), *baseline);
+    builds::ReadLinkNames(data, *baseline);
     val baselineObject = LinkObject(*baseline);
+    baselineObject.set("skills", LinkSkillTexts(builds::BuildOfLink(
+                                     *baseline, data, PrimaryAttribute::Intelligence)));
     baselineObject.set("fragment", *link.baseline);
     result.set("baseline", baselineObject);
   }
@@ -573,13 +626,14 @@ val ReadLink(const std::string& fragment) {
 }
 
 // The page's build: the hero of `heroKey` ("" for none), the item slots'
-// choices, the level and primary attribute, and every box (joined by "\n")
-// typed as it stands.
+// choices, the level and primary attribute, every box (joined by "\n")
+// typed as it stands, and the skills of `skillTexts` (SetLegalSkills).
 builds::TBuild PageBuild(int level, int primary, const std::string& heroKey, const val& itemChoices,
-                         const std::string& joinedTexts) {
+                         const std::string& joinedTexts, const val& skillTexts) {
   builds::TBuild build =
       BuildOfPicks(heroes::DefaultGameData().HeroByKey(heroKey), itemChoices, primary);
   build.level = level;
+  SetLegalSkills(build, skillTexts);
   const THeroInputTexts texts = TextsOfBoxes(joinedTexts);
   for (int edit = 1; edit <= kHeroInputTextCount; ++edit) build.Type(edit, texts.Edit(edit));
   return build;
@@ -589,29 +643,233 @@ builds::TBuild PageBuild(int level, int primary, const std::string& heroKey, con
 // (BuildLinkFragment): the level, the primary attribute's code, the
 // separator, the hero's key ("" for none), the item slots' choices, the
 // boxes' texts (joined by "\n"), each written where it differs from what the
-// hero and items give it, and the baseline's fragment ("" for none). Level
+// hero, items and skills give it, the baseline's fragment ("" for none) and
+// the skills' texts, each a skill= part. Level
 // 6, agility, Pudge, Bracer and box 14 changed to "5":
 // "level=6&primary=agi&hero=pudge&item=bracer&bonus-str=5".
 std::string LinkFragment(int level, int primary, const std::string& separator,
                          const std::string& heroKey, const val& itemChoices,
-                         const std::string& joinedTexts, const std::string& baseline) {
-  return builds::BuildLinkFragment(PageBuild(level, primary, heroKey, itemChoices, joinedTexts),
-                                   separator,
-                                   baseline.empty() ? std::nullopt : std::optional(baseline));
+                         const std::string& joinedTexts, const std::string& baseline,
+                         const val& skillTexts) {
+  return builds::BuildLinkFragment(
+      PageBuild(level, primary, heroKey, itemChoices, joinedTexts, skillTexts), separator,
+      baseline.empty() ? std::nullopt : std::optional(baseline));
 }
 
 // What names the page's build (the same arguments as LinkFragment's, but
-// the baseline): {caption, cost}, the build library's BuildCaption with
+// the baseline, the skills' texts last): {caption, cost}, the build library's BuildCaption with
 // `separator` and BuildCostCaption. Level 11, Pudge, Bracer and Yasha with
 // the boxes they give: {"帕吉 · 11级 · 护腕、夜叉", "物品总价：2575金"}; a box
 // changed by hand makes the caption "自定义".
 val NamedBuild(int level, int primary, const std::string& separator, const std::string& heroKey,
-               const val& itemChoices, const std::string& joinedTexts) {
-  const builds::TBuild build = PageBuild(level, primary, heroKey, itemChoices, joinedTexts);
+               const val& itemChoices, const std::string& joinedTexts, const val& skillTexts) {
+  const builds::TBuild build =
+      PageBuild(level, primary, heroKey, itemChoices, joinedTexts, skillTexts);
   val named = val::object();
   named.set("caption", builds::BuildCaption(build, separator));
   named.set("cost", builds::BuildCostCaption(build));
   return named;
+}
+
+// ---- Skills: the steppers, switches and stack counts of the hero's
+// ---- abilities, each move the build library allows, and what the skills
+// ---- write into the boxes.
+
+// One change of a stepper, a switch or a stack count.
+enum class TSkillChange { Level, On, Stacks };
+
+// `skills` with the pick of `skill` changed to `value` (a level, 1 or 0 for
+// the switch, a stack count); unlearning an ability switches it off and
+// drops its stacks. Nullopt when the build library refuses the result: a
+// legal build only moves to a legal one, and one that breaks a rule (the
+// hero level lowered below it) only towards fewer points, switches and
+// stacks.
+std::optional<builds::TBuildSkills> ChangedSkills(const heroes::Hero& hero, int level,
+                                                  const builds::TBuildSkills& skills,
+                                                  const heroes::Skill& skill, TSkillChange change,
+                                                  int value) {
+  builds::TBuildSkills tried = skills;
+  builds::TSkillPick& pick = tried.PickOf(skill);
+  const builds::TSkillPick before = pick;
+  if (change == TSkillChange::Level) pick.level = value;
+  if (change == TSkillChange::On) pick.on = value != 0;
+  if (change == TSkillChange::Stacks) pick.stacks = value;
+  if (skill.Learnable() && pick.level == 0) pick = {&skill, 0, false, 0};
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  if (!builds::BrokenSkillRule(data, &hero, level, tried)) return tried;
+  const bool wasBroken = builds::BrokenSkillRule(data, &hero, level, skills).has_value();
+  const bool towardsFewer = pick.level <= before.level && pick.stacks <= before.stacks &&
+                            (pick.on <= before.on) && !(pick == before);
+  if (wasBroken && towardsFewer) return tried;
+  return std::nullopt;
+}
+
+// The skill of `hero` whose short name (SkillShortName) is `name`, or nullptr.
+const heroes::Skill* SkillOfShortName(const heroes::Hero& hero, const std::string& name) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  for (const heroes::Skill* skill : data.SkillsOf(hero)) {
+    if (builds::SkillShortName(data, hero, *skill) == name) return skill;
+  }
+  return nullptr;
+}
+
+// The notes beside `skill`: what its effects in force give that no box
+// holds, as the tool's notes word them.
+val SkillNotes(const builds::TBuildNotes& notes, const heroes::Skill& skill) {
+  val texts = val::array();
+  for (const builds::TSkillEffectValue& part : notes.unfedSkills) {
+    if (part.skill == &skill) {
+      texts.call<void>("push", "不计入报告：" + std::string(part.effect->notes));
+    }
+  }
+  for (const builds::TSkillEffectValue& part : notes.skillsNotHeld) {
+    if (part.skill != &skill) continue;
+    texts.call<void>("push", std::string(HeroInputFieldOfEdit(part.effect->edit).caption) + " " +
+                                 part.value.Text(".") + " 不计入报告：该框只收整数");
+  }
+  return texts;
+}
+
+// One ability's stepper, switch and count: {name, nameEn, learnable,
+// levelledWith, level, maxLevel, canRaise, canLower, hasSwitch, on,
+// canSwitch, hasStacks, stacks, maxStacks, canAddStack, canRemoveStack,
+// notes}; each "can" says whether the build library takes that move.
+val SkillStepper(const heroes::Hero& hero, int level, const builds::TBuildSkills& skills,
+                 const heroes::Skill& skill, const builds::TBuildNotes& notes) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  const builds::TSkillPick* found = skills.Find(skill);
+  const builds::TSkillPick pick = found != nullptr ? *found : builds::TSkillPick{&skill};
+  const auto allows = [&](TSkillChange change, int value) {
+    return ChangedSkills(hero, level, skills, skill, change, value).has_value();
+  };
+  val entry = val::object();
+  entry.set("name", builds::SkillShortName(data, hero, skill));
+  entry.set("nameEn", std::string(skill.nameEn));
+  entry.set("learnable", skill.Learnable());
+  std::string levelledWith;
+  for (const heroes::Skill* other : data.SkillsOf(hero)) {
+    if (!skill.levelledWith.empty() && other->key == skill.levelledWith) {
+      levelledWith = std::string(other->nameEn);
+    }
+  }
+  entry.set("levelledWith", levelledWith);
+  entry.set("level", pick.level);
+  entry.set("maxLevel", skill.maxLevel);
+  entry.set("canRaise", skill.Learnable() && allows(TSkillChange::Level, pick.level + 1));
+  entry.set("canLower",
+            skill.Learnable() && pick.level > 0 && allows(TSkillChange::Level, pick.level - 1));
+  entry.set("hasSwitch", skill.HasSwitch());
+  entry.set("on", pick.on);
+  entry.set("canSwitch", skill.HasSwitch() && allows(TSkillChange::On, pick.on ? 0 : 1));
+  entry.set("hasStacks", skill.HasStacks());
+  entry.set("stacks", pick.stacks);
+  entry.set("maxStacks", builds::MostStacks(pick));
+  entry.set("canAddStack", skill.HasStacks() && allows(TSkillChange::Stacks, pick.stacks + 1));
+  entry.set("canRemoveStack",
+            skill.HasStacks() && pick.stacks > 0 && allows(TSkillChange::Stacks, pick.stacks - 1));
+  entry.set("notes", SkillNotes(notes, skill));
+  return entry;
+}
+
+// The skills panel of the hero of `heroKey` at `level` with the skills of
+// `skillTexts`: {texts, pointsLeft, pointsCaption, broken, skills}, texts
+// the skills as read (SkillTexts), the points the level leaves, the rule
+// the skills break at this level ("" for none; then they add nothing until
+// lowered) and one SkillStepper a skill of the hero, in the table's order.
+// Null for a key of no hero. Dragon Knight at 16 with ["dragon_blood:4",
+// "attribute_bonus:3"]: pointsLeft 9, "剩余技能点：9", broken "".
+val SkillSteppers(const std::string& heroKey, int level, const val& skillTexts) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  const heroes::Hero* hero = data.HeroByKey(heroKey);
+  if (hero == nullptr) return val::null();
+  const builds::TBuildSkills skills = SkillsOfTexts(hero, skillTexts);
+  const std::optional<std::string> broken = builds::BrokenSkillRule(data, hero, level, skills);
+  builds::TBuild build;
+  build.data = &data;
+  build.hero = hero;
+  build.level = level;
+  if (!broken) build.skills = skills;
+  const builds::TBuildNotes notes = builds::NotesOf(build);
+  const int32_t left = level - builds::SkillPointsSpent(skills);
+  val panel = val::object();
+  panel.set("texts", StringArray(builds::SkillTexts(data, *hero, skills)));
+  panel.set("pointsLeft", left);
+  panel.set("pointsCaption", "剩余技能点：" + IntText(left));
+  panel.set("broken", broken.value_or(""));
+  val steppers = val::array();
+  for (const heroes::Skill* skill : data.SkillsOf(*hero)) {
+    steppers.call<void>("push", SkillStepper(*hero, level, skills, *skill, notes));
+  }
+  panel.set("skills", steppers);
+  return panel;
+}
+
+// The skill texts after one move of the ability named `name` (its short
+// name) of the hero of `heroKey` at `level`: `change` "level", "on" or
+// "stacks" set to `value`. Null when the build library refuses the move
+// (ChangedSkills) or names nothing. Dragon Knight at 6, [] and
+// ("dragon_blood", "level", 1) give ["dragon_blood:1"]; a fourth level at
+// 6 gives null.
+val ChangeSkill(const std::string& heroKey, int level, const val& skillTexts,
+                const std::string& name, const std::string& change, int value) {
+  const heroes::TGameData& data = heroes::DefaultGameData();
+  const heroes::Hero* hero = data.HeroByKey(heroKey);
+  const heroes::Skill* skill = hero == nullptr ? nullptr : SkillOfShortName(*hero, name);
+  const std::optional<TSkillChange> kind = change == "level" ? std::optional(TSkillChange::Level)
+                                           : change == "on"  ? std::optional(TSkillChange::On)
+                                           : change == "stacks"
+                                               ? std::optional(TSkillChange::Stacks)
+                                               : std::nullopt;
+  if (skill == nullptr || !kind) return val::null();
+  const std::optional<builds::TBuildSkills> changed =
+      ChangedSkills(*hero, level, SkillsOfTexts(hero, skillTexts), *skill, *kind, value);
+  if (!changed) return val::null();
+  return StringArray(builds::SkillTexts(data, *hero, *changed));
+}
+
+// True when some skill of `hero` has an effect on box `edit`.
+bool HeroHasSkillOnBox(const heroes::Hero& hero, int edit) {
+  for (const heroes::Skill* skill : heroes::DefaultGameData().SkillsOf(hero)) {
+    for (const heroes::SkillEffect& effect : skill->effects) {
+      if (effect.edit == edit) return true;
+    }
+  }
+  return false;
+}
+
+// What the picks write into the boxes after a skill or a slot changed:
+// {boxes}, the bonus boxes with the items' and the skills' sums (as
+// itemPicks, with the hero's skills), Edit8 where a skill of the hero sets
+// the attack interval (the hero's own while it is off) and Edit28 where one
+// gives a magic resistance (its initial text while none does). The hero's
+// other boxes are never among them. Dragon Knight at 16 with
+// ["dragon_blood:4", "attribute_bonus:3"]: Edit14 "6", Edit21 "12", ...
+val SkillPicks(const std::string& heroKey, const val& choices, int primary,
+               const std::string& separator, int level, const val& skillTexts) {
+  const heroes::Hero* hero = heroes::DefaultGameData().HeroByKey(heroKey);
+  builds::TBuild build = BuildOfPicks(hero, choices, primary);
+  build.level = level;
+  SetLegalSkills(build, skillTexts);
+  std::vector<int> edits(heroes::kItemBoxEdits.begin(), heroes::kItemBoxEdits.end());
+  for (const int edit : {builds::kAttackIntervalEdit, builds::kSkillMagicResistEdit}) {
+    if (hero != nullptr && HeroHasSkillOnBox(*hero, edit)) edits.push_back(edit);
+  }
+  const auto wanted = [&edits](int edit) {
+    return std::find(edits.begin(), edits.end(), edit) != edits.end();
+  };
+  std::vector<heroes::BoxText> boxes;
+  for (heroes::BoxText& box : builds::PickedBoxTexts(build, separator)) {
+    if (wanted(box.edit)) boxes.push_back(std::move(box));
+  }
+  for (const int edit : edits) {
+    const auto written = [edit](const heroes::BoxText& box) { return box.edit == edit; };
+    if (std::none_of(boxes.begin(), boxes.end(), written)) {
+      boxes.push_back({edit, builds::PickedTexts(build, separator).Edit(edit)});
+    }
+  }
+  val picks = val::object();
+  picks.set("boxes", BoxTextArray(boxes));
+  return picks;
 }
 
 }  // namespace
@@ -643,4 +901,7 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("readLink", &ReadLink);
   emscripten::function("linkFragment", &LinkFragment);
   emscripten::function("namedBuild", &NamedBuild);
+  emscripten::function("skillSteppers", &SkillSteppers);
+  emscripten::function("changeSkill", &ChangeSkill);
+  emscripten::function("skillPicks", &SkillPicks);
 }

@@ -9,7 +9,8 @@ calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
 (report, pane and the redrawn chart and table), the same press as one frame
 sees it with a pinned baseline and a chosen value (the comparison and the
 explanation besides, the chart drawn and the page laid out), the 10th and the
-1,000th press into a pane that keeps every line, a key press in the hero
+1,000th press into a pane that keeps every line, a skill stepper's step (the
+boxes, steppers, chart and table redrawn), a key press in the hero
 picker and in an item slot (the core's search over every hero or item, the
 list redrawn and laid out), and the time from the start of navigation until
 the page is interactive (boxes filled, handlers connected). Each figure is
@@ -96,6 +97,32 @@ document.getElementById('Memo1').value = '';
 """
 PANE_PRESSES = 1000
 
+# A skill stepper's "+" and "−" of Dragon Blood at level 16, one after the
+# other, each as a frame gets it, in microseconds: the core's moves and
+# boxes, the steppers, the address, the chart and the table redrawn, and the
+# page laid out; the median step.
+SKILL_STEP_BUILD = "level=16&hero=dragon_knight"
+SKILL_STEP_SCRIPT = """
+const [steps] = arguments;
+const done = arguments[arguments.length - 1];
+const button = (sign) => document.querySelector(
+  `#SkillList [data-skill="dragon_blood"] button:${sign === '+' ? 'last' : 'first'}-of-type`);
+(async () => {
+  const times = [];
+  for (let i = 0; i < steps; ++i) {
+    await new Promise((resolve) => setTimeout(resolve, 0));
+    const start = performance.now();
+    button(i % 2 === 0 ? '+' : '-').click();
+    await Promise.resolve();
+    void document.body.offsetHeight;
+    times.push((performance.now() - start) * 1000);
+  }
+  times.sort((a, b) => a - b);
+  done(times[Math.floor(times.length / 2)]);
+})();
+"""
+SKILL_STEPS = 40
+
 # The press with a comparison: Pudge with Yasha against Pudge at level 11,
 # the hit points of level 11 explained.
 COMPARED_BUILD = "level=11&primary=str&hero=pudge&item=yasha&vs=" \
@@ -154,7 +181,7 @@ PAGE_SIZE_GOAL = 400_000
 
 GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
          "hero_key": 2000.0, "item_key": 2000.0, "compared_frame": 16_000.0,
-         "hostile_link": 1_500_000.0}
+         "hostile_link": 1_500_000.0, "skill_step": 16_000.0}
 
 
 def median_us(driver, what, calls):
@@ -229,6 +256,8 @@ def main():
             "const {core} = window.dotacalcPage;"
             "return [core.heroEntries().length, core.itemEntries().length];")
         figures["compared_frame"] = compared_frame_us(driver, page)
+        open_page(driver, page, SKILL_STEP_BUILD)
+        figures["skill_step"] = driver.execute_async_script(SKILL_STEP_SCRIPT, SKILL_STEPS)
         open_page(driver, page)
         driver.set_script_timeout(300)
         figures["tenth_press"], figures["last_press"] = driver.execute_async_script(
@@ -245,6 +274,7 @@ def main():
         ("a press of 开始计算, pane and chart", "press", None),
         ("the press as a frame: drawn and laid out", "frame", None),
         ("the press as a frame with a comparison and an explanation", "compared_frame", None),
+        ("a skill stepper's step as a frame, chart and table redrawn", "skill_step", None),
         (f"a key press in the hero picker (search of all {heroes} heroes, list)", "hero_key",
          None),
         (f"a key press in an item slot (search of all {items} items, list)", "item_key", None),

@@ -422,6 +422,8 @@ SAME_BUILD_LINKS = [
     ("the others of every object", "hasOwnProperty=1&level=7&valueOf=1&primary=str",
      ["hasOwnProperty=1", "valueOf=1"]),
     ("a name given twice", "level=5&level=9&hero=lina", ["level=9"]),
+    ("skills", "level=16&hero=dragon_knight&skill=dragon_blood:4&skill=attribute_bonus:3"
+     "&skill=elder_dragon_form:1&skill=elder_dragon_form:on", []),
 ]
 
 
@@ -747,6 +749,115 @@ class ItemSlots(PageCase):
         by_id("Button1").click()
         self.assertEqual(pane(), cli_output(4, "agi", {}, "--hero=axe", "--item=power_treads",
                                             "--item=ring_of_basilius"))
+
+
+def skill_row(name):
+    return driver.find_element(By.CSS_SELECTOR, f'#SkillList [data-skill="{name}"]')
+
+
+def skill_stepper(name):
+    """A skill's stepper as (level text, lower enabled, raise enabled)."""
+    row = skill_row(name)
+    lower, raise_ = row.find_elements(By.CSS_SELECTOR, "button")
+    return (row.find_element(By.CSS_SELECTOR, ".skill-level").text, lower.is_enabled(),
+            raise_.is_enabled())
+
+
+def press_skill(name, sign, times=1):
+    """Presses a skill's "−" or "+" `times` times, a disabled one to no effect."""
+    for _ in range(times):
+        button = skill_row(name).find_elements(By.CSS_SELECTOR, "button")[sign == "+"]
+        js("arguments[0].click()", button)
+
+
+# Hero, level, presses of "+" by skill, and the steppers and points then:
+# {skill: (level text, lower enabled, raise enabled)}.
+STEPPER_CASES = [
+    ("one point at level 1", "dragon_knight", 1, {"dragon_blood": 2},
+     {"dragon_blood": ("1/4", True, False), "elder_dragon_form": ("0/3", False, False)},
+     "剩余技能点：0"),
+    ("a basic ability at its maximum", "dragon_knight", 7, {"dragon_blood": 5},
+     {"dragon_blood": ("4/4", True, False), "attribute_bonus": ("0/10", False, True)},
+     "剩余技能点：3"),
+    ("an ultimate opens at 6 and 11", "dragon_knight", 11, {"elder_dragon_form": 3},
+     {"elder_dragon_form": ("2/3", True, False)}, "剩余技能点：9"),
+    ("Attribute Bonus up to 10", "dragon_knight", 25, {"attribute_bonus": 11},
+     {"attribute_bonus": ("10/10", True, False)}, "剩余技能点：15"),
+]
+
+
+class Skills(PageCase):
+    def test_steppers_stop_at_their_limits(self):
+        for name, hero, level, presses, steppers, points in STEPPER_CASES:
+            with self.subTest(name):
+                open_page(driver, PAGE, f"level={level}&hero={hero}")
+                for skill, times in presses.items():
+                    press_skill(skill, "+", times)
+                for skill, expected in steppers.items():
+                    self.assertEqual(skill_stepper(skill), expected, skill)
+                self.assertEqual(by_id("SkillPoints").text, points)
+
+    def test_a_lower_level_names_the_rule_and_only_lowering_is_allowed(self):
+        open_page(driver, PAGE, "level=7&hero=dragon_knight&skill=dragon_blood:4")
+        self.assertEqual(by_id("Edit21").get_attribute("value"), "12")
+        by_id("ScrollBar1").send_keys(Keys.ARROW_LEFT)
+        self.assertIn("Dragon Blood level 4 needs hero level 7", by_id("SkillRule").text)
+        self.assertEqual(skill_stepper("dragon_blood"), ("4/4", True, False))
+        self.assertEqual(by_id("Edit21").get_attribute("value"), "0")
+        press_skill("dragon_blood", "−")
+        self.assertFalse(by_id("SkillRule").is_displayed())
+        by_id("Button1").click()
+        self.assertEqual(pane(), cli_output(6, "str", {}, "--hero=dragon_knight",
+                                            "--skill=dragon_blood:3"))
+
+    def test_a_skill_build_reports_as_the_tool_and_as_its_boxes_typed_out(self):
+        pick("HeroSearch", "dragon_knight")
+        set_level(16)
+        press_skill("dragon_blood", "+", 4)
+        press_skill("attribute_bonus", "+", 3)
+        stepped = table_rows()
+        by_id("Button1").click()
+        self.assertEqual(table_rows(), stepped, "the table follows the steppers")
+        tool = cli_output(16, "str", {}, "--hero=dragon_knight", "--skill=dragon_blood:4",
+                          "--attribute-bonus=3")
+        self.assertEqual(pane(), tool)
+        self.assertEqual(cli_output(16, "str", all_boxes_by_option()), tool)
+
+    def test_a_skill_link_opens_back_to_the_same_steppers(self):
+        open_page(driver, PAGE, "level=16&hero=dragon_knight")
+        press_skill("dragon_blood", "+", 4)
+        press_skill("elder_dragon_form", "+", 1)
+        js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
+            By.CSS_SELECTOR, ".skill-on"))
+        press_skill("attribute_bonus", "+", 3)
+        fragment = js("return location.hash.slice(1)")
+        self.assertIn("&skill=dragon_blood:4", fragment)
+        self.assertIn("&skill=elder_dragon_form:on", fragment)
+        boxes = all_boxes_by_option()
+        open_page(driver, PAGE, fragment)
+        self.assertEqual(skill_stepper("dragon_blood"), ("4/4", True, False))
+        self.assertEqual(skill_stepper("elder_dragon_form"), ("1/3", True, True))
+        self.assertEqual(skill_stepper("attribute_bonus"), ("3/10", True, True))
+        self.assertTrue(skill_row("elder_dragon_form").find_element(
+            By.CSS_SELECTOR, ".skill-on").is_selected())
+        self.assertEqual(all_boxes_by_option(), boxes)
+        self.assertEqual(js("return location.hash.slice(1)"), fragment)
+
+    def test_what_no_box_holds_is_noted_beside_the_skill(self):
+        open_page(driver, PAGE, "level=3&hero=pudge&skill=flesh_heap:2&skill=flesh_heap:stacks=3")
+        self.assertEqual(skill_row("flesh_heap").find_element(By.CSS_SELECTOR, ".skill-stacks")
+                         .get_attribute("value"), "3")
+        self.assertIn("4.5", skill_row("flesh_heap").find_element(
+            By.CSS_SELECTOR, ".skill-note").text)
+
+    def test_on_a_phone_the_skills_fold_under_the_hero_picker(self):
+        set_viewport(driver, 375, 812)
+        open_page(driver, PAGE, "hero=dragon_knight")
+        self.assertIsNone(by_id("Skills").get_attribute("open"))
+        top = lambda element_id: js(
+            "return document.getElementById(arguments[0]).getBoundingClientRect().top", element_id)
+        self.assertLess(top("HeroSearch"), top("Skills"))
+        self.assertLess(top("Skills"), top("ItemSlots"))
 
 
 class Levels(PageCase):

@@ -15,6 +15,7 @@ import {
 } from './levels.js';
 import { appendPaneLines, clearPane, makePane } from './pane.js';
 import { Picks } from './picks.js';
+import { SkillPanel } from './skills.js';
 
 const byId = (id) => document.getElementById(id);
 
@@ -40,6 +41,11 @@ class Page {
       onHero: () => this.pickHero(),
       onItems: () => this.pickItems(),
     });
+    this.skills = new SkillPanel(core, { onChange: () => this.pickSkills() });
+  }
+
+  level() {
+    return byId('ScrollBar1').valueAsNumber;
   }
 
   // The separator and the initial texts written with it; a link's
@@ -67,11 +73,12 @@ class Page {
     return key === null ? null : this.core.heroPick(key, this.separator);
   }
 
-  // What the item slots write ({boxes, notes}); Power Treads left to the
-  // primary attribute takes the checked one, as the tool's takes --primary
-  // or the hero's.
+  // What the item slots and the hero's skills write ({boxes}); Power Treads
+  // left to the primary attribute takes the checked one, as the tool's takes
+  // --primary or the hero's.
   itemPicks() {
-    return this.core.itemPicks(this.picks.itemChoices(), checkedPrimary(), this.separator);
+    return this.core.skillPicks(this.picks.heroKey() ?? '', this.picks.itemChoices(),
+      checkedPrimary(), this.separator, this.level(), this.skills.texts);
   }
 
   /**
@@ -81,26 +88,49 @@ class Page {
    */
   given() {
     return this.givenBy(this.picks.heroKey(), this.picks.itemChoices(), checkedPrimary(),
-      this.separator);
+      this.separator, this.level(), this.skills.texts);
   }
 
-  // The same for any hero key (or null), item choices, primary attribute
-  // and separator: what a link's picks give its boxes, as the core's build
-  // library combines them ({texts, heroNote, itemNotes}).
-  givenBy(heroKey, itemChoices, primary, separator) {
-    return this.core.givenBoxes(heroKey ?? '', itemChoices, primary, separator);
+  // The same for any hero key (or null), item choices, primary attribute,
+  // separator, level and skills' texts: what a link's picks give its boxes,
+  // as the core's build library combines them ({texts, heroNote, itemNotes}).
+  givenBy(heroKey, itemChoices, primary, separator, level, skillTexts) {
+    return this.core.givenBoxes(heroKey ?? '', itemChoices, primary, separator, level,
+      skillTexts);
   }
 
   // The hero was chosen: its boxes and its primary attribute's radio
   // button, and the items' boxes again where Power Treads follows it.
+  // The skills start unlearned for the new hero; the bonus boxes lose what
+  // the old one's gave.
   pickHero() {
+    const hadSkills = this.skills.texts.length > 0;
+    this.skills.show(this.picks.heroKey(), this.level(), []);
     const hero = this.heroPick();
     if (hero !== null) {
       writeBoxTexts(hero.boxes);
       byId(`RadioButton${hero.primary}`).checked = true;
     }
-    this.followPrimary();
+    if (hadSkills) writeBoxTexts(this.itemPicks().boxes);
+    else this.followPrimary();
     this.afterPicks();
+  }
+
+  // A stepper, switch or count changed: the bonus boxes take the skills,
+  // and the chart and table show the build they make.
+  pickSkills() {
+    writeBoxTexts(this.itemPicks().boxes);
+    this.afterPicks();
+    this.drawLevels();
+  }
+
+  // The level moved: the skills' steppers and points follow it, and the
+  // boxes take the skills again where they broke or mended a rule.
+  followLevel() {
+    if (this.skills.show(this.picks.heroKey(), this.level())) {
+      writeBoxTexts(this.itemPicks().boxes);
+      this.showPickNotes();
+    }
   }
 
   // Power Treads left to the primary attribute moves its bonus to the
@@ -125,7 +155,8 @@ class Page {
   // core's build library words it.
   named(boxes = this.boxesText()) {
     return this.core.namedBuild(byId('ScrollBar1').valueAsNumber, checkedPrimary(),
-      this.separator, this.picks.heroKey() ?? '', this.picks.itemChoices(), boxes);
+      this.separator, this.picks.heroKey() ?? '', this.picks.itemChoices(), boxes,
+      this.skills.texts);
   }
 
   // The gold of the items in the slots, beside them.
@@ -151,12 +182,12 @@ class Page {
     const heroPrimary = link.hero === null ? null :
       this.core.heroPick(link.hero, separator)?.primary ?? null;
     const primary = link.primary ?? heroPrimary ?? Number(initiallyCheckedPrimary().value);
-    const given = this.givenBy(link.hero, link.items, primary, separator);
+    const level = link.level ?? Number(byId('ScrollBar1').defaultValue);
+    const given = this.givenBy(link.hero, link.items, primary, separator, level, link.skills);
     const texts = [...given.texts];
     for (const [edit, text] of link.texts) texts[edit - 1] = text;
-    const level = link.level ?? Number(byId('ScrollBar1').defaultValue);
     const { caption } = this.core.namedBuild(level, primary, separator, link.hero ?? '',
-      link.items, texts.join('\n'));
+      link.items, texts.join('\n'), link.skills);
     return { texts, primary, separator, given, caption };
   }
 
@@ -167,6 +198,8 @@ class Page {
     const link = this.core.readLink(fragment);
     this.useSeparator(link.separator);
     this.picks.set(link.hero, link.items);
+    this.skills.show(this.picks.heroKey(), link.level ?? Number(byId('ScrollBar1').defaultValue),
+      link.skills);
     const build = this.buildOfLink(link, this.separator);
     byId(`RadioButton${build.primary}`).checked = true;
     build.texts.forEach((text, i) => { boxOf(i + 1).value = text; });
@@ -191,7 +224,7 @@ class Page {
   fragment(withBaseline = true) {
     return this.core.linkFragment(byId('ScrollBar1').valueAsNumber, checkedPrimary(),
       this.separator, this.picks.heroKey() ?? '', this.picks.itemChoices(), this.boxesText(),
-      withBaseline ? this.baseline?.fragment ?? '' : '');
+      withBaseline ? this.baseline?.fragment ?? '' : '', this.skills.texts);
   }
 
   // The address always holds the inputs; replacing it adds no history step.
@@ -325,7 +358,10 @@ class Page {
     connectLevelTable((level, key) => this.explain(level, key));
     window.addEventListener('resize', fitLevelsChart);
     const level = byId('ScrollBar1');
-    level.addEventListener('input', () => this.showLevel());
+    level.addEventListener('input', () => {
+      this.showLevel();
+      this.followLevel();
+    });
     level.addEventListener('keydown', (event) => stepByOneOnPageKeys(event, level));
     // The address follows the inputs; the pane is not one of them, and the
     // picker's fields change the inputs only once something is chosen.
