@@ -16,6 +16,7 @@
 #include "builds/build.h"
 #include "builds/build_caption.h"
 #include "builds/build_link.h"
+#include "builds/fight_text.h"
 #include "builds/link_names.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
@@ -614,6 +615,26 @@ val NamedBuild(int level, int primary, const std::string& separator, const std::
   return named;
 }
 
+// The fight panel's lines for the page's build (the same arguments as
+// NamedBuild's): its figures against the pinned baseline when `hasBaseline`
+// (the build of `baselineFragment`, read as the page reads a link over
+// `initialPrimary`, its boxes with `baselineSeparator`) at the baseline's
+// own level, and the duel both ways; else against the plain target, which
+// the lines name. The lines are those dotacalc-cli --fight --target writes
+// after the report: "战斗:", "目标:幻影刺客 16级 蝴蝶", "每秒攻击次数:0.78", ...
+val FightLines(int level, int primary, const std::string& separator, const std::string& heroKey,
+               const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
+               const std::string& baselineFragment, const std::string& baselineSeparator,
+               int initialPrimary) {
+  const builds::TBuild build = PageBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  if (!hasBaseline) return TextLines(builds::FightLinesText(build, separator, nullptr, {}));
+  rows::TShareLink link;
+  const builds::TBuild baseline =
+      builds::ReadBuildLink(baselineFragment, heroes::DefaultGameData(),
+                            static_cast<PrimaryAttribute>(initialPrimary), link);
+  return TextLines(builds::FightLinesText(build, separator, &baseline, baselineSeparator));
+}
+
 }  // namespace
 }  // namespace dotacalc::web
 
@@ -643,4 +664,5 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("readLink", &ReadLink);
   emscripten::function("linkFragment", &LinkFragment);
   emscripten::function("namedBuild", &NamedBuild);
+  emscripten::function("fightLines", &FightLines);
 }

@@ -36,6 +36,9 @@ class Page {
     // pinned baseline ({fragment, texts, primary, separator, levels}), or null.
     this.shown = null;
     this.baseline = null;
+    // The build of the newest report, for the fight panel
+    // ({level, primary, separator, heroKey, itemChoices, boxes}), or null.
+    this.reported = null;
     this.picks = new Picks(core, {
       onHero: () => this.pickHero(),
       onItems: () => this.pickItems(),
@@ -227,6 +230,11 @@ class Page {
     const lines = this.core.calculate(boxes, level, checkedPrimary(), this.separator).split('\n');
     appendPaneLines(byId('Memo1'), lines);
     byId('ReportCaption').textContent = this.named(boxes).caption;
+    this.reported = {
+      level, primary: checkedPrimary(), separator: this.separator,
+      heroKey: this.picks.heroKey() ?? '', itemChoices: this.picks.itemChoices(), boxes,
+    };
+    this.drawFight();
     // The newest report in view; on a phone the pane is far below the bar
     // that holds the button.
     byId('Memo1').scrollIntoView({ block: 'nearest' });
@@ -259,6 +267,20 @@ class Page {
     const { texts, primary, separator } = this.shown;
     const explanation = this.core.explainValue(texts, Number(level), primary, separator, key);
     showExplanation(byId('ExplainPane'), level, explanation);
+  }
+
+  // The fight panel: the newest report's build against the baseline, or
+  // against the plain target when none is pinned, the lines as the core
+  // writes them.
+  drawFight() {
+    if (this.reported === null) return;
+    const { level, primary, separator, heroKey, itemChoices, boxes } = this.reported;
+    const base = this.baseline;
+    const lines = this.core.fightLines(level, primary, separator, heroKey, itemChoices, boxes,
+      base !== null, base?.fragment ?? '', base?.separator ?? separator,
+      Number(initiallyCheckedPrimary().value));
+    byId('FightLines').textContent = lines.join('\n');
+    byId('Fight').hidden = false;
   }
 
   // CompareTable: the shown build against the baseline at the current level.
@@ -297,6 +319,7 @@ class Page {
     byId('BaselineStatus').textContent = pinned ? `基准：${this.baseline.caption}` : '';
     byId('Compare').hidden = !pinned;
     if (!pinned) clearComparison(byId('CompareTable'));
+    this.drawFight();
     if (this.shown !== null) this.redrawLevels();
   }
 
