@@ -3,6 +3,8 @@
 // nothing here computes a number.
 #include "builds/fight_text.h"
 
+#include <algorithm>
+
 #include "core/int_text.h"
 
 namespace dotacalc::builds {
@@ -99,18 +101,43 @@ std::string TargetFailedFightText(std::string_view targetName) {
 
 std::string FightLinesText(const TBuild& build, std::string_view separator, const TBuild* target,
                            std::string_view targetSeparator) {
+  return FightLinesOf(build, separator, target, targetSeparator, false).text;
+}
+
+TFightLines FightLinesOf(const TBuild& build, std::string_view separator, const TBuild* target,
+                         std::string_view targetSeparator, bool explain) {
+  TFightLines lines;
   const TBuildFighter mine = FighterOf(build, separator);
-  if (mine.Failed()) return ReportFailedFightText();
-  const std::vector<std::string_view> named = NamedFightEffects(build);
-  if (target == nullptr) {
-    return FightBlockText(ComputeFightFigures(mine.Fighter(), nullptr, separator, false), {},
-                          named);
+  if (mine.Failed()) {
+    lines.text = ReportFailedFightText();
+    return lines;
   }
-  const std::string targetName = FightBuildName(*target);
-  const TBuildFighter opponent = FighterOf(*target, targetSeparator);
-  if (opponent.Failed()) return TargetFailedFightText(targetName);
-  const TDuel duel = DuelOf(mine.Fighter(), opponent.Fighter(), separator, false);
-  return FightBlockText(duel.mineOnOther, targetName, named) + DuelText(duel);
+  const std::vector<std::string_view> named = NamedFightEffects(build);
+  std::optional<TDuel> duel;
+  if (target == nullptr) {
+    lines.figures = ComputeFightFigures(mine.Fighter(), nullptr, separator, explain);
+    lines.text = FightBlockText(*lines.figures, {}, named);
+  } else {
+    const std::string targetName = FightBuildName(*target);
+    const TBuildFighter opponent = FighterOf(*target, targetSeparator);
+    if (opponent.Failed()) {
+      lines.text = TargetFailedFightText(targetName);
+      return lines;
+    }
+    duel = DuelOf(mine.Fighter(), opponent.Fighter(), separator, explain);
+    lines.figures = duel->mineOnOther;
+    lines.text = FightBlockText(*lines.figures, targetName, named) + DuelText(*duel);
+  }
+  // The block's layout: the heading, the target, then one line a figure shown.
+  lines.figureKeys.assign(
+      static_cast<size_t>(std::count(lines.text.begin(), lines.text.end(), '\n')),
+      std::string_view());
+  size_t line = 2;
+  for (int i = 0; i < kFightFigureCount; ++i) {
+    if (lines.figures->figures[static_cast<size_t>(i)].noTarget) continue;
+    lines.figureKeys[line++] = FigureInfo(static_cast<FightFigure>(i)).key;
+  }
+  return lines;
 }
 
 std::string FightExplanationText(const TFightFigures& figures) {

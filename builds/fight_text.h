@@ -5,6 +5,7 @@
 // ways with a target, and each figure's steps when explained.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +46,20 @@ std::string TargetFailedFightText(std::string_view targetName);
 // Butterfly at 16 begins "战斗:\n目标:幻影刺客 16级 蝴蝶\n".
 std::string FightLinesText(const TBuild& build, std::string_view separator, const TBuild* target,
                            std::string_view targetSeparator);
+
+// FightLinesText's lines with what stands behind them: `text`, the lines;
+// `figureKeys`, by line, the key of the figure of this build the line shows
+// ("" for the heading, the target, the named effects and the duel's lines);
+// `figures`, this build's figures against the target, each with its steps
+// when `explain` (none when either report failed). The block of Pudge at 16
+// against the plain target has figureKeys "", "", "attacks_per_second", ...
+struct TFightLines {
+  std::string text;
+  std::vector<std::string_view> figureKeys;
+  std::optional<TFightFigures> figures;
+};
+TFightLines FightLinesOf(const TBuild& build, std::string_view separator, const TBuild* target,
+                         std::string_view targetSeparator, bool explain);
 
 // Each figure's explanation, and with a duel its margin's.
 std::string FightExplanationText(const TFightFigures& figures);

@@ -147,6 +147,23 @@ TEST(FightLines, TheBlockNamesItsTargetAndAddsTheDuelOnlyAgainstOne) {
     EXPECT_EQ(lines.substr(0, c.begins.size()), c.begins);
     EXPECT_EQ(lines.find("对决:\n") != std::string::npos, c.duel);
   }
+  const TFightLines keyed = FightLinesOf(pudge, ".", &assassin, ".", true);
+  size_t start = 0;
+  for (std::string_view key : keyed.figureKeys) {
+    const size_t end = keyed.text.find('\n', start);
+    const std::string line = keyed.text.substr(start, end - start);
+    start = end + 1;
+    SCOPED_TRACE(line);
+    if (key.empty()) continue;
+    const FightFigure figure = [key] {
+      for (int i = 0;; ++i) {
+        if (FigureInfo(static_cast<FightFigure>(i)).key == key) return static_cast<FightFigure>(i);
+      }
+    }();
+    EXPECT_EQ(line, std::string(FigureInfo(figure).label) + ":" + keyed.figures->Of(figure).text);
+    EXPECT_FALSE(keyed.figures->Of(figure).steps.empty());
+  }
+  EXPECT_EQ(start, keyed.text.size());
   EXPECT_EQ(FightLinesText(pudge, ".", &failing, "."),
             "战斗:\n目标:幻影刺客 16级 蝴蝶\n出错: 目标的报告未能算完, 没有战斗数据\n");
 }

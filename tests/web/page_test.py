@@ -1217,7 +1217,19 @@ class PhoneLayout(unittest.TestCase):
 
 def fight_lines():
     """The fight panel's lines."""
-    return by_id("FightLines").get_attribute("textContent").split("\n")
+    return js("""return [...document.getElementById('FightLines').children]
+                 .map((line) => line.textContent);""")
+
+
+def cli_figure_explanation(fragment, target, label):
+    """The lines dotacalc-cli --explain --fight explains the figure labelled `label` of
+    this build with, as the block's explanations list them first."""
+    extra = ["--fight", "--explain"] + ([f"--target={target}"] if target is not None else [])
+    lines = cli_link(fragment, *extra)[1].splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith(f"{label}("))
+    end = next((i for i in range(start + 1, len(lines)) if not lines[i].startswith("  ")),
+               len(lines))
+    return lines[start:end]
 
 
 def cli_fight(fragment, target):
@@ -1278,6 +1290,32 @@ class FightPanel(PageCase):
         self.assertTrue(fight_lines()[1].startswith("目标:普通目标"))
         by_id("PinBaseline").click()
         self.assertEqual(fight_lines(), cli_fight(fragment, fragment)[1])
+
+    def test_a_chosen_figure_shows_the_tools_steps(self):
+        # The build, its opponent, the figure's label and how it is chosen.
+        cases = [
+            ("damage per second on Butterfly", "level=16&hero=pudge&item=vanguard",
+             "level=16&hero=phantom_assassin&item=butterfly", "每秒伤害", "click"),
+            ("crits of Daedalus and Crystalys", "level=20&hero=phantom_assassin"
+             "&item=greater_crit&item=lesser_crit", None, "暴击系数", "enter"),
+            ("time to kill Axe", "level=6&hero=lina", "level=6&hero=axe", "击杀所需时间", "click"),
+        ]
+        for name, fragment, baseline, label, how in cases:
+            with self.subTest(name):
+                self.open_with(fragment, baseline)
+                memo = pane()
+                line = driver.find_element(
+                    By.XPATH, f'//div[@id="FightLines"]/div[starts-with(., "{label}:")]')
+                if how == "click":
+                    line.click()
+                else:
+                    line.send_keys(Keys.ENTER)
+                shown = js("""const pane = document.getElementById('ExplainPane');
+                              const steps = pane.querySelector('.figure-steps');
+                              return [pane.querySelector('h3').textContent,
+                                      ...(steps ? steps.textContent.split('\\n') : [])];""")
+                self.assertEqual(shown, cli_figure_explanation(fragment, baseline, label))
+                self.assertEqual(pane(), memo)
 
 
 _browser = None

@@ -8,7 +8,8 @@
 import { boxTexts, prepareBoxes, writeBoxTexts, boxOf } from './boxes.js';
 import { clearComparison, showComparison } from './compare.js';
 import { coreWasm } from './core_wasm.js';
-import { clearExplanation, showExplanation } from './explain.js';
+import { clearExplanation, showExplanation, showFigureExplanation } from './explain.js';
+import { showFight } from './fight.js';
 import { browserDecimalMark } from './locale_separator.js';
 import {
   chosenValue, connectLevelTable, downloadCsv, drawLevels, fitLevelsChart, levelCharts,
@@ -271,16 +272,27 @@ class Page {
 
   // The fight panel: the newest report's build against the baseline, or
   // against the plain target when none is pinned, the lines as the core
-  // writes them.
+  // writes them; a figure's line explains it in ExplainPane when chosen.
   drawFight() {
     if (this.reported === null) return;
+    showFight(byId('FightLines'), this.core.fightLines(...this.fightArguments()),
+      (key) => this.explainFigure(key));
+    byId('Fight').hidden = false;
+  }
+
+  // What the module takes of the fight: the newest report's build, the
+  // baseline (or none) and the page's initial primary attribute.
+  fightArguments() {
     const { level, primary, separator, heroKey, itemChoices, boxes } = this.reported;
     const base = this.baseline;
-    const lines = this.core.fightLines(level, primary, separator, heroKey, itemChoices, boxes,
-      base !== null, base?.fragment ?? '', base?.separator ?? separator,
-      Number(initiallyCheckedPrimary().value));
-    byId('FightLines').textContent = lines.join('\n');
-    byId('Fight').hidden = false;
+    return [level, primary, separator, heroKey, itemChoices, boxes, base !== null,
+      base?.fragment ?? '', base?.separator ?? separator, Number(initiallyCheckedPrimary().value)];
+  }
+
+  // The figure `key` of the panel explained in ExplainPane.
+  explainFigure(key) {
+    showFigureExplanation(byId('ExplainPane'),
+      this.core.explainFightFigure(...this.fightArguments(), key));
   }
 
   // CompareTable: the shown build against the baseline at the current level.
