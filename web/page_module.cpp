@@ -622,11 +622,11 @@ val NamedBuild(int level, int primary, const std::string& separator, const std::
 // its boxes with `baselineSeparator`) at the baseline's own level, with the
 // duel both ways; else against the plain target, which the lines name.
 builds::TFightLines PageFightLines(int level, int primary, const std::string& separator,
-                                  const std::string& heroKey, const val& itemChoices,
-                                  const std::string& joinedTexts, bool hasBaseline,
-                                  const std::string& baselineFragment,
-                                  const std::string& baselineSeparator, int initialPrimary,
-                                  bool explain) {
+                                   const std::string& heroKey, const val& itemChoices,
+                                   const std::string& joinedTexts, bool hasBaseline,
+                                   const std::string& baselineFragment,
+                                   const std::string& baselineSeparator, int initialPrimary,
+                                   bool explain) {
   const builds::TBuild build = PageBuild(level, primary, heroKey, itemChoices, joinedTexts);
   if (!hasBaseline) return builds::FightLinesOf(build, separator, nullptr, {}, explain);
   rows::TShareLink link;
