@@ -17,12 +17,14 @@
 #include "builds/build.h"
 #include "builds/build_caption.h"
 #include "builds/build_link.h"
+#include "builds/fight_text.h"
 #include "builds/link_names.h"
 #include "builds/skill_names.h"
 #include "core/about_text.h"
 #include "core/decimal_separator.h"
 #include "core/explanation.h"
 #include "core/explanation_text.h"
+#include "core/fight.h"
 #include "core/hero_inputs.h"
 #include "core/int_text.h"
 #include "core/message_catalogue.h"
@@ -872,6 +874,73 @@ val SkillPicks(const std::string& heroKey, const val& choices, int primary,
   return picks;
 }
 
+// The fight lines of the page's build (the same arguments as NamedBuild's)
+// against the pinned baseline when `hasBaseline` (the build of
+// `baselineFragment`, read as the page reads a link over `initialPrimary`,
+// its boxes with `baselineSeparator`) at the baseline's own level, with the
+// duel both ways; else against the plain target, which the lines name.
+builds::TFightLines PageFightLines(int level, int primary, const std::string& separator,
+                                   const std::string& heroKey, const val& itemChoices,
+                                   const std::string& joinedTexts, bool hasBaseline,
+                                   const std::string& baselineFragment,
+                                   const std::string& baselineSeparator, int initialPrimary,
+                                   bool explain) {
+  const builds::TBuild build = PageBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  if (!hasBaseline) return builds::FightLinesOf(build, separator, nullptr, {}, explain);
+  rows::TShareLink link;
+  const builds::TBuild baseline =
+      builds::ReadBuildLink(baselineFragment, heroes::DefaultGameData(),
+                            static_cast<PrimaryAttribute>(initialPrimary), link);
+  return builds::FightLinesOf(build, separator, &baseline, baselineSeparator, explain);
+}
+
+// The fight panel's lines, [{text, key}] (PageFightLines' arguments but
+// `explain`): those dotacalc-cli --fight --target writes after the report,
+// each with the key of the figure it shows ("" for the others):
+// {"战斗:", ""}, {"目标:幻影刺客 16级 蝴蝶", ""}, {"每秒攻击次数:0.80",
+// "attacks_per_second"}, ...
+val FightLines(int level, int primary, const std::string& separator, const std::string& heroKey,
+               const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
+               const std::string& baselineFragment, const std::string& baselineSeparator,
+               int initialPrimary) {
+  const builds::TFightLines fight =
+      PageFightLines(level, primary, separator, heroKey, itemChoices, joinedTexts, hasBaseline,
+                     baselineFragment, baselineSeparator, initialPrimary, false);
+  val lines = val::array();
+  std::string_view text = fight.text;
+  for (size_t i = 0; !text.empty(); ++i) {
+    const size_t end = std::min(text.find('\n'), text.size());
+    val line = val::object();
+    line.set("text", std::string(text.substr(0, end)));
+    line.set("key", i < fight.figureKeys.size() ? std::string(fight.figureKeys[i]) : "");
+    lines.call<void>("push", line);
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
+  return lines;
+}
+
+// The figure `key` of the same fight explained as dotacalc-cli --explain
+// --fight explains it, its lines: "每秒伤害(damage_per_second) = 28.19",
+// then its steps numbered. Empty for a key of no figure the panel shows.
+val ExplainFightFigure(int level, int primary, const std::string& separator,
+                       const std::string& heroKey, const val& itemChoices,
+                       const std::string& joinedTexts, bool hasBaseline,
+                       const std::string& baselineFragment, const std::string& baselineSeparator,
+                       int initialPrimary, const std::string& key) {
+  const builds::TFightLines fight =
+      PageFightLines(level, primary, separator, heroKey, itemChoices, joinedTexts, hasBaseline,
+                     baselineFragment, baselineSeparator, initialPrimary, true);
+  if (!fight.figures || key.empty()) return val::array();
+  for (int i = 0; i < kFightFigureCount; ++i) {
+    const TFigureInfo& info = FigureInfo(static_cast<FightFigure>(i));
+    const TFigureResult& result = fight.figures->figures[static_cast<size_t>(i)];
+    if (info.key == key && !result.noTarget) {
+      return TextLines(FigureExplanationText(info, result));
+    }
+  }
+  return val::array();
+}
+
 }  // namespace
 }  // namespace dotacalc::web
 
@@ -904,4 +973,6 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("skillSteppers", &SkillSteppers);
   emscripten::function("changeSkill", &ChangeSkill);
   emscripten::function("skillPicks", &SkillPicks);
+  emscripten::function("fightLines", &FightLines);
+  emscripten::function("explainFightFigure", &ExplainFightFigure);
 }

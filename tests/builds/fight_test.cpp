@@ -2,13 +2,16 @@
 // A build in a fight: the effects its hero and items bring (which lifesteal
 // counts, whose blocks, True Strike), and the figures and the duel built on
 // them where a rule decides (a fault names its figure and what takes it,
-// regeneration beyond the damage, the duel's two sides swapped).
+// regeneration beyond the damage, the duel's two sides swapped), and which
+// lines the fight block shows for a build, a target or neither.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "builds/build_fight.h"
+#include "builds/fight_text.h"
 #include "heroes/default_game_data.h"
 
 namespace dotacalc::builds {
@@ -112,6 +115,57 @@ TEST(FightFigures, SwappingTheDuelsSidesSwapsItsFigures) {
   EXPECT_EQ(*ab.outcome, TDuelOutcome::MineFallsFirst);
   EXPECT_EQ(*ba.outcome, TDuelOutcome::OtherFallsFirst);
   EXPECT_EQ(ab.margin.text, ba.margin.text);
+}
+
+// `build` with box `edit` typed empty: its report stops at that box.
+TBuild WithEmptyBox(TBuild build, int edit) {
+  build.Type(edit, "");
+  return build;
+}
+
+TEST(FightLines, TheBlockNamesItsTargetAndAddsTheDuelOnlyAgainstOne) {
+  const TBuild pudge = BuildOf("pudge", {"vanguard"});
+  const TBuild assassin = BuildOf("phantom_assassin", {"butterfly"});
+  const TBuild failing = WithEmptyBox(assassin, 14);
+  const struct {
+    const char* what;
+    TBuild build;
+    const TBuild* target;
+    std::string begins;
+    bool duel;
+  } cases[] = {
+      {"the plain target is named", pudge, nullptr, "战斗:\n目标:普通目标(", false},
+      {"a target build is named and fought both ways", pudge, &assassin,
+       "战斗:\n目标:幻影刺客 16级 蝴蝶\n", true},
+      {"this build's report failed", failing, &pudge, ReportFailedFightText(), false},
+      {"the target's report failed", pudge, &failing,
+       TargetFailedFightText(FightBuildName(failing)), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string lines = FightLinesText(c.build, ".", c.target, ".");
+    EXPECT_EQ(lines.substr(0, c.begins.size()), c.begins);
+    EXPECT_EQ(lines.find("对决:\n") != std::string::npos, c.duel);
+  }
+  const TFightLines keyed = FightLinesOf(pudge, ".", &assassin, ".", true);
+  size_t start = 0;
+  for (std::string_view key : keyed.figureKeys) {
+    const size_t end = keyed.text.find('\n', start);
+    const std::string line = keyed.text.substr(start, end - start);
+    start = end + 1;
+    SCOPED_TRACE(line);
+    if (key.empty()) continue;
+    const FightFigure figure = [key] {
+      for (int i = 0;; ++i) {
+        if (FigureInfo(static_cast<FightFigure>(i)).key == key) return static_cast<FightFigure>(i);
+      }
+    }();
+    EXPECT_EQ(line, std::string(FigureInfo(figure).label) + ":" + keyed.figures->Of(figure).text);
+    EXPECT_FALSE(keyed.figures->Of(figure).steps.empty());
+  }
+  EXPECT_EQ(start, keyed.text.size());
+  EXPECT_EQ(FightLinesText(pudge, ".", &failing, "."),
+            "战斗:\n目标:幻影刺客 16级 蝴蝶\n出错: 目标的报告未能算完, 没有战斗数据\n");
 }
 
 }  // namespace

@@ -1327,6 +1327,110 @@ class PhoneLayout(unittest.TestCase):
                                 report_lines * line_height, "the whole newest report fits")
 
 
+
+def fight_lines():
+    """The fight panel's lines."""
+    return js("""return [...document.getElementById('FightLines').children]
+                 .map((line) => line.textContent);""")
+
+
+def cli_figure_explanation(fragment, target, label):
+    """The lines dotacalc-cli --explain --fight explains the figure labelled `label` of
+    this build with, as the block's explanations list them first."""
+    extra = ["--fight", "--explain"] + ([f"--target={target}"] if target is not None else [])
+    lines = cli_link(fragment, *extra)[1].splitlines()
+    start = next(i for i, line in enumerate(lines) if line.startswith(f"{label}("))
+    end = next((i for i in range(start + 1, len(lines)) if not lines[i].startswith("  ")),
+               len(lines))
+    return lines[start:end]
+
+
+def cli_fight(fragment, target):
+    """dotacalc-cli --link=FRAGMENT --fight [--target=TARGET]: the report
+    above the fight block, and the block's lines."""
+    extra = ["--fight"] + ([f"--target={target}"] if target is not None else [])
+    status, out, err = cli_link(fragment, *extra)
+    assert status in (0, 1), err
+    start = out.index("战斗:\n")
+    return out[:start], out[start:].splitlines()
+
+
+class FightPanel(PageCase):
+    # The build's link and the baseline pinned as its opponent (None: none
+    # is pinned, the plain target).
+    CASES = [
+        ("Pudge with Vanguard against Phantom Assassin with Butterfly",
+         "level=16&hero=pudge&item=vanguard", "level=16&hero=phantom_assassin&item=butterfly"),
+        ("Pudge without Vanguard against the same",
+         "level=16&hero=pudge", "level=16&hero=phantom_assassin&item=butterfly"),
+        ("Daedalus and Crystalys together against Axe",
+         "level=20&hero=phantom_assassin&item=greater_crit&item=lesser_crit", "level=12&hero=axe"),
+        ("Monkey King Bar against Butterfly",
+         "level=16&hero=sniper&item=monkey_king_bar", "level=16&hero=phantom_assassin&item=butterfly"),
+        ("negative armour on the target", "level=6&hero=lina",
+         "level=6&hero=pudge&bonus-armor=-8"),
+        ("the plain target", "level=16&hero=pudge&item=vanguard&item=basher", None),
+        ("a comma separator on both sides", "level=6&bonus-armor=1%2C5&decimal-separator=%2C",
+         "level=3&bonus-armor=2%2C5&decimal-separator=%2C"),
+        ("this build's report fails", "level=2&str-growth=1E19", "level=2&hero=axe"),
+        ("the baseline's report fails", "level=2&hero=axe", "level=2&str-growth=1E19"),
+    ]
+
+    def open_with(self, fragment, baseline):
+        vs = "" if baseline is None else "&vs=" + urllib.parse.quote(baseline, safe="")
+        open_page(driver, PAGE, fragment + vs)
+        by_id("Button1").click()
+
+    def test_the_panel_and_the_duel_are_the_tools_fight_block(self):
+        for name, fragment, baseline in self.CASES:
+            with self.subTest(name):
+                self.open_with(fragment, baseline)
+                report, block = cli_fight(fragment, baseline)
+                self.assertEqual(fight_lines(), block)
+                self.assertEqual(pane(), report)
+                self.assertTrue(by_id("Fight").is_displayed())
+
+    def test_the_panel_waits_for_a_report_and_follows_the_baseline(self):
+        fragment, baseline = "level=16&hero=pudge&item=vanguard", "level=16&hero=axe"
+        open_page(driver, PAGE, fragment + "&vs=" + urllib.parse.quote(baseline, safe=""))
+        self.assertFalse(by_id("Fight").is_displayed())
+        by_id("Button1").click()
+        self.assertEqual(fight_lines(), cli_fight(fragment, baseline)[1])
+        self.assertIn("对决:", fight_lines())
+        by_id("PinBaseline").click()
+        plain = cli_fight(fragment, None)[1]
+        self.assertEqual(fight_lines(), plain)
+        self.assertTrue(fight_lines()[1].startswith("目标:普通目标"))
+        by_id("PinBaseline").click()
+        self.assertEqual(fight_lines(), cli_fight(fragment, fragment)[1])
+
+    def test_a_chosen_figure_shows_the_tools_steps(self):
+        # The build, its opponent, the figure's label and how it is chosen.
+        cases = [
+            ("damage per second on Butterfly", "level=16&hero=pudge&item=vanguard",
+             "level=16&hero=phantom_assassin&item=butterfly", "每秒伤害", "click"),
+            ("crits of Daedalus and Crystalys", "level=20&hero=phantom_assassin"
+             "&item=greater_crit&item=lesser_crit", None, "暴击系数", "enter"),
+            ("time to kill Axe", "level=6&hero=lina", "level=6&hero=axe", "击杀所需时间", "click"),
+        ]
+        for name, fragment, baseline, label, how in cases:
+            with self.subTest(name):
+                self.open_with(fragment, baseline)
+                memo = pane()
+                line = driver.find_element(
+                    By.XPATH, f'//div[@id="FightLines"]/div[starts-with(., "{label}:")]')
+                if how == "click":
+                    line.click()
+                else:
+                    line.send_keys(Keys.ENTER)
+                shown = js("""const pane = document.getElementById('ExplainPane');
+                              const steps = pane.querySelector('.figure-steps');
+                              return [pane.querySelector('h3').textContent,
+                                      ...(steps ? steps.textContent.split('\\n') : [])];""")
+                self.assertEqual(shown, cli_figure_explanation(fragment, baseline, label))
+                self.assertEqual(pane(), memo)
+
+
 _browser = None
 
 

@@ -40,6 +40,17 @@ export function showExplanation(pane, level, explanation) {
   pane.replaceChildren(...parts);
 }
 
+/**
+ * Shows the core's explanation of a fight figure, its lines (explainFightFigure()),
+ * in `pane`: the first line as the heading, the steps as the core numbered them.
+ */
+export function showFigureExplanation(pane, lines) {
+  if (lines.length === 0) return;
+  const parts = [element('h3', null, lines[0])];
+  if (lines.length > 1) parts.push(element('pre', 'figure-steps', lines.slice(1).join('\n')));
+  pane.replaceChildren(...parts);
+}
+
 /** Puts the pane back to its hint: nothing chosen yet. */
 export function clearExplanation(pane) {
   pane.replaceChildren(element('p', 'hint', '点击或用方向键与回车选择下表中的数值，这里显示它的计算步骤。'));

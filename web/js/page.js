@@ -8,7 +8,8 @@
 import { boxTexts, prepareBoxes, writeBoxTexts, boxOf } from './boxes.js';
 import { clearComparison, showComparison } from './compare.js';
 import { coreWasm } from './core_wasm.js';
-import { clearExplanation, showExplanation } from './explain.js';
+import { clearExplanation, showExplanation, showFigureExplanation } from './explain.js';
+import { showFight } from './fight.js';
 import { browserDecimalMark } from './locale_separator.js';
 import {
   chosenValue, connectLevelTable, downloadCsv, drawLevels, fitLevelsChart, levelCharts,
@@ -37,6 +38,9 @@ class Page {
     // pinned baseline ({fragment, texts, primary, separator, levels}), or null.
     this.shown = null;
     this.baseline = null;
+    // The build of the newest report, for the fight panel
+    // ({level, primary, separator, heroKey, itemChoices, boxes}), or null.
+    this.reported = null;
     this.picks = new Picks(core, {
       onHero: () => this.pickHero(),
       onItems: () => this.pickItems(),
@@ -260,6 +264,11 @@ class Page {
     const lines = this.core.calculate(boxes, level, checkedPrimary(), this.separator).split('\n');
     appendPaneLines(byId('Memo1'), lines);
     byId('ReportCaption').textContent = this.named(boxes).caption;
+    this.reported = {
+      level, primary: checkedPrimary(), separator: this.separator,
+      heroKey: this.picks.heroKey() ?? '', itemChoices: this.picks.itemChoices(), boxes,
+    };
+    this.drawFight();
     // The newest report in view; on a phone the pane is far below the bar
     // that holds the button.
     byId('Memo1').scrollIntoView({ block: 'nearest' });
@@ -292,6 +301,31 @@ class Page {
     const { texts, primary, separator } = this.shown;
     const explanation = this.core.explainValue(texts, Number(level), primary, separator, key);
     showExplanation(byId('ExplainPane'), level, explanation);
+  }
+
+  // The fight panel: the newest report's build against the baseline, or
+  // against the plain target when none is pinned, the lines as the core
+  // writes them; a figure's line explains it in ExplainPane when chosen.
+  drawFight() {
+    if (this.reported === null) return;
+    showFight(byId('FightLines'), this.core.fightLines(...this.fightArguments()),
+      (key) => this.explainFigure(key));
+    byId('Fight').hidden = false;
+  }
+
+  // What the module takes of the fight: the newest report's build, the
+  // baseline (or none) and the page's initial primary attribute.
+  fightArguments() {
+    const { level, primary, separator, heroKey, itemChoices, boxes } = this.reported;
+    const base = this.baseline;
+    return [level, primary, separator, heroKey, itemChoices, boxes, base !== null,
+      base?.fragment ?? '', base?.separator ?? separator, Number(initiallyCheckedPrimary().value)];
+  }
+
+  // The figure `key` of the panel explained in ExplainPane.
+  explainFigure(key) {
+    showFigureExplanation(byId('ExplainPane'),
+      this.core.explainFightFigure(...this.fightArguments(), key));
   }
 
   // CompareTable: the shown build against the baseline at the current level.
@@ -330,6 +364,7 @@ class Page {
     byId('BaselineStatus').textContent = pinned ? `基准：${this.baseline.caption}` : '';
     byId('Compare').hidden = !pinned;
     if (!pinned) clearComparison(byId('CompareTable'));
+    this.drawFight();
     if (this.shown !== null) this.redrawLevels();
   }
 

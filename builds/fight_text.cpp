@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The fight block's lines, in Chinese, from the figures the core computed;
 // nothing here computes a number.
-#include "cli/fight_text.h"
+#include "builds/fight_text.h"
 
-namespace dotacalc::cli {
+#include <algorithm>
+
+#include "core/int_text.h"
+
+namespace dotacalc::builds {
 namespace {
 
 // What the plain target is, as the block says it.
@@ -37,6 +41,15 @@ std::string Sooner(const TFigureResult& margin, std::string_view survivor) {
 }
 
 }  // namespace
+
+std::string FightBuildName(const TBuild& build) {
+  std::string name = build.hero != nullptr ? std::string(build.hero->nameZh) : "自定义";
+  name += " " + IntText(build.level) + "级";
+  for (const heroes::ItemChoice& choice : build.items) {
+    name += " " + std::string(choice.item->nameZh);
+  }
+  return name;
+}
 
 std::string FightBlockText(const TFightFigures& figures, std::string_view targetName,
                            const std::vector<std::string_view>& named) {
@@ -80,6 +93,53 @@ std::string DuelText(const TDuel& duel) {
   return out + "先倒下:都不倒下(双方伤害都不超过对方回血)\n";
 }
 
+std::string ReportFailedFightText() { return "战斗:\n出错: 报告未能算完, 没有战斗数据\n"; }
+
+std::string TargetFailedFightText(std::string_view targetName) {
+  return "战斗:\n目标:" + std::string(targetName) + "\n出错: 目标的报告未能算完, 没有战斗数据\n";
+}
+
+std::string FightLinesText(const TBuild& build, std::string_view separator, const TBuild* target,
+                           std::string_view targetSeparator) {
+  return FightLinesOf(build, separator, target, targetSeparator, false).text;
+}
+
+TFightLines FightLinesOf(const TBuild& build, std::string_view separator, const TBuild* target,
+                         std::string_view targetSeparator, bool explain) {
+  TFightLines lines;
+  const TBuildFighter mine = FighterOf(build, separator);
+  if (mine.Failed()) {
+    lines.text = ReportFailedFightText();
+    return lines;
+  }
+  const std::vector<std::string_view> named = NamedFightEffects(build);
+  std::optional<TDuel> duel;
+  if (target == nullptr) {
+    lines.figures = ComputeFightFigures(mine.Fighter(), nullptr, separator, explain);
+    lines.text = FightBlockText(*lines.figures, {}, named);
+  } else {
+    const std::string targetName = FightBuildName(*target);
+    const TBuildFighter opponent = FighterOf(*target, targetSeparator);
+    if (opponent.Failed()) {
+      lines.text = TargetFailedFightText(targetName);
+      return lines;
+    }
+    duel = DuelOf(mine.Fighter(), opponent.Fighter(), separator, explain);
+    lines.figures = duel->mineOnOther;
+    lines.text = FightBlockText(*lines.figures, targetName, named) + DuelText(*duel);
+  }
+  // The block's layout: the heading, the target, then one line a figure shown.
+  lines.figureKeys.assign(
+      static_cast<size_t>(std::count(lines.text.begin(), lines.text.end(), '\n')),
+      std::string_view());
+  size_t line = 2;
+  for (int i = 0; i < kFightFigureCount; ++i) {
+    if (lines.figures->figures[static_cast<size_t>(i)].noTarget) continue;
+    lines.figureKeys[line++] = FigureInfo(static_cast<FightFigure>(i)).key;
+  }
+  return lines;
+}
+
 std::string FightExplanationText(const TFightFigures& figures) {
   std::string out;
   for (int i = 0; i < kFightFigureCount; ++i) {
@@ -97,4 +157,4 @@ std::string DuelExplanationText(const TDuel& duel) {
   return FigureExplanationText(kMargin, duel.margin);
 }
 
-}  // namespace dotacalc::cli
+}  // namespace dotacalc::builds
