@@ -885,7 +885,9 @@ builds::TFightLines PageFightLines(int level, int primary, const std::string& se
                                    const std::string& baselineFragment,
                                    const std::string& baselineSeparator, int initialPrimary,
                                    bool explain) {
-  const builds::TBuild build = PageBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  // Every box is typed as it stands, so the skills' sums are in the boxes already.
+  const builds::TBuild build =
+      PageBuild(level, primary, heroKey, itemChoices, joinedTexts, val::array());
   if (!hasBaseline) return builds::FightLinesOf(build, separator, nullptr, {}, explain);
   rows::TShareLink link;
   const builds::TBuild baseline =
