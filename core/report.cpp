@@ -391,8 +391,7 @@ void AppendAsked(const THeroInputs& in, THeroStats& st, TReportWriter<Steps>& ou
     if (values.Asked(value)) {
       try {
         StepsFor(steps, value);
-        TFormula<value>::Compute(steps, in, st);
-        out.Value(value, TFormula<value>::Number(in, st));
+        out.Value(value, TFormula<value>::Compute(steps, in, st));
       } catch (...) {
         ResetFloatingPointEnvironment();
       }

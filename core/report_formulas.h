@@ -2,8 +2,10 @@
 // The formulas of the statistics: for each statistic of the registry
 // (core/statistics.h) its formula, TFormula<value>, written with the step
 // helpers of core/report_steps.h, and what each formula declares
-// (kFormulaFacts) for the checks of the report's order. A new statistic is
-// declared in the registry and given its formula here.
+// (kFormulaFacts) for the checks of the report's order. A new statistic a
+// line shows is declared in the registry and given its formula here; a new
+// derived statistic is declared, formula and all, in
+// core/derived_statistics.h alone, which this file reads.
 //
 // Internal to the report: included by core/report.cpp alone, so that the
 // formulas are compiled in that one translation unit with the lines that
@@ -308,6 +310,9 @@ struct TComputed {
   static constexpr bool kFromBoxes = false;
   static constexpr TTakes kTakes{};
 };
+// A derived statistic (core/derived_statistics.h): computed after the
+// report when asked for, its Compute giving the number it writes.
+struct TDerived : TComputed {};
 // A value the boxes give.
 struct TFromBoxes {
   static constexpr bool kFromBoxes = true;
@@ -567,20 +572,15 @@ struct TFormula<V::MagicResistPct> : TComputed {
   }
 };
 
-// The total armour that the damage reduction is computed from, held as a
-// double (ArmorTotal), computed when asked for: 1.37999999999999989342 at
-// level 1 of the default hero.
-template <>
-struct TFormula<V::ArmorTotal> : TComputed {
-  static constexpr TTakes kTakes{{V::ArmorBase}, 1};
-  template <typename Steps>
-  static void Compute(Steps& steps, const THeroInputs& in, THeroStats& st) {
-    st.ArmorTotal = ArmorTotal(steps, in, st);
-  }
-  static TReportNumber Number(const THeroInputs&, const THeroStats& st) {
-    return RealOf(X(st.ArmorTotal));
-  }
-};
+}  // namespace
+}  // namespace dotacalc
+
+// The formulas of the derived statistics, each declared with its entry.
+#define DOTACALC_DERIVED_STATISTICS_FORMULAS
+#include "derived_statistics.h"
+
+namespace dotacalc {
+namespace {
 
 // What each formula declares, indexed by ReportValue, for the checks of
 // the order: whether the boxes give it, whether it has a part begun early,

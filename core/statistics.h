@@ -6,12 +6,15 @@
 // (table, CSV, JSON, comparison, the page) take their values from here.
 // Each statistic's formula is the calculation's TFormula<value>
 // (report.cpp), one for every entry here, computed in the order its
-// kReportOrder gives; one that no line shows is computed when asked for.
+// kReportOrder gives; one that no line shows is a derived statistic,
+// declared whole in core/derived_statistics.h and computed when asked for.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string_view>
+
+#include "derived_statistics.h"
 
 namespace dotacalc {
 
@@ -39,14 +42,21 @@ enum class ReportValue : int {
   HpRegen,
   MpRegen,
   MagicResistPct,
-  // Not on a line: computed after the report when asked for.
-  ArmorTotal,
+// Not on a line: the derived statistics, computed after the report when
+// asked for (ArmorTotal).
+#define DOTACALC_DERIVED_VALUE(value, ...) value,
+  DOTACALC_DERIVED_STATISTICS(DOTACALC_DERIVED_VALUE)
+#undef DOTACALC_DERIVED_VALUE
 };
 
 // The values the report's lines show: ReportValue 0 to 19.
 inline constexpr int kReportValueCount = 20;
+// The derived statistics, after them.
+#define DOTACALC_DERIVED_ONE(...) +1
+inline constexpr int kDerivedStatisticCount = 0 DOTACALC_DERIVED_STATISTICS(DOTACALC_DERIVED_ONE);
+#undef DOTACALC_DERIVED_ONE
 // Every statistic of the registry.
-inline constexpr int kStatisticCount = 21;
+inline constexpr int kStatisticCount = kReportValueCount + kDerivedStatisticCount;
 
 // How the calculation holds a statistic: a (32- or 64-bit) integer, or a
 // real (extended, or a double widened exactly to extended).
@@ -90,10 +100,10 @@ using F = TStatisticForm;
 using V = ReportValue;
 }  // namespace statistics_detail
 
-// The registry, indexed by ReportValue.
-inline constexpr std::array<TStatistic, kStatisticCount> kStatistics = [] {
+// The entries of the values the report's lines show, in line order.
+inline constexpr std::array<TStatistic, kReportValueCount> kLineStatistics = [] {
   using namespace statistics_detail;
-  return std::array<TStatistic, kStatisticCount>{{
+  return std::array<TStatistic, kReportValueCount>{{
       {V::Level, "level", "等级", "等级", K::Integer, F::Integer, 2, false, true},
       {V::StrAtLevel, "str", "力量", "力量", K::Integer, F::Integer, 3, false, true},
       {V::BonusStr, "bonus_str", "额外力量", "额外力量", K::Integer, F::Integer, 3, false, true},
@@ -120,8 +130,35 @@ inline constexpr std::array<TStatistic, kStatisticCount> kStatistics = [] {
        true},
       {V::MagicResistPct, "magic_resist_pct", "魔法抗性%", "魔法抗性%", K::Real, F::Fixed1, 15,
        false, true},
-      {V::ArmorTotal, "armor_total", "总护甲", "总护甲", K::Real, F::General, 0, true, false},
   }};
+}();
+
+// The entries of the derived statistics (core/derived_statistics.h): on no
+// line, written only when asked for.
+// clang-format off
+#define DOTACALC_DERIVED_ENTRY(value, key, heading, name, kind, form, heldAsDouble, better, \
+                               headingWithUnit)                                             \
+  {V::value, key, heading, name, K::kind, F::form, 0, heldAsDouble, false,                  \
+   TBetterWhen::better, headingWithUnit},
+inline constexpr std::array<TStatistic, kDerivedStatisticCount>
+    kDerivedStatisticEntries = [] {
+  using namespace statistics_detail;
+  return std::array<TStatistic, kDerivedStatisticCount>{{
+      DOTACALC_DERIVED_STATISTICS(DOTACALC_DERIVED_ENTRY)
+  }};
+}();
+#undef DOTACALC_DERIVED_ENTRY
+// clang-format on
+
+// The registry, indexed by ReportValue: the line values, then the derived
+// statistics.
+inline constexpr std::array<TStatistic, kStatisticCount> kStatistics = [] {
+  std::array<TStatistic, kStatisticCount> all{};
+  for (size_t i = 0; i < kLineStatistics.size(); ++i) all[i] = kLineStatistics[i];
+  for (size_t i = 0; i < kDerivedStatisticEntries.size(); ++i) {
+    all[kLineStatistics.size() + i] = kDerivedStatisticEntries[i];
+  }
+  return all;
 }();
 
 // The statistic `value` names: Statistic(ReportValue::MoveSpeed).key is

@@ -184,6 +184,36 @@ TEST(StatisticsRegistry, AStatisticAskedForIsExplainedUnderItsKey) {
   EXPECT_TRUE(json["fault"].is_null());
 }
 
+// Each derived statistic stands after the lines, on none of them and in no
+// default format; asked for, each is computed and explained under its key,
+// its steps ending in its text.
+TEST(StatisticsRegistry, EveryDerivedStatisticIsComputedAndExplainedWhenAsked) {
+  const THeroInputReading reading = ReadingWithItems();
+  ASSERT_FALSE(reading.failure);
+  TReportValues values;
+  for (const TStatistic& derived : kDerivedStatisticEntries) values.Ask(derived.value);
+  CollectingSink sink;
+  TExplanation explanation;
+  RunCalculation(reading, 10, kAgility, ",", sink, values, explanation);
+  const nlohmann::json json = nlohmann::json::parse(ExplanationJson(explanation));
+  for (size_t i = 0; i < kDerivedStatisticEntries.size(); ++i) {
+    const TStatistic& derived = kDerivedStatisticEntries[i];
+    SCOPED_TRACE(std::string(derived.key));
+    const size_t at = static_cast<size_t>(kReportValueCount) + i;
+    EXPECT_EQ(static_cast<size_t>(derived.value), at);
+    EXPECT_EQ(&Statistic(derived.value), &kStatistics[at]);
+    EXPECT_EQ(kStatistics[at].key, derived.key);
+    EXPECT_EQ(derived.line, 0);
+    EXPECT_FALSE(derived.byDefault);
+    EXPECT_EQ(StatisticOfKey(derived.key), &kStatistics[at]);
+    ASSERT_TRUE(values.Has(derived.value));
+    const nlohmann::json& explained = json["values"].at(at);
+    EXPECT_EQ(explained["value"], derived.key);
+    EXPECT_EQ(explained["text"], values.Text(derived.value));
+    EXPECT_EQ(explained["steps"].back()["operation"], "write_text");
+  }
+}
+
 // The attack interval alone is better lower, and alone headed on the page by
 // what it is and its unit instead of the report's label.
 TEST(StatisticsRegistry, WhichWayIsBetterAndThePagesHeading) {
