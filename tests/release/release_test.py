@@ -218,7 +218,8 @@ class WebZip(Licenses, unittest.TestCase):
     def test_the_workers_cache_name_is_the_version_and_the_files_digest(self):
         worker = self.text("service-worker.js")
         files = json.loads(re.search(r"^const SITE_FILES = (\[.*\]);$", worker, re.M).group(1))
-        self.assertEqual(set(files), SITE_FILES)
+        # The one-file page beside the site is kept for use offline too.
+        self.assertEqual(set(files), SITE_FILES | {"dotacalc.html"})
         digest = hashlib.sha256()
         for name in files:
             data = self.members[name][1]
