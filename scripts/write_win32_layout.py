@@ -35,9 +35,8 @@ KINDS = {
     'ExclusiveRadioButton': 'RadioButton',
 }
 
-# Controls of the Linux window that the Windows window does not have yet:
-# the picker button opens a dialog that is built later.
-LEFT_OUT = {'Button4'}
+# Controls of the Linux window that the Windows window does not have: none.
+LEFT_OUT = set()
 
 
 def rect_of(widget):

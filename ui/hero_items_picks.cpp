@@ -232,6 +232,13 @@ bool SkillSwitchAllowed(const HeroItemsPicks& picks, int32_t level, const heroes
   return Whole(picks, level, WithPick(picks, skill, [on](auto& pick) { pick.on = on; }));
 }
 
+std::string SkillSwitchCaption(const heroes::Skill& skill) {
+  for (const heroes::SkillEffect& effect : skill.effects) {
+    if (effect.kind == heroes::SkillKind::Active) return "施放中";
+  }
+  return "条件成立";
+}
+
 std::vector<std::string> PickedNotes(const HeroItemsPicks& picks, int32_t level) {
   HeroItemsPicks noted_picks = picks;
   if (BrokenPickedSkillRule(picks, level)) noted_picks.skills = {};

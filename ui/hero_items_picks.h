@@ -160,6 +160,11 @@ SkillStepRange LegalSkillStacks(const HeroItemsPicks& picks, int32_t level,
 bool SkillSwitchAllowed(const HeroItemsPicks& picks, int32_t level,
                         const dotacalc::heroes::Skill& skill, bool on);
 
+// The caption of `skill`'s switch: "施放中" (cast) for an active ability
+// such as Elder Dragon Form, "条件成立" (met) for a condition such as night
+// for Night Stalker.
+std::string SkillSwitchCaption(const dotacalc::heroes::Skill& skill);
+
 // What the report cannot show about the picks, one line each, in Chinese:
 // the hero's note, then the note of each item that has one (once, in slot
 // order), each after the name it belongs to, then what a learned skill

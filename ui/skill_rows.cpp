@@ -19,14 +19,6 @@ QString NameFor(const char* what, const heroes::Skill& skill) {
   return QString::fromLatin1(what) + FromUtf8(skill.key);
 }
 
-// The switch's caption: cast for an active ability, met for a condition.
-QString SwitchCaption(const heroes::Skill& skill) {
-  for (const heroes::SkillEffect& effect : skill.effects) {
-    if (effect.kind == heroes::SkillKind::Active) return QStringLiteral("施放中");
-  }
-  return QStringLiteral("条件成立");
-}
-
 // Shows `value` held to `range` without firing the stepper's signals.
 void ShowStepper(QSpinBox& stepper, int32_t value, SkillStepRange range) {
   const QSignalBlocker blocked(stepper);
@@ -53,7 +45,7 @@ SkillRow AddSkillRow(QGridLayout& grid, int at, const heroes::Skill& skill) {
   grid.addWidget(row.name, at, 0);
   grid.addWidget(row.level, at, 1);
   if (skill.HasSwitch()) {
-    row.on = new QCheckBox(SwitchCaption(skill));
+    row.on = new QCheckBox(FromUtf8(SkillSwitchCaption(skill)));
     row.on->setObjectName(NameFor("SkillOn_", skill));
     grid.addWidget(row.on, at, 2);
   }

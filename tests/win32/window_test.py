@@ -77,7 +77,7 @@ TAB_ORDER = [
     "Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "ScrollBar1", "Edit10", "Edit11",
     "Edit12", "Edit13", "RadioButton3", "Edit14", "Edit15", "Edit16", "Edit17", "Edit18",
     "Edit19", "Edit20", "Edit21", "Edit22", "Edit23", "Edit24", "Edit25", "Edit26", "Edit27",
-    "Edit9", "Edit28", "Button1", "Memo1", "Button2", "Button3", "Edit7", "Edit8",
+    "Edit9", "Edit28", "Button1", "Memo1", "Button2", "Button3", "Edit7", "Edit8", "Button4",
 ]
 
 
@@ -328,7 +328,7 @@ class KeyboardFocus(unittest.TestCase):
                 window.keys("Tab")
                 window.wait_focus(name)
             window.keys("shift+Tab")
-            window.wait_focus("Edit8")
+            window.wait_focus("Button4")
 
     def test_tab_reaches_the_checked_radio_button(self):
         with Window() as window:

@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: MIT
 // The window's controls made from the layout table, its scrolling, its
-// keyboard focus, and the seven handlers on the library.
+// keyboard focus, and the eight handlers on the library.
 #include "form1.h"
 
 #include <algorithm>
 #include <cwchar>
 #include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/about_text.h"
 #include "core/int_text.h"
 #include "core/report.h"
+#include "hero_items_dialog.h"
 #include "locale_separator.h"
 #include "pane.h"
 #include "wide_text.h"
@@ -449,6 +452,8 @@ void TForm1::OnCommand(int id, int notification) {
     Button2Click();
   } else if (name == L"Button3") {
     Button3Click();
+  } else if (name == L"Button4") {
+    Button4Click();
   } else if (name == L"RadioButton1") {
     RadioButton1Click();
   } else if (name == L"RadioButton2") {
@@ -515,6 +520,36 @@ void TForm1::Button2Click() { ClearPane(Control(L"Memo1")); }
 void TForm1::Button3Click() {
   HWND pane = Control(L"Memo1");
   for (std::string_view line : AboutLines()) AppendPaneLine(pane, WideFromUtf8(line));
+}
+
+void TForm1::Button4Click() {
+  const std::optional<HeroItemsPicks> accepted =
+      RunHeroItemsDialog(frame_, dpi_, picks_, primary_, LevelPosition());
+  if (accepted) UsePicks(*accepted);
+}
+
+void TForm1::UsePicks(const HeroItemsPicks& picks) {
+  RunShowingFailures([this, &picks] {
+    for (const heroes::BoxText& box :
+         PickedBoxTexts(picks, primary_, separator_, LevelPosition())) {
+      SetWindowTextW(boxes_[static_cast<std::size_t>(box.edit - 1)],
+                     WideFromUtf8(box.text).c_str());
+    }
+    picks_ = picks;
+    if (picks.hero == nullptr) return;
+    constexpr std::array<std::pair<const wchar_t*, PrimaryAttribute>, 3> kButtons = {{
+        {L"RadioButton1", PrimaryAttribute::Strength},
+        {L"RadioButton2", PrimaryAttribute::Agility},
+        {L"RadioButton3", PrimaryAttribute::Intelligence},
+    }};
+    for (const auto& [button, attribute] : kButtons) {
+      SendMessageW(Control(button), BM_SETCHECK,
+                   attribute == picks.hero->primary ? BST_CHECKED : BST_UNCHECKED, 0);
+    }
+    RadioButton1Click();
+    RadioButton2Click();
+    RadioButton3Click();
+  });
 }
 
 // Box n's whole text, as UTF-8, is element n.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The calculator's one window on Windows, on the system's own controls: a
 // top-level frame that scrolls, a client area of the controls' extent
-// inside it, and the 71 controls of the layout table (form_layout.h) on
-// that area. This class adds the seven handlers and the glue to the
+// inside it, and the 72 controls of the layout table (form_layout.h) on
+// that area. This class adds the eight handlers and the glue to the
 // library; it computes nothing itself.
 #pragma once
 
@@ -15,6 +15,7 @@
 
 #include "core/hero_inputs.h"
 #include "form_layout.h"
+#include "ui/hero_items_picks.h"
 
 namespace dotacalc::win32 {
 
@@ -74,6 +75,16 @@ class TForm1 {
   void RadioButton3Click();
   void Button2Click();
   void Button3Click();
+  // "英雄与物品…": runs the hero-and-items dialog modally with the picks
+  // last accepted and the level on ScrollBar1, at which its skills are
+  // learned; its "确定" writes them into the boxes (UsePicks), its "取消"
+  // changes nothing.
+  void Button4Click();
+  // Writes PickedBoxTexts of `picks` at the window's level, with the
+  // window's separator, into the boxes, and checks the radio button of the
+  // hero's primary attribute, running its handler; the level stays.
+  // Pudge with Bracer: Edit1 "25", Edit14 "6", RadioButton1 checked.
+  void UsePicks(const HeroItemsPicks& picks);
 
   // Runs `handler`; a failure that leaves it is shown in a message box with
   // an error icon under the program's title, and the window carries on.
@@ -99,6 +110,8 @@ class TForm1 {
   // the memory it had.
   dotacalc::THeroInputTexts inputTexts_;
   std::wstring wideText_;
+  // What the dialog last wrote, where it opens next time.
+  HeroItemsPicks picks_;
 };
 
 }  // namespace dotacalc::win32

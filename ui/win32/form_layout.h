@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The Windows window's layout as data: its caption, sizes and the table of
-// its 71 controls, written from the Linux window's form file ui/form1.ui by
+// its 72 controls, written from the Linux window's form file ui/form1.ui by
 // scripts/write_win32_layout.py (form1_layout.inc). Places are client-area
 // pixels at 96 DPI; Scaled turns them into the screen's pixels.
 #pragma once
