@@ -10,8 +10,8 @@
 
 #include "builds/build_caption.h"
 #include "form_layout.h"
-#include "heroes/default_game_data.h"
 #include "hero_items_layout.h"
+#include "heroes/default_game_data.h"
 #include "wide_text.h"
 #include "window_fonts.h"
 
@@ -119,8 +119,8 @@ class THeroItemsDialog {
   void OnCommand(int id, int notification, HWND from);
 
   void Create(const HeroItemsPicks& initial);
-  HWND CreateChild(const wchar_t* className, DWORD style, DWORD extendedStyle,
-                   const wchar_t* text, RECT place, int id);
+  HWND CreateChild(const wchar_t* className, DWORD style, DWORD extendedStyle, const wchar_t* text,
+                   RECT place, int id);
   HWND Control(const wchar_t* name) const;
 
   // The picks as the controls show them: the chosen hero, each slot's
@@ -225,10 +225,9 @@ void THeroItemsDialog::Create(const HeroItemsPicks& initial) {
   }
   for (std::size_t n = 0; n < slots_.size(); ++n) slots_[n] = Control(ItemSlotName(n));
   const heroes::GameDataVersion& version = heroes::DefaultGameData().Version();
-  SetWindowTextW(Control(L"DataSourceLabel"),
-                 (L"英雄：" + WideFromUtf8(version.heroes) + L"　物品：" +
-                  WideFromUtf8(version.items))
-                     .c_str());
+  SetWindowTextW(Control(L"DataSourceLabel"), (L"英雄：" + WideFromUtf8(version.heroes) +
+                                               L"　物品：" + WideFromUtf8(version.items))
+                                                  .c_str());
   showing_ = true;
   for (std::size_t n = 0; n < slots_.size(); ++n) {
     const std::optional<heroes::ItemChoice>& slot = initial.itemSlots[n];
@@ -552,9 +551,9 @@ void THeroItemsDialog::ShowSkillRows() {
     const TSkillPick* found = now.skills.Find(*row.skill);
     const TSkillPick shown = found != nullptr ? *found : TSkillPick{row.skill};
     const SkillStepRange levels = LegalSkillLevels(now, level_, *row.skill);
-    SetWindowTextW(row.Part(TSkillRowPart::Level),
-                   (std::to_wstring(shown.level) + L" / " + std::to_wstring(row.skill->maxLevel))
-                       .c_str());
+    SetWindowTextW(
+        row.Part(TSkillRowPart::Level),
+        (std::to_wstring(shown.level) + L" / " + std::to_wstring(row.skill->maxLevel)).c_str());
     EnableWindow(row.Part(TSkillRowPart::LevelDown), shown.level > levels.lowest);
     EnableWindow(row.Part(TSkillRowPart::LevelUp), shown.level < levels.highest);
     if (HWND on = row.Part(TSkillRowPart::Switch)) {
@@ -605,9 +604,9 @@ void THeroItemsDialog::ShowPicks() {
   if (std::any_of(items.begin(), items.end(), [](const heroes::ItemChoice& choice) {
         return choice.item->TakesAttribute() && !choice.attribute;
       })) {
-    lines.push_back(L"动力鞋加在主属性上：" +
-                    WideFromUtf8(dotacalc::builds::AttributeName(PickedPrimary(now, windowPrimary_))) +
-                    L"。");
+    lines.push_back(
+        L"动力鞋加在主属性上：" +
+        WideFromUtf8(dotacalc::builds::AttributeName(PickedPrimary(now, windowPrimary_))) + L"。");
   }
   const std::vector<std::string> notes = PickedNotes(now, level_);
   for (const std::string& note : notes) lines.push_back(WideFromUtf8(note));
@@ -632,8 +631,7 @@ void THeroItemsDialog::Close() {
 
 }  // namespace
 
-std::optional<HeroItemsPicks> RunHeroItemsDialog(HWND owner, int dpi,
-                                                 const HeroItemsPicks& initial,
+std::optional<HeroItemsPicks> RunHeroItemsDialog(HWND owner, int dpi, const HeroItemsPicks& initial,
                                                  PrimaryAttribute windowPrimary, int32_t level) {
   // The font draws the dialog's captions and the game's names it lists.
   std::wstring captions;

@@ -30,8 +30,7 @@ namespace dotacalc::win32 {
 // "确定" is enabled while every slot's text reads (ReadItemSlot) and the
 // skills keep every rule. Example: "pudge" typed in the search and
 // "bracer" in the first slot give {Pudge, {Bracer, none, ...}, no skills}.
-std::optional<HeroItemsPicks> RunHeroItemsDialog(HWND owner, int dpi,
-                                                 const HeroItemsPicks& initial,
+std::optional<HeroItemsPicks> RunHeroItemsDialog(HWND owner, int dpi, const HeroItemsPicks& initial,
                                                  dotacalc::PrimaryAttribute windowPrimary,
                                                  int32_t level);
 

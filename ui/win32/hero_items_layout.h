@@ -17,13 +17,13 @@ namespace dotacalc::win32 {
 
 // The kinds of control the dialog is made of.
 enum class TDialogControlKind {
-  GroupBox,     // a BUTTON frame with a caption
-  Label,        // a STATIC
-  SearchEdit,   // a single-line EDIT
-  List,         // a LISTBOX that notifies its owner
-  NotesView,    // a read-only multi-line EDIT that scrolls
-  Button,       // a BUTTON
-  DefaultButton // the BUTTON Enter presses
+  GroupBox,      // a BUTTON frame with a caption
+  Label,         // a STATIC
+  SearchEdit,    // a single-line EDIT
+  List,          // a LISTBOX that notifies its owner
+  NotesView,     // a read-only multi-line EDIT that scrolls
+  Button,        // a BUTTON
+  DefaultButton  // the BUTTON Enter presses
 };
 
 // One fixed control: its name, its kind, its rectangle at 96 DPI, its
