@@ -23,6 +23,24 @@
 //                                  announces the change ("intl")
 //   screenshot PATH                writes what the screen shows of the
 //                                  window as a 32-bit bottom-up BMP file
+//   texts NAME...                  prints each control's text and a line break
+//
+// and, in the "英雄与物品" dialog, each control named as in its layout table
+// (hero_items_layout.h) or, in a skill row, "Skill:NAME:PART" (the
+// ability's English name as the row shows it, the part as TSkillRowPart:
+// "Skill:Dragon Blood:LevelUp"):
+//
+//   dialog-wait-shown SECONDS      waits until the dialog is shown and painted
+//   dialog-wait-closed SECONDS     waits until no dialog is left
+//   dialog-text NAME               prints the control's text
+//   dialog-set NAME TEXT           sets the control's text (WM_SETTEXT)
+//   dialog-click NAME              clicks the button: a check box turns, and
+//                                  the dialog gets its BN_CLICKED
+//   dialog-checked NAME            prints 1 when the check box is checked
+//   dialog-enabled NAME            prints 1 when the control is enabled
+//   dialog-screenshot PATH         writes the dialog as screenshot does the window
+//   dialog-list NAME               prints the list's rows, one a line, the
+//                                  selected one after "> "
 //
 // A wait ends as soon as its condition holds; its limit is one only a fault
 // reaches. Exit status 0 on success, 1 when the window, the control or the
@@ -40,6 +58,7 @@
 #include <string_view>
 
 #include "form_layout.h"
+#include "hero_items_layout.h"
 #include "wide_text.h"
 
 namespace {
@@ -70,6 +89,41 @@ std::wstring TextOf(HWND control) {
       SendMessageW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(got));
   return text;
+}
+
+HWND Dialog() { return FindWindowW(dotacalc::win32::kHeroItemsDialogClass, nullptr); }
+
+// The parts of a skill row by their names in TSkillRowPart.
+constexpr const wchar_t* kSkillRowPartNames[] = {L"Name",   L"Level",  L"LevelDown",  L"LevelUp",
+                                                 L"Switch", L"Stacks", L"StacksDown", L"StacksUp"};
+
+// The dialog's control named `name`: a fixed one ("HeroSearch"), or a part
+// of the skill row whose name label reads NAME ("Skill:Dragon Blood:Level").
+HWND DialogControlNamed(const std::wstring& name) {
+  HWND dialog = Dialog();
+  if (dialog == nullptr) return nullptr;
+  if (const dotacalc::win32::TDialogControl* fixed =
+          dotacalc::win32::HeroItemsDialogControl(name)) {
+    return GetDlgItem(dialog, fixed->id);
+  }
+  const std::size_t first = name.find(L':');
+  const std::size_t last = name.rfind(L':');
+  if (name.substr(0, first) != L"Skill" || first == last) return nullptr;
+  const std::wstring skill = name.substr(first + 1, last - first - 1);
+  const std::wstring part = name.substr(last + 1);
+  for (int row = 0;; ++row) {
+    HWND label = GetDlgItem(
+        dialog, dotacalc::win32::SkillRowControlId(row, dotacalc::win32::TSkillRowPart::Name));
+    if (label == nullptr) return nullptr;
+    if (TextOf(label) != skill) continue;
+    for (int at = 0; at < dotacalc::win32::kSkillRowParts; ++at) {
+      if (part == kSkillRowPartNames[at]) {
+        return GetDlgItem(dialog, dotacalc::win32::SkillRowControlId(
+                                      row, static_cast<dotacalc::win32::TSkillRowPart>(at)));
+      }
+    }
+    return nullptr;
+  }
 }
 
 int Print(std::wstring_view text) {
@@ -114,9 +168,8 @@ std::size_t LineBreaks(const std::wstring& text) {
   return count;
 }
 
-// Writes the screen's pixels under the window, frame included, to `path`.
-int WriteScreenshot(const wchar_t* path) {
-  HWND frame = Frame();
+// Writes the screen's pixels under `frame`, its frame included, to `path`.
+int WriteScreenshot(HWND frame, const wchar_t* path) {
   RECT area = {};
   if (frame == nullptr || !GetWindowRect(frame, &area)) return 1;
   const int width = area.right - area.left;
@@ -157,6 +210,56 @@ int Usage() {
   return 2;
 }
 
+// The dialog commands but the waits.
+int RunOnDialog(const std::wstring& command, int argc, wchar_t** argv) {
+  HWND target = DialogControlNamed(argv[2]);
+  if (target == nullptr) {
+    std::fputs("dotacalc-window-probe: no such dialog or control\n", stderr);
+    return 1;
+  }
+  if (command == L"dialog-text" && argc == 3) return Print(TextOf(target));
+  if (command == L"dialog-set" && argc == 4) {
+    SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[3]));
+    return 0;
+  }
+  if (command == L"dialog-click" && argc == 3) {
+    // What a click does: a check box turns, and the dialog hears of it.
+    if ((GetWindowLongW(target, GWL_STYLE) & BS_TYPEMASK) == BS_AUTOCHECKBOX) {
+      const bool checked = SendMessageW(target, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      SendMessageW(target, BM_SETCHECK, checked ? BST_UNCHECKED : BST_CHECKED, 0);
+    }
+    DWORD_PTR result = 0;
+    if (!SendMessageTimeoutW(GetParent(target), WM_COMMAND,
+                             MAKEWPARAM(GetDlgCtrlID(target), BN_CLICKED),
+                             reinterpret_cast<LPARAM>(target), SMTO_NORMAL, 60000, &result)) {
+      std::fprintf(stderr, "dotacalc-window-probe: the click was not taken (error %lu)\n",
+                   GetLastError());
+      return 1;
+    }
+    return 0;
+  }
+  if (command == L"dialog-checked" && argc == 3) {
+    return Print(SendMessageW(target, BM_GETCHECK, 0, 0) == BST_CHECKED ? L"1\n" : L"0\n");
+  }
+  if (command == L"dialog-enabled" && argc == 3) {
+    return Print(IsWindowEnabled(target) ? L"1\n" : L"0\n");
+  }
+  if (command == L"dialog-list" && argc == 3) {
+    const LRESULT count = SendMessageW(target, LB_GETCOUNT, 0, 0);
+    const LRESULT selected = SendMessageW(target, LB_GETCURSEL, 0, 0);
+    std::wstring rows;
+    for (LRESULT row = 0; row < count; ++row) {
+      std::wstring text(static_cast<std::size_t>(SendMessageW(target, LB_GETTEXTLEN, row, 0)) + 1,
+                        L'\0');
+      text.resize(static_cast<std::size_t>(
+          SendMessageW(target, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+      rows += (row == selected ? L"> " : L"") + text + L"\n";
+    }
+    return Print(rows);
+  }
+  return Usage();
+}
+
 int Run(int argc, wchar_t** argv) {
   if (argc < 2) return Usage();
   const std::wstring command = argv[1];
@@ -166,7 +269,8 @@ int Run(int argc, wchar_t** argv) {
     HWND frame = Frame();
     return frame != nullptr && PostMessageW(frame, WM_CLOSE, 0, 0) ? 0 : 1;
   }
-  if (command == L"screenshot" && argc == 3) return WriteScreenshot(argv[2]);
+  if (command == L"screenshot" && argc == 3) return WriteScreenshot(Frame(), argv[2]);
+  if (command == L"dialog-screenshot" && argc == 3) return WriteScreenshot(Dialog(), argv[2]);
   if (command == L"wait-closed" && argc == 3) {
     return WaitFor(_wtof(argv[2]), [] { return Frame() == nullptr; });
   }
@@ -203,6 +307,25 @@ int Run(int argc, wchar_t** argv) {
       return target != nullptr && TextOf(target) == wanted;
     });
   }
+  if (command == L"dialog-wait-shown" && argc == 3) {
+    return WaitFor(_wtof(argv[2]), [] {
+      HWND dialog = Dialog();
+      return dialog != nullptr && IsWindowVisible(dialog) && !GetUpdateRect(dialog, nullptr, FALSE);
+    });
+  }
+  if (command == L"dialog-wait-closed" && argc == 3) {
+    return WaitFor(_wtof(argv[2]), [] { return Dialog() == nullptr; });
+  }
+  if (command == L"texts") {
+    std::wstring texts;
+    for (int at = 2; at < argc; ++at) {
+      HWND box = control(at);
+      if (box == nullptr) return 1;
+      texts += TextOf(box) + L"\n";
+    }
+    return Print(texts);
+  }
+  if (command.starts_with(L"dialog-") && argc >= 3) return RunOnDialog(command, argc, argv);
   if (argc < 3) return Usage();
   HWND target = control(2);
   if (target == nullptr) {

@@ -4,8 +4,10 @@
 X display (scripts/win32_window_test.sh): xdotool moves the mouse, clicks
 and presses keys on the real program, and dotacalc-window-probe.exe reads
 the controls' texts (WM_GETTEXT), sets the boxes' texts, tells which control
-has the focus and changes the user's decimal separator. The reports are
-compared with dotacalc-cli.exe's for the same inputs, under wine too.
+has the focus and changes the user's decimal separator; in the dialog
+"英雄与物品" it types in the search and the slots and clicks the skill rows'
+steps and the buttons (WM_SETTEXT, WM_COMMAND). The reports are compared
+with dotacalc-cli.exe's for the same inputs, under wine too.
 
 Every wait is on a condition (a text, a count of lines, the focus), with a
 limit only a fault reaches: nothing depends on how long wine takes.
@@ -80,6 +82,29 @@ TAB_ORDER = [
     "Edit9", "Edit28", "Button1", "Memo1", "Button2", "Button3", "Edit7", "Edit8", "Button4",
 ]
 
+EVERY_BOX = [f"Edit{n}" for n in range(1, 29)]
+
+# The picker's builds: a name, the window's level, the hero typed in the
+# search, the items typed in the slots, the skill rows' clicks (the
+# ability's English name, the part clicked, how often) and the stacks typed
+# (the ability's name, the count), the radio button the hero's attribute
+# checks, and the tool's options for the same picks.
+PICKS = [
+    ("Dragon Knight at 16 with two items and a skill build", 16, "dragon_knight",
+     ["bracer", "yasha"],
+     [("Dragon Blood", "LevelUp", 4), ("Attribute Bonus", "LevelUp", 3),
+      ("Elder Dragon Form", "LevelUp", 1), ("Elder Dragon Form", "Switch", 1)], [],
+     "RadioButton1",
+     ["--hero=dragon_knight", "--item=bracer", "--item=yasha", "--skill=dragon_blood:4",
+      "--attribute-bonus=3", "--skill=elder_dragon_form:1", "--skill=elder_dragon_form:on"]),
+    ("Pudge at 3 with Flesh Heap's stacks, Power Treads on agility and a slot left empty", 3,
+     "屠夫", ["", "power_treads:agi", "blades of attack"],
+     [("Flesh Heap", "LevelUp", 2), ("Attribute Bonus", "LevelUp", 1)], [("Flesh Heap", "7")],
+     "RadioButton1",
+     ["--hero=pudge", "--item=power_treads:agi", "--item=blades_of_attack",
+      "--skill=flesh_heap:2", "--skill=flesh_heap:stacks=7", "--attribute-bonus=1"]),
+]
+
 
 def run(command, **options):
     """Runs `command` and gives its standard output as text."""
@@ -107,6 +132,11 @@ def cli_report(boxes, level, button, separator="."):
     options += [f"--level={level}", f"--primary={PRIMARY_OF_BUTTON[button or 'RadioButton3']}",
                 f"--decimal-separator={separator}"]
     return run([WINE, str(BIN / "dotacalc-cli.exe"), *options])
+
+
+def cli_picked_report(level, options):
+    """dotacalc-cli.exe's report of the picks given as its options."""
+    return run([WINE, str(BIN / "dotacalc-cli.exe"), *options, f"--level={level}"])
 
 
 def set_decimal_separator(separator):
@@ -202,6 +232,21 @@ class Window:
         for reached in range(current + 1, level + 1):
             self.click_at(*self.level_arrow(right=True))
             self.wait_text("Label12", f"当前等级{reached}")
+
+    def boxes(self):
+        """Every box's text, Edit1 first."""
+        return probe("texts", *EVERY_BOX).split("\n")[:-1]
+
+    def open_picker(self):
+        """Clicks "英雄与物品…" and waits for the dialog."""
+        self.click("Button4")
+        probe("dialog-wait-shown", str(LIMIT))
+
+    def close_picker(self, button):
+        """Clicks the dialog's `button` ("OkButton" or "CancelButton") and
+        waits until the dialog is gone."""
+        probe("dialog-click", button)
+        probe("dialog-wait-closed", str(LIMIT))
 
     def type_build(self, boxes, level, button):
         for box, text in boxes.items():
@@ -316,6 +361,88 @@ class LevelAndAttribute(unittest.TestCase):
             left, top, end, bottom = window.rect("RadioGroup1")
             window.click_at(end - 4, bottom - 4)
             self.assertEqual(probe("checked", "RadioButton3"), "1\n")
+
+
+def dialog(command, name, *arguments):
+    """What the probe prints for the dialog's control `name`."""
+    return probe(f"dialog-{command}", name, *arguments)
+
+
+class Picker(unittest.TestCase):
+    """"英雄与物品…": the picks fill the boxes as the tool's options do, the
+    dialog opens again on them, and "取消" changes nothing."""
+
+    def pick(self, hero, items, clicks, stacks):
+        for slot, item in enumerate(items, start=1):
+            dialog("set", f"ItemSlot{slot}", item)
+        dialog("set", "HeroSearch", hero)
+        for skill, part, times in clicks:
+            for _ in range(times):
+                dialog("click", f"Skill:{skill}:{part}")
+        for skill, count in stacks:
+            dialog("set", f"Skill:{skill}:Stacks", count)
+
+    def test_the_picks_fill_the_boxes_the_tool_fills(self):
+        for name, level, hero, items, clicks, stacks, button, options in PICKS:
+            with self.subTest(name), Window() as window:
+                window.set_level(level)
+                window.open_picker()
+                self.pick(hero, items, clicks, stacks)
+                self.assertEqual(dialog("enabled", "OkButton"), "1\n")
+                window.close_picker("OkButton")
+                self.assertEqual(probe("checked", button), "1\n")
+                expected = cli_picked_report(level, options)
+                window.press("Button1", expected.count("\n"))
+                self.assertEqual(window.pane(), expected)
+                # It opens again on what it wrote.
+                window.open_picker()
+                for slot, item in enumerate(items, start=1):
+                    reopened = dialog("text", f"ItemSlot{slot}")
+                    self.assertEqual(reopened == "", item == "", (slot, reopened))
+                for skill, _, _ in clicks:
+                    self.assertNotEqual(dialog("text", f"Skill:{skill}:Level")[0], "0")
+                window.close_picker("CancelButton")
+
+    def test_a_stepper_stops_at_the_rules_and_ok_waits_for_every_slot(self):
+        with Window() as window:
+            window.set_level(5)
+            window.open_picker()
+            dialog("set", "HeroSearch", "dragon knight")
+            self.assertIn("> 　龙骑士", dialog("list", "HeroList"))
+            for _ in range(6):
+                dialog("click", "Skill:Dragon Blood:LevelUp")
+            # Level 4 needs hero level 7; the ultimate none before 6.
+            self.assertEqual(dialog("text", "Skill:Dragon Blood:Level"), "3 / 4")
+            self.assertEqual(dialog("enabled", "Skill:Dragon Blood:LevelUp"), "0\n")
+            dialog("click", "Skill:Elder Dragon Form:LevelUp")
+            self.assertEqual(dialog("text", "Skill:Elder Dragon Form:Level"), "0 / 3")
+            self.assertEqual(dialog("text", "SkillPointsLabel"), "等级5：剩余技能点 2")
+            # A slot that does not read holds 确定 back and says why.
+            dialog("set", "ItemSlot2", "yasa")
+            self.assertEqual(dialog("enabled", "OkButton"), "0\n")
+            self.assertIn("物品2：找不到物品“yasa”", dialog("text", "NotesView"))
+            dialog("set", "ItemSlot2", "yas")
+            self.assertIn("> 夜叉 Yasha", dialog("list", "ItemChoices"))
+            self.assertEqual(dialog("enabled", "OkButton"), "0\n")
+            dialog("set", "ItemSlot2", "夜叉 Yasha")
+            self.assertEqual(dialog("enabled", "OkButton"), "1\n")
+            self.assertEqual(dialog("text", "BuildCostLabel"), "物品总价：2050金")
+            window.close_picker("CancelButton")
+
+    def test_cancel_changes_nothing(self):
+        with Window() as window:
+            before = window.boxes()
+            window.open_picker()
+            self.pick("pudge", ["bracer", "yasha"], [("Flesh Heap", "LevelUp", 1)], [])
+            window.close_picker("CancelButton")
+            self.assertEqual(window.boxes(), before)
+            self.assertEqual(probe("checked", "RadioButton3"), "1\n")
+            # Nor was anything kept for the next opening.
+            window.open_picker()
+            self.assertEqual(dialog("text", "ItemSlot1"), "")
+            self.assertEqual(dialog("text", "SkillPointsLabel"), "未选英雄：没有技能。")
+            window.close_picker("CancelButton")
+            self.assertEqual(window.boxes(), before)
 
 
 class KeyboardFocus(unittest.TestCase):
