@@ -37,6 +37,7 @@
 //   dialog-click NAME              clicks the button: a check box turns, and
 //                                  the dialog gets its BN_CLICKED
 //   dialog-checked NAME            prints 1 when the check box is checked
+//   dialog-where NAME              prints the screen point at its centre
 //   dialog-enabled NAME            prints 1 when the control is enabled
 //   dialog-screenshot PATH         writes the dialog as screenshot does the window
 //   dialog-list NAME               prints the list's rows, one a line, the
@@ -240,6 +241,12 @@ int RunOnDialog(const std::wstring& command, int argc, wchar_t** argv) {
   }
   if (command == L"dialog-checked" && argc == 3) {
     return Print(SendMessageW(target, BM_GETCHECK, 0, 0) == BST_CHECKED ? L"1\n" : L"0\n");
+  }
+  if (command == L"dialog-where" && argc == 3) {
+    RECT area = {};
+    GetWindowRect(target, &area);
+    return Print(std::to_wstring((area.left + area.right) / 2) + L" " +
+                 std::to_wstring((area.top + area.bottom) / 2) + L"\n");
   }
   if (command == L"dialog-enabled" && argc == 3) {
     return Print(IsWindowEnabled(target) ? L"1\n" : L"0\n");

@@ -429,6 +429,24 @@ class Picker(unittest.TestCase):
             self.assertEqual(dialog("text", "BuildCostLabel"), "物品总价：2050金")
             window.close_picker("CancelButton")
 
+    def test_enter_takes_the_hero_the_search_names_and_escape_cancels(self):
+        with Window() as window:
+            window.open_picker()
+            window.move_to_point(*dialog("where", "HeroSearch").split())
+            dialog("set", "HeroSearch", "pudge")
+            window.keys("Return")
+            probe("dialog-wait-closed", str(LIMIT))
+            window.wait_text("Edit1", "25")
+            self.assertEqual(probe("checked", "RadioButton1"), "1\n")
+            before = window.boxes()
+            window.open_picker()
+            self.assertIn("> 　帕吉（屠夫）  Pudge", dialog("list", "HeroList"))
+            window.move_to_point(*dialog("where", "HeroSearch").split())
+            dialog("set", "ItemSlot1", "bracer")
+            window.keys("Escape")
+            probe("dialog-wait-closed", str(LIMIT))
+            self.assertEqual(window.boxes(), before)
+
     def test_cancel_changes_nothing(self):
         with Window() as window:
             before = window.boxes()

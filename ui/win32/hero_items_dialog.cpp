@@ -137,6 +137,8 @@ class THeroItemsDialog {
   // The player's selection in the list chooses its hero; a group row
   // gives the selection back to the chosen hero.
   void TakeSelectedHero();
+  // The hero of the selected row, nullptr for none or a group row.
+  const heroes::Hero* ListedHeroSelected() const;
   // Selects the chosen hero's row, or none when it is not listed.
   void SelectChosenHero();
 
@@ -326,7 +328,8 @@ void THeroItemsDialog::OnCommand(int id, int notification, HWND from) {
   if (from == Control(L"HeroSearch") && notification == EN_CHANGE) return ShowHeroesFound();
   if (from == Control(L"HeroList")) {
     if (notification == LBN_SELCHANGE) return TakeSelectedHero();
-    if (notification == LBN_DBLCLK && chosenHero_ != nullptr &&
+    // A double click on a hero's row (not a group's) accepts, as "确定" would.
+    if (notification == LBN_DBLCLK && ListedHeroSelected() &&
         IsWindowEnabled(Control(L"OkButton"))) {
       return Accept();
     }
@@ -410,12 +413,14 @@ void THeroItemsDialog::ChooseOnEnter() {
   ShowPicks();
 }
 
-void THeroItemsDialog::TakeSelectedHero() {
+const heroes::Hero* THeroItemsDialog::ListedHeroSelected() const {
   const LRESULT row = SendMessageW(Control(L"HeroList"), LB_GETCURSEL, 0, 0);
-  if (row >= 0 && static_cast<std::size_t>(row) < listed_.size() &&
-      listed_[static_cast<std::size_t>(row)] != nullptr) {
-    chosenHero_ = listed_[static_cast<std::size_t>(row)];
-  }
+  if (row < 0 || static_cast<std::size_t>(row) >= listed_.size()) return nullptr;
+  return listed_[static_cast<std::size_t>(row)];
+}
+
+void THeroItemsDialog::TakeSelectedHero() {
+  if (const heroes::Hero* selected = ListedHeroSelected()) chosenHero_ = selected;
   SelectChosenHero();
   ShowPicks();
 }
