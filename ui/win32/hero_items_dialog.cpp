@@ -120,7 +120,7 @@ class THeroItemsDialog {
 
   void Create(const HeroItemsPicks& initial);
   HWND CreateChild(const wchar_t* className, DWORD style, DWORD extendedStyle, const wchar_t* text,
-                   RECT place, int id);
+                   TDialogPlace place, int id);
   HWND Control(const wchar_t* name) const;
 
   // The picks as the controls show them: the chosen hero, each slot's
@@ -243,10 +243,10 @@ void THeroItemsDialog::Create(const HeroItemsPicks& initial) {
 }
 
 HWND THeroItemsDialog::CreateChild(const wchar_t* className, DWORD style, DWORD extendedStyle,
-                                   const wchar_t* text, RECT place, int id) {
+                                   const wchar_t* text, TDialogPlace place, int id) {
   HWND child = CreateWindowExW(
       extendedStyle, className, text, WS_CHILD | WS_VISIBLE | style, Scaled(place.left, dpi_),
-      Scaled(place.top, dpi_), Scaled(place.right, dpi_), Scaled(place.bottom, dpi_), window_,
+      Scaled(place.top, dpi_), Scaled(place.width, dpi_), Scaled(place.height, dpi_), window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   return child;

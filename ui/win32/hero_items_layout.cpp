@@ -79,7 +79,7 @@ TSkillRowControl SkillRowOfId(int id) {
   return {offset / kSkillRowParts, static_cast<TSkillRowPart>(offset % kSkillRowParts)};
 }
 
-RECT SkillRowPartPlace(int row, TSkillRowPart part) {
+TDialogPlace SkillRowPartPlace(int row, TSkillRowPart part) {
   const auto at = static_cast<std::size_t>(part);
   const int top = kFirstSkillRowTop + row * kSkillRowHeight;
   const bool isText = part == TSkillRowPart::Name || part == TSkillRowPart::Level;

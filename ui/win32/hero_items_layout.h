@@ -88,7 +88,16 @@ struct TSkillRowControl {
 };
 TSkillRowControl SkillRowOfId(int id);
 
-// The rectangle of `part` in row `row` at 96 DPI, as left, top, width, height.
-RECT SkillRowPartPlace(int row, TSkillRowPart part);
+// A control's place at 96 DPI.
+struct TDialogPlace {
+  int left;
+  int top;
+  int width;
+  int height;
+};
+
+// The place of `part` in row `row`: SkillRowPartPlace(0, Name) is 248,
+// 261, 130 x 16.
+TDialogPlace SkillRowPartPlace(int row, TSkillRowPart part);
 
 }  // namespace dotacalc::win32
