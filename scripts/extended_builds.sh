@@ -12,7 +12,7 @@
 #     wine): the runs replayed (windows_replay.sh);
 #  6. the Windows window dotacalc.exe of the same build under wine and Xvfb,
 #     its reports compared with dotacalc-cli.exe's (win32_window_test.sh,
-#     about three and a half minutes).
+#     about three minutes).
 # Each build is a preset of CMakePresets.json: soft, wasm-core, aarch64, mingw.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
