@@ -18,6 +18,7 @@
 #include "real_to_int.h"
 #include "statistics.h"
 #include "statistics_constants.h"
+#include "step_names.h"
 
 namespace dotacalc {
 namespace {
@@ -28,12 +29,10 @@ using V = ReportValue;
 using F = FightFigure;
 
 // ---------------------------------------------------------------------------
-// The names of the steps.
+// The names of the steps (those the report's explanation shares in
+// step_names.h).
 
-constexpr N kOneName{"one", "1"};
 constexpr N kTwoName{"two", "2"};
-constexpr N kHundredName{"hundred", "100"};
-constexpr N kReportBaseHpRegenName{"base_hp_regen", "0.25"};
 // The target's values.
 constexpr N kTargetHp{"target_hp", "目标Hp"};
 constexpr N kTargetArmorReduction{"target_armor_reduction_pct", "目标护甲减少伤害%"};
@@ -43,8 +42,6 @@ constexpr N kTargetBaseHpRegen{"target_hero_base_hp_regen", "目标英雄自身�
 constexpr N kPlainArmorReduction{"plain_target_armor_reduction_pct", "普通目标护甲减少伤害%"};
 constexpr N kPlainMagicResist{"plain_target_magic_resist_pct", "普通目标魔法抗性%"};
 // The steps.
-constexpr N kMinPlusMax{"min_plus_max", "最小加最大"};
-constexpr N kAverage{"average", "平均攻击力"};
 constexpr N kWithBonus{"with_bonus_damage", "加额外攻击力"};
 constexpr N kReductionFraction{"reduction_fraction", "减伤化为小数"};
 constexpr N kLetThrough{"let_through", "通过比例"};
@@ -94,7 +91,6 @@ constexpr N kMarginName{"margin", "相差秒数"};
 constexpr N kSoonerName{"sooner", "较快的击杀时间"};
 constexpr N kLaterName{"later", "较慢的击杀时间"};
 constexpr N kFixed2Text{"text_fixed_2", "写成2位小数"};
-constexpr N kIntegerText{"text_integer", "写成整数"};
 
 // The operands of a step: an integer that enters an extended operation
 // exactly, an extended real.
@@ -343,8 +339,8 @@ Extended TargetRegen(TFigureSteps& s, const TSides& sides) {
   const Extended regen = sides.target->values->Number(V::HpRegen).real;
   const std::optional<double> base = sides.target->effects.baseHpRegen;
   if (!base) return regen;
-  const Extended less = s.Sub(kRegenLessBase, Real(kTargetHpRegen, regen),
-                              Real(kReportBaseHpRegenName, kBaseHpRegen));
+  const Extended less =
+      s.Sub(kRegenLessBase, Real(kTargetHpRegen, regen), Real(kBaseHpRegenName, kBaseHpRegen));
   return s.Add(kRegen, Real(kRegenLessBase, less), FromDouble(kTargetBaseHpRegen, *base));
 }
 
