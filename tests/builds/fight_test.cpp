@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "builds/build_fight.h"
+#include "builds/build_link.h"
 #include "builds/fight_text.h"
 #include "heroes/default_game_data.h"
 
@@ -241,6 +242,21 @@ TEST(FightFigures, BlurDoesNotStackWithTheItemsEvasion) {
                   .find(std::string("  说明: ") + std::string(hit.skillRules[0])),
               std::string::npos);
   }
+}
+
+TEST(FightLines, ALinksSkillsCountForTheTarget) {
+  // The page's baseline and the tool's --target are builds read from a
+  // link: its skill= parts fight as the skills set by hand do.
+  const TBuild pudge = BuildOf("pudge", {"vanguard"});
+  const TBuild byHand =
+      WithSkill(BuildOf("phantom_assassin", {"butterfly"}), "phantom_assassin_blur", 4);
+  rows::TShareLink link;
+  const TBuild read = ReadBuildLink("hero=phantom_assassin&item=butterfly&level=16&skill=blur:4",
+                                    heroes::DefaultGameData(), PrimaryAttribute::Agility, link);
+  const TBuild withoutBlur = BuildOf("phantom_assassin", {"butterfly"});
+  const std::string lines = FightLinesText(pudge, ".", &read, ".");
+  EXPECT_EQ(lines, FightLinesText(pudge, ".", &byHand, "."));
+  EXPECT_NE(lines, FightLinesText(pudge, ".", &withoutBlur, "."));
 }
 
 TEST(FightFigures, AFaultNamesItsFigureAndWhatTakesItStops) {
