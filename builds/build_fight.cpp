@@ -4,6 +4,9 @@
 #include "builds/build_fight.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <string>
 
 #include "core/parse_float.h"
 
@@ -41,6 +44,68 @@ void AddBlocks(const heroes::Item& item, TFightEffects& effects) {
   }
 }
 
+// The skills' effects in force that no box holds, in pick order; none
+// without a hero or a learned skill.
+std::vector<TSkillEffectValue> SkillFightEffects(const TBuild& build) {
+  if (build.hero == nullptr || build.data == nullptr || build.skills.Empty()) return {};
+  return SumSkillBonuses(*build.data, build.hero, build.level, build.skills).fight;
+}
+
+// A fight column's value as a whole number: the skill table's are.
+int32_t WholeValue(const TSkillEffectValue& part) {
+  if (!part.value.IsWhole()) {
+    throw std::logic_error("skills.tsv: " + std::string(part.skill->key) + " " +
+                           std::string(part.effect->fightColumn) + " is not a whole number");
+  }
+  return static_cast<int32_t>(std::stol(part.value.Text(".")));
+}
+
+// One skill's crit: its chance (100 for one whose next attack always
+// crits, which has only a multiplier) and its multiplier, when it has one.
+std::optional<TChance> SkillCrit(const std::vector<TSkillEffectValue>& parts,
+                                 const heroes::Skill& skill) {
+  std::optional<int32_t> chance, multiplier;
+  for (const TSkillEffectValue& part : parts) {
+    if (part.skill != &skill) continue;
+    if (part.effect->fightColumn == "crit_chance") chance = WholeValue(part);
+    if (part.effect->fightColumn == "crit_multiplier") multiplier = WholeValue(part);
+  }
+  if (!multiplier) return std::nullopt;
+  return TChance{chance.value_or(100), *multiplier};
+}
+
+// Adds the skills' crits, evasion, blocks and lifesteal to `effects`: a
+// crit each ability, an evasion of the evasion group as one that does not
+// stack with the others (Blur), another one (Backtrack) with them, a block
+// at every attack against both kinds of attacker, lifesteal added.
+void AddSkillEffects(const std::vector<TSkillEffectValue>& parts, TFightEffects& effects) {
+  std::vector<const heroes::Skill*> crits;
+  for (const TSkillEffectValue& part : parts) {
+    const std::string_view column = part.effect->fightColumn;
+    if (column == "crit_chance" || column == "crit_multiplier") {
+      if (std::find(crits.begin(), crits.end(), part.skill) != crits.end()) continue;
+      crits.push_back(part.skill);
+      if (const std::optional<TChance> crit = SkillCrit(parts, *part.skill)) {
+        effects.crits.push_back(*crit);
+        effects.skillCrit = true;
+      }
+    } else if (column == "evasion_pct") {
+      auto& list =
+          part.effect->stackGroup == "evasion" ? effects.aloneEvasionsPct : effects.evasionsPct;
+      list.push_back(WholeValue(part));
+      effects.skillEvasion = true;
+    } else if (column == "damage_block") {
+      const TChance block{100, WholeValue(part)};
+      effects.meleeBlocks.push_back(block);
+      effects.rangedBlocks.push_back(block);
+      effects.skillBlock = true;
+    } else if (column == "lifesteal_pct") {
+      effects.lifestealPct += WholeValue(part);
+      effects.skillLifesteal = true;
+    }
+  }
+}
+
 }  // namespace
 
 TFightEffects FightEffectsOf(const TBuild& build) {
@@ -58,19 +123,25 @@ TFightEffects FightEffectsOf(const TBuild& build) {
     }
     AddBlocks(*choice.item, effects);
   }
+  AddSkillEffects(SkillFightEffects(build), effects);
   return effects;
 }
 
 std::vector<std::string_view> NamedFightEffects(const TBuild& build) {
   const bool melee = build.hero == nullptr || build.hero->melee;
   std::vector<std::string_view> named;
+  const auto name = [&named](std::string_view key) {
+    if (std::find(named.begin(), named.end(), key) == named.end()) named.push_back(key);
+  };
   for (const heroes::ItemChoice& choice : build.items) {
     for (const heroes::ItemFightEffect& effect : choice.item->fight) {
       if (!effect.For(melee)) continue;
-      for (std::string_view name : effect.named) {
-        if (std::find(named.begin(), named.end(), name) == named.end()) named.push_back(name);
-      }
+      for (std::string_view key : effect.named) name(key);
     }
+  }
+  for (const TSkillEffectValue& part : SkillFightEffects(build)) {
+    if (part.effect->fightColumn != "bash_chance") continue;
+    name(part.effect->stackGroup == "bash" ? kBashEffect : kStunOutsideBashEffect);
   }
   return named;
 }

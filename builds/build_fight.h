@@ -15,16 +15,28 @@
 
 namespace dotacalc::builds {
 
-// The fight effects of the build's hero and items, in slot order: every
-// crit, evasion, block and proc of each item (each copy), True Strike, the
-// lifesteal of the first lifesteal orb picked with the aura's added (one
-// aura), the effects for the hero's melee or ranged attack; the hero's base
-// regeneration where it is not the report's 0.25. Pudge with Vanguard:
-// melee, a melee block {80, 40} and a ranged block {80, 20}.
+// The fight effects of the build's hero, items and skills, in slot order:
+// every crit, evasion, block and proc of each item (each copy), True
+// Strike, the lifesteal of the first lifesteal orb picked with the aura's
+// added (one aura), the effects for the hero's melee or ranged attack; then
+// the fight columns of the skills in force (a crit each ability, 100%
+// where it has only a multiplier; Blur-like evasion apart, among
+// aloneEvasionsPct; a block at 100% against both kinds; lifesteal added);
+// the hero's base regeneration where it is not the report's 0.25. Pudge
+// with Vanguard: melee, a melee block {80, 40} and a ranged block {80, 20};
+// Phantom Assassin with Coup de Grace 3: a crit {15, 450}. A build that
+// breaks a skill-point rule throws std::invalid_argument (SumSkillBonuses).
 TFightEffects FightEffectsOf(const TBuild& build);
 
-// What the build's items do that the figures name and do not count, each
-// once in slot order: Skull Basher gives "bash".
+// The named effects of skills: a bash of the bash group (one counts, with
+// the items' own: it is named once), and a chance to stun outside it
+// (Headshot).
+inline constexpr std::string_view kBashEffect = "bash";
+inline constexpr std::string_view kStunOutsideBashEffect = "stun_outside_bash";
+
+// What the build's items, then its skills in force, do that the figures
+// name and do not count, each once in slot order: Skull Basher gives
+// "bash", and so does Time Lock, with Skull Basher or without.
 std::vector<std::string_view> NamedFightEffects(const TBuild& build);
 
 // A build ready to fight: the values of its report at its level and its

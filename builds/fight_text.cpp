@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "builds/build_caption.h"
 #include "core/int_text.h"
 
 namespace dotacalc::builds {
@@ -22,6 +23,7 @@ std::string_view NamedEffectText(std::string_view key) {
   if (key == "armor_reduction") return "减甲";
   if (key == "spell_damage") return "法术伤害";
   if (key == "mana_burn") return "法力损毁";
+  if (key == "stun_outside_bash") return "不与重击同组的击晕";
   return key;
 }
 
@@ -52,7 +54,7 @@ std::string FightBuildName(const TBuild& build) {
 }
 
 std::string FightBlockText(const TFightFigures& figures, std::string_view targetName,
-                           const std::vector<std::string_view>& named) {
+                           const std::vector<std::string_view>& named, int64_t buildCost) {
   std::string out = "战斗:\n目标:";
   out += figures.plainTarget ? kPlainTarget : targetName;
   out += '\n';
@@ -62,6 +64,7 @@ std::string FightBlockText(const TFightFigures& figures, std::string_view target
     out +=
         std::string(FigureInfo(static_cast<FightFigure>(i)).label) + ":" + ShownText(result) + "\n";
   }
+  out += std::string(kBuildCostLabel) + ":" + IntText(buildCost) + "\n";
   if (!named.empty()) {
     out += "未计入:";
     for (size_t i = 0; i < named.size(); ++i) {
@@ -116,7 +119,7 @@ TFightLines FightLinesOf(const TBuild& build, std::string_view separator, const 
   std::optional<TDuel> duel;
   if (target == nullptr) {
     lines.figures = ComputeFightFigures(mine.Fighter(), nullptr, separator, explain);
-    lines.text = FightBlockText(*lines.figures, {}, named);
+    lines.text = FightBlockText(*lines.figures, {}, named, BuildCost(build));
   } else {
     const std::string targetName = FightBuildName(*target);
     const TBuildFighter opponent = FighterOf(*target, targetSeparator);
@@ -126,7 +129,8 @@ TFightLines FightLinesOf(const TBuild& build, std::string_view separator, const 
     }
     duel = DuelOf(mine.Fighter(), opponent.Fighter(), separator, explain);
     lines.figures = duel->mineOnOther;
-    lines.text = FightBlockText(*lines.figures, targetName, named) + DuelText(*duel);
+    lines.text =
+        FightBlockText(*lines.figures, targetName, named, BuildCost(build)) + DuelText(*duel);
   }
   // The block's layout: the heading, the target, then one line a figure shown.
   lines.figureKeys.assign(

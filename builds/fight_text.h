@@ -5,6 +5,7 @@
 // ways with a target, and each figure's steps when explained.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,13 +21,19 @@ namespace dotacalc::builds {
 // level and its items: "幻影刺客 16级 蝴蝶".
 std::string FightBuildName(const TBuild& build);
 
+// The build's cost as the fight block's last figure and the formats'
+// field after the others: its key and its label.
+inline constexpr std::string_view kBuildCostKey = "build_cost";
+inline constexpr std::string_view kBuildCostLabel = "物品总价";
+
 // The figures' block: "战斗:", the target ("目标:普通目标(...)" or
 // "目标:" and `targetName`), one "label:text" line a figure computed or
-// faulted, and "未计入:" with the named effects when there are any. The
-// figures against the plain target leave out the two that need its hit
-// points. Every line ends in "\n".
+// faulted, "物品总价:" and `buildCost` (BuildCost, 0 without items), and
+// "未计入:" with the named effects when there are any. The figures against
+// the plain target leave out the two that need its hit points. Every line
+// ends in "\n".
 std::string FightBlockText(const TFightFigures& figures, std::string_view targetName,
-                           const std::vector<std::string_view>& named);
+                           const std::vector<std::string_view>& named, int64_t buildCost);
 
 // The duel's lines: "对决:", each side's time to kill the other, and who
 // falls first and by how many seconds.
@@ -49,7 +56,8 @@ std::string FightLinesText(const TBuild& build, std::string_view separator, cons
 
 // FightLinesText's lines with what stands behind them: `text`, the lines;
 // `figureKeys`, by line, the key of the figure of this build the line shows
-// ("" for the heading, the target, the named effects and the duel's lines);
+// ("" for the heading, the target, the cost, the named effects and the
+// duel's lines);
 // `figures`, this build's figures against the target, each with its steps
 // when `explain` (none when either report failed). The block of Pudge at 16
 // against the plain target has figureKeys "", "", "attacks_per_second", ...

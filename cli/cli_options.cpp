@@ -281,7 +281,8 @@ void AddFightOptions(CLI::App& app, TCliRequest& request) {
          "after each report, what the build does in a fight (\"战斗:\"):"
          " attacks_per_second, average_hit, physical_ehp, magical_ehp, crit_factor,"
          " hit_on_target, proc_damage, damage_per_second, lifesteal_per_second,"
-         " hits_to_kill, time_to_kill, against --target or a plain target (0 armour,"
+         " hits_to_kill, time_to_kill and last build_cost, the items' and the skills'"
+         " effects counted, against --target or a plain target (0 armour,"
          " 0 evasion, no block, 25% magic resistance, no regeneration); with"
          " --compare-with, the duel both ways; with --explain, each figure's steps")
       ->disable_flag_override()

@@ -7,7 +7,9 @@
 #include <cstdio>
 
 #include "builds/build_fight.h"
+#include "builds/fight_text.h"
 #include "cli/picked_boxes.h"
+#include "core/int_text.h"
 #include "core/utf8.h"
 #include "rows/csv_output.h"
 
@@ -101,22 +103,34 @@ std::vector<std::optional<TFightFigures>> FightFiguresOfLevels(const TCliRequest
   return figures;
 }
 
+// `lines` (a heading, then one line a level) with a column: `label` over
+// `cells`, right-aligned, "" for a line past them.
+void AddColumn(std::vector<std::string>& lines, const std::string& label,
+               const std::vector<std::string>& cells) {
+  size_t width = DisplayWidth(label);
+  for (const std::string& cell : cells) width = std::max(width, DisplayWidth(cell));
+  for (size_t row = 0; row < lines.size(); ++row) {
+    const std::string cell = row == 0                 ? label
+                             : row - 1 < cells.size() ? cells[row - 1]
+                                                      : std::string();
+    lines[row] += "  " + std::string(width - DisplayWidth(cell), ' ') + cell;
+  }
+}
+
 std::string WithFightColumns(const std::string& table,
-                             const std::vector<std::optional<TFightFigures>>& figures) {
+                             const std::vector<std::optional<TFightFigures>>& figures,
+                             int64_t buildCost) {
   std::vector<std::string> lines = LinesOf(table);
   for (const int i : ShownFigures(figures)) {
-    const std::string label(FigureInfo(static_cast<FightFigure>(i)).label);
-    size_t width = DisplayWidth(label);
-    for (const std::optional<TFightFigures>& level : figures) {
-      width = std::max(width, DisplayWidth(FieldOf(level, i)));
-    }
-    for (size_t row = 0; row < lines.size(); ++row) {
-      const std::string cell = row == 0                   ? label
-                               : row - 1 < figures.size() ? FieldOf(figures[row - 1], i)
-                                                          : std::string();
-      lines[row] += "  " + std::string(width - DisplayWidth(cell), ' ') + cell;
-    }
+    std::vector<std::string> cells;
+    for (const std::optional<TFightFigures>& level : figures) cells.push_back(FieldOf(level, i));
+    AddColumn(lines, std::string(FigureInfo(static_cast<FightFigure>(i)).label), cells);
   }
+  std::vector<std::string> costs;
+  for (const std::optional<TFightFigures>& level : figures) {
+    costs.push_back(level ? IntText(buildCost) : std::string());
+  }
+  AddColumn(lines, std::string(builds::kBuildCostLabel), costs);
   std::string out;
   for (const std::string& line : lines) out += line + "\n";
   return out;
@@ -124,7 +138,7 @@ std::string WithFightColumns(const std::string& table,
 
 std::string WithFightCsv(const std::string& csv,
                          const std::vector<std::optional<TFightFigures>>& figures,
-                         std::string_view target) {
+                         std::string_view target, int64_t buildCost) {
   const std::vector<std::string> lines = LinesOf(csv);
   const std::vector<int> shown = ShownFigures(figures);
   std::string out;
@@ -136,7 +150,7 @@ std::string WithFightCsv(const std::string& csv,
     if (row == 0) {
       for (const int i : shown)
         out += "," + std::string(FigureInfo(static_cast<FightFigure>(i)).key);
-      out += ",fight_target\r\n";
+      out += ",fight_target," + std::string(builds::kBuildCostKey) + "\r\n";
       continue;
     }
     const std::optional<TFightFigures> none;
@@ -145,14 +159,15 @@ std::string WithFightCsv(const std::string& csv,
     out += ",";
     // The target's link is one field as every CSV field is written: quoted
     // with its quotes doubled when it holds a comma, a quote or a line break.
-    out += level ? rows::CsvRecord({std::string(target)}) : std::string("\r\n");
+    out +=
+        level ? rows::CsvRecord({std::string(target), IntText(buildCost)}) : std::string(",\r\n");
   }
   return out;
 }
 
 std::string WithFightJson(const std::string& json,
                           const std::vector<std::optional<TFightFigures>>& figures,
-                          std::string_view target) {
+                          std::string_view target, int64_t buildCost) {
   std::vector<std::string> lines = LinesOf(json);
   const std::vector<int> shown = ShownFigures(figures);
   size_t level = 0;
@@ -172,7 +187,7 @@ std::string WithFightJson(const std::string& json,
         fight += ", \"" + std::string(FigureInfo(static_cast<FightFigure>(i)).key) + "\": ";
         fight += !result.computed ? "null" : result.infinite ? "\"∞\"" : result.text;
       }
-      fight += "}";
+      fight += ", \"" + std::string(builds::kBuildCostKey) + "\": " + IntText(buildCost) + "}";
     }
     line.insert(close, fight);
   }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "builds/build_caption.h"
 #include "builds/build_fight.h"
 #include "builds/fight_text.h"
 #include "cli/picked_boxes.h"
@@ -15,7 +16,8 @@ namespace {
 // The figures of `mine` against `other` (or the plain target), written.
 void WriteFigures(const TCliRequest& request, const builds::TBuild& build,
                   const TFightFigures& figures, std::string_view targetName, std::ostream& out) {
-  out << builds::FightBlockText(figures, targetName, builds::NamedFightEffects(build));
+  out << builds::FightBlockText(figures, targetName, builds::NamedFightEffects(build),
+                                builds::BuildCost(build));
   if (request.explain) out << builds::FightExplanationText(figures);
 }
 

@@ -140,13 +140,16 @@ void WriteRowsWithFight(const TCliRequest& request, const std::vector<rows::TLev
   const std::string target = request.targetLink.value_or("plain");
   if (request.format == TOutputFormat::Table) {
     out << WithFightColumns(rows::TableText(rows, request.columns),
-                            FightFiguresOfLevels(request, build, separator));
+                            FightFiguresOfLevels(request, build, separator),
+                            builds::BuildCost(build));
   } else if (request.format == TOutputFormat::Csv) {
     out << WithFightCsv(rows::CsvText(rows, request.columns),
-                        FightFiguresOfLevels(request, build, "."), target);
+                        FightFiguresOfLevels(request, build, "."), target,
+                        builds::BuildCost(build));
   } else {
     out << WithFightJson(RowsJson(rows, nullptr, JsonBuildCost(build), request.columns),
-                         FightFiguresOfLevels(request, build, "."), target);
+                         FightFiguresOfLevels(request, build, "."), target,
+                         builds::BuildCost(build));
   }
 }
 

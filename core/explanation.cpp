@@ -55,6 +55,8 @@ KeyAndName Describe(TStepOperation operation) {
       return {"at_least_zero", "不小于零"};
     case TStepOperation::RoundUpToInteger:
       return {"round_up_to_integer", "向上取整"};
+    case TStepOperation::Larger:
+      return {"larger", "取较大者"};
   }
   return {};
 }
@@ -108,6 +110,8 @@ std::string_view OperationSymbol(TStepOperation operation) {
       return "×";
     case TStepOperation::Divide:
       return "÷";
+    case TStepOperation::Larger:
+      return "与";
     default:
       return "";
   }

@@ -65,6 +65,7 @@ enum class TStepOperation : uint8_t {
   WriteText,           // a written as the report line shows it
   AtLeastZero,         // the extended a, or 0 when a is below 0
   RoundUpToInteger,    // the extended a rounded up to a 64-bit integer
+  Larger,              // the larger of the extended a and b (a when equal)
 };
 
 // Where a value is rounded, named.

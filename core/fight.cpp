@@ -18,6 +18,7 @@
 #include "real_to_int.h"
 #include "statistics.h"
 #include "statistics_constants.h"
+#include "step_names.h"
 
 namespace dotacalc {
 namespace {
@@ -28,12 +29,10 @@ using V = ReportValue;
 using F = FightFigure;
 
 // ---------------------------------------------------------------------------
-// The names of the steps.
+// The names of the steps (those the report's explanation shares in
+// step_names.h).
 
-constexpr N kOneName{"one", "1"};
 constexpr N kTwoName{"two", "2"};
-constexpr N kHundredName{"hundred", "100"};
-constexpr N kReportBaseHpRegenName{"base_hp_regen", "0.25"};
 // The target's values.
 constexpr N kTargetHp{"target_hp", "目标Hp"};
 constexpr N kTargetArmorReduction{"target_armor_reduction_pct", "目标护甲减少伤害%"};
@@ -43,8 +42,6 @@ constexpr N kTargetBaseHpRegen{"target_hero_base_hp_regen", "目标英雄自身�
 constexpr N kPlainArmorReduction{"plain_target_armor_reduction_pct", "普通目标护甲减少伤害%"};
 constexpr N kPlainMagicResist{"plain_target_magic_resist_pct", "普通目标魔法抗性%"};
 // The steps.
-constexpr N kMinPlusMax{"min_plus_max", "最小加最大"};
-constexpr N kAverage{"average", "平均攻击力"};
 constexpr N kWithBonus{"with_bonus_damage", "加额外攻击力"};
 constexpr N kReductionFraction{"reduction_fraction", "减伤化为小数"};
 constexpr N kLetThrough{"let_through", "通过比例"};
@@ -63,6 +60,10 @@ constexpr N kNoCritTerm{"no_crit", "皆未暴击"};
 constexpr N kEvasionFraction{"evasion_fraction", "闪避化为小数"};
 constexpr N kHitThrough{"hit_through", "命中比例"};
 constexpr N kEvasion{"evasion", "目标总闪避"};
+constexpr N kStackedEvasion{"stacked_evasion", "目标叠加闪避"};
+constexpr N kAloneEvasionPct{"alone_evasion_pct", "目标不叠加的技能闪避%"};
+constexpr N kAloneEvasion{"alone_evasion", "不叠加的技能闪避化为小数"};
+constexpr N kHigherEvasion{"higher_evasion", "目标总闪避(两者取较高)"};
 constexpr N kTrueStrikeEvasion{"evasion_true_strike", "目标总闪避(克敌击先,为0)"};
 constexpr N kNoEvasion{"evasion_none", "目标总闪避(无来源,为0)"};
 constexpr N kBlockAmount{"block_damage", "格挡伤害"};
@@ -90,7 +91,6 @@ constexpr N kMarginName{"margin", "相差秒数"};
 constexpr N kSoonerName{"sooner", "较快的击杀时间"};
 constexpr N kLaterName{"later", "较慢的击杀时间"};
 constexpr N kFixed2Text{"text_fixed_2", "写成2位小数"};
-constexpr N kIntegerText{"text_integer", "写成整数"};
 
 // The operands of a step: an integer that enters an extended operation
 // exactly, an extended real.
@@ -152,6 +152,11 @@ class TFigureSteps {
   Extended AtLeastZero(const N& name, const Arg& a) {
     TExplainedStep* step = Begin(name, TStepOperation::AtLeastZero, a, nullptr);
     return Finish(step, a.number.real < Extended() ? Extended() : a.number.real);
+  }
+  // The larger of a and b, a when they are equal.
+  Extended Larger(const N& name, const Arg& a, const Arg& b) {
+    TExplainedStep* step = Begin(name, TStepOperation::Larger, a, &b);
+    return Finish(step, a.number.real < b.number.real ? b.number.real : a.number.real);
   }
   // a (at least 0) rounded up to a 64-bit integer; beyond it faults.
   int64_t RoundUp(const N& name, const Arg& a) {
@@ -261,24 +266,40 @@ std::vector<TChainTerm> BlockTerms(TFigureSteps& s, std::vector<TChance> blocks)
   return terms;
 }
 
-// The target's evasion: 1 - (1 - e1)(1 - e2)..., 0 with no source or when
-// the attacker's attacks cannot miss.
+// The target's evasion: 1 - (1 - e1)(1 - e2)..., or, with evasion that
+// does not stack (a skill's), the larger of that combination and the
+// highest such source; 0 with no source or when the attacker's attacks
+// cannot miss.
 Arg Evasion(TFigureSteps& s, const TSides& sides) {
   if (sides.attacker.effects.trueStrike) return Real(kTrueStrikeEvasion, Extended());
-  if (sides.target == nullptr || sides.target->effects.evasionsPct.empty()) {
+  if (sides.target == nullptr) return Real(kNoEvasion, Extended());
+  const TFightEffects& target = sides.target->effects;
+  if (target.evasionsPct.empty() && target.aloneEvasionsPct.empty()) {
     return Real(kNoEvasion, Extended());
   }
-  Extended through = kOne;
-  bool first = true;
-  for (int32_t pct : sides.target->effects.evasionsPct) {
-    const Extended fraction = s.Percent(kEvasionFraction, kEvasionPct, pct);
-    const Extended miss =
-        s.Sub(kHitThrough, Real(kOneName, kOne), Real(kEvasionFraction, fraction));
-    through =
-        first ? miss : s.Mul(kHitThrough, Real(kHitThrough, through), Real(kHitThrough, miss));
-    first = false;
+  const bool alone = !target.aloneEvasionsPct.empty();
+  std::optional<Extended> stacked;
+  if (!target.evasionsPct.empty()) {
+    Extended through = kOne;
+    bool first = true;
+    for (int32_t pct : target.evasionsPct) {
+      const Extended fraction = s.Percent(kEvasionFraction, kEvasionPct, pct);
+      const Extended miss =
+          s.Sub(kHitThrough, Real(kOneName, kOne), Real(kEvasionFraction, fraction));
+      through =
+          first ? miss : s.Mul(kHitThrough, Real(kHitThrough, through), Real(kHitThrough, miss));
+      first = false;
+    }
+    stacked =
+        s.Sub(alone ? kStackedEvasion : kEvasion, Real(kOneName, kOne), Real(kHitThrough, through));
   }
-  return Real(kEvasion, s.Sub(kEvasion, Real(kOneName, kOne), Real(kHitThrough, through)));
+  if (!alone) return Real(kEvasion, *stacked);
+  const int32_t highest =
+      *std::max_element(target.aloneEvasionsPct.begin(), target.aloneEvasionsPct.end());
+  const Extended own = s.Percent(kAloneEvasion, kAloneEvasionPct, highest);
+  if (!stacked) return Real(kEvasion, own);
+  return Real(kEvasion,
+              s.Larger(kHigherEvasion, Real(kStackedEvasion, *stacked), Real(kAloneEvasion, own)));
 }
 
 // The target's expected block against the attacker's kind.
@@ -318,9 +339,41 @@ Extended TargetRegen(TFigureSteps& s, const TSides& sides) {
   const Extended regen = sides.target->values->Number(V::HpRegen).real;
   const std::optional<double> base = sides.target->effects.baseHpRegen;
   if (!base) return regen;
-  const Extended less = s.Sub(kRegenLessBase, Real(kTargetHpRegen, regen),
-                              Real(kReportBaseHpRegenName, kBaseHpRegen));
+  const Extended less =
+      s.Sub(kRegenLessBase, Real(kTargetHpRegen, regen), Real(kBaseHpRegenName, kBaseHpRegen));
   return s.Add(kRegen, Real(kRegenLessBase, less), FromDouble(kTargetBaseHpRegen, *base));
+}
+
+// The rules the calculator reads for skills in the fight, where the game
+// data marks them uncertain or says nothing.
+constexpr std::string_view kSkillCritRule =
+    "技能的暴击与物品的暴击一样各自判定，同时触发只取最高倍数；只有倍数没有几率的技能（开启时下一击"
+    "必定暴击，如Jinada、Walrus Punch）按100%几率计，此为本计算器的读法";
+constexpr std::string_view kSkillEvasionRule =
+    "数据标为不确定：Blur类技能闪避不与物品闪避叠加，取它与物品闪避（相乘叠加）两者中较高的；"
+    "Backtrack不在闪避组，与其他闪避相乘叠加；克敌击先使两者都为0，此为本计算器的读法";
+constexpr std::string_view kSkillBlockRule =
+    "技能格挡（Kraken Shell、Living Armor）与物品格挡不叠加，按100%几率与物品格挡一起按格挡值从高到"
+    "低判定、只生效一个（Living Armor数据标为不确定），此为本计算器的读法";
+constexpr std::string_view kSkillLifestealRule =
+    "技能吸血（Vampiric Aura、Insatiable Hunger等）加到吸血法球与弗拉迪米尔的光环上；Moment of "
+    "Courage数据标为不确定，开启时同样相加，此为本计算器的读法";
+
+// The skill rules `figure` reads for `sides`: a skill's crit of the
+// attacker, a skill's evasion or block of the target, a skill's lifesteal.
+std::vector<std::string_view> SkillRulesOf(FightFigure figure, const TSides& sides) {
+  const TFightEffects& attacker = sides.attacker.effects;
+  const TFightEffects* target = sides.target != nullptr ? &sides.target->effects : nullptr;
+  std::vector<std::string_view> rules;
+  if (figure == FightFigure::CritFactor && attacker.skillCrit) rules.push_back(kSkillCritRule);
+  if (figure == FightFigure::HitOnTarget && target != nullptr) {
+    if (target->skillEvasion) rules.push_back(kSkillEvasionRule);
+    if (target->skillBlock) rules.push_back(kSkillBlockRule);
+  }
+  if (figure == FightFigure::LifestealPerSecond && attacker.skillLifesteal) {
+    rules.push_back(kSkillLifestealRule);
+  }
+  return rules;
 }
 
 TReportNumber RealNumber(Extended value) { return {TStatisticKind::Real, 0, value}; }
@@ -503,6 +556,7 @@ void Compute(const TDerived& derived, const TSides& sides, TFightFigures& figure
     result.noTarget = true;
     return;
   }
+  result.skillRules = SkillRulesOf(derived.info.figure, sides);
   TFigureSteps steps(explain ? &result.steps : nullptr, figures);
   try {
     result.number = derived.formula(steps, sides);
@@ -605,6 +659,7 @@ std::string FigureExplanationText(const TFigureInfo& info, const TFigureResult& 
   }
   if (result.computed && result.infinite) out += "  伤害不超过目标回血: 永远杀不死 (∞)\n";
   if (!info.rule.empty()) out += "  说明: " + std::string(info.rule) + "\n";
+  for (std::string_view rule : result.skillRules) out += "  说明: " + std::string(rule) + "\n";
   return out;
 }
 

@@ -65,14 +65,24 @@ struct TChance {
 // What one side brings to a fight beyond its boxes. Sources are in pick
 // order; the figures sort what they sort themselves.
 struct TFightEffects {
-  bool melee = true;                  // the side's attack kind
-  std::vector<TChance> crits;         // chance, multiplier in percent
-  std::vector<int32_t> evasionsPct;   // each source's evasion
+  bool melee = true;                 // the side's attack kind
+  std::vector<TChance> crits;        // chance, multiplier in percent
+  std::vector<int32_t> evasionsPct;  // each source's evasion
+  // Evasion that does not stack with the sources above (a skill's, Blur):
+  // the higher of the highest of these and the others' combined counts.
+  std::vector<int32_t> aloneEvasionsPct;
   bool trueStrike = false;            // its attacks cannot miss
   std::vector<TChance> meleeBlocks;   // chance, damage, against melee attackers
   std::vector<TChance> rangedBlocks;  // against ranged attackers
   std::vector<TChance> procs;         // chance, magical damage
-  int32_t lifestealPct = 0;           // the one orb's and the aura's, summed
+  int32_t lifestealPct = 0;           // the one orb's, the aura's and the skills', summed
+  // A skill's crit is among `crits`, its block among the blocks, its
+  // lifesteal in `lifestealPct`: the figures that take them say how they
+  // read skills there.
+  bool skillCrit = false;
+  bool skillEvasion = false;  // in `evasionsPct` (Backtrack) or `aloneEvasionsPct`
+  bool skillBlock = false;
+  bool skillLifesteal = false;
   // The hero's own base hit-point regeneration where it is not the report's
   // 0.25 (Axe 2); the report's regeneration counts when absent.
   std::optional<double> baseHpRegen;
@@ -98,6 +108,9 @@ struct TFigureResult {
   std::optional<TFaultKind> fault;   // the arithmetic faulted here
   std::optional<FightFigure> takes;  // not computed: the figure it takes faulted
   bool noTarget = false;             // not computed: the plain target has no hit points
+  // The rules the calculator reads for the skills that entered the figure,
+  // besides its own rule (TFigureInfo::rule); none without skills.
+  std::vector<std::string_view> skillRules;
 };
 
 // Every derived statistic of one side against a target, or against the
@@ -145,8 +158,8 @@ TDuel DuelOf(const TFighter& mine, const TFighter& other, std::string_view separ
 
 // The explanation of one figure as plain text, as ExplanationText writes a
 // value: "每秒攻击次数(attacks_per_second) = 0.78", its steps numbered,
-// then "  说明: ..." for a rule the calculator reads, or why it was not
-// computed. Every line ends in "\n".
+// then "  说明: ..." for a rule the calculator reads (the figure's own,
+// then each of its skill rules), or why it was not computed. Every line ends in "\n".
 std::string FigureExplanationText(const TFigureInfo& info, const TFigureResult& result);
 
 }  // namespace dotacalc

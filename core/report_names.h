@@ -12,6 +12,7 @@
 
 #include "explanation.h"
 #include "statistics.h"
+#include "step_names.h"
 
 namespace dotacalc {
 namespace {
@@ -49,9 +50,8 @@ constexpr N kBonusMpRegenPct{"bonus_mp_regen_pct", "额外回魔速度%"};
 constexpr N kItemMagicResistPct{"item_magic_resist_pct", "物品提供魔抗%"};
 constexpr N kSkillMagicResistPct{"skill_magic_resist_pct", "技能提供魔抗%"};
 
-// The constants, each named by its decimal.
-constexpr N kOneName{"one", "1"};
-constexpr N kHundredName{"hundred", "100"};
+// The constants, each named by its decimal (1, 100 and 0.25 in
+// step_names.h, which the fight figures share).
 constexpr N kHalfName{"half", "0.5"};
 constexpr N kSixName{"six", "6"};
 constexpr N kHpPerStrengthName{"hp_per_str", "19"};
@@ -60,7 +60,6 @@ constexpr N kArmorPerAgilityName{"armor_per_agi", "0.14"};
 constexpr N kArmorReductionName{"armor_reduction", "0.06"};
 constexpr N kHpRegenPerStrengthName{"hp_regen_per_str", "0.03"};
 constexpr N kMpRegenPerIntelligenceName{"mp_regen_per_int", "0.04"};
-constexpr N kBaseHpRegenName{"base_hp_regen", "0.25"};
 constexpr N kBaseMpRegenName{"base_mp_regen", "0.01"};
 constexpr N kMagicLetThroughName{"magic_let_through", "0.75"};
 
@@ -75,8 +74,6 @@ constexpr N kLowWord{"low_32_bits", "取低32位"};
 constexpr N kPrimaryGained{"primary_gained", "主属性成长"};
 constexpr N kDamageMinSum{"damage_min_sum", "最小攻击力"};
 constexpr N kDamageMaxSum{"damage_max_sum", "最大攻击力"};
-constexpr N kMinPlusMax{"min_plus_max", "最小加最大"};
-constexpr N kAverage{"average", "平均攻击力"};
 constexpr N kWithPrimaryBonus{"with_primary_bonus", "加主属性额外值"};
 constexpr N kBaseDamageFraction{"base_damage_fraction", "额外基础攻击力化为小数"};
 constexpr N kBaseDamageScaled{"base_damage_scaled", "乘额外基础攻击力"};
@@ -139,7 +136,6 @@ constexpr N kResisted{"resisted", "抗性比例"};
 constexpr N kResistedAsDouble{"resisted_as_double", "抗性比例存为double"};
 constexpr N kResistPercent{"resist_percent", "化为百分比"};
 // The text of a line, by its form.
-constexpr N kIntegerText{"text_integer", "写成整数"};
 constexpr N kGeneralText{"text_general", "写成至多15位有效数字"};
 constexpr N kFixed1Text{"text_fixed_1", "写成1位小数"};
 constexpr N kFixed2Text{"text_fixed_2", "写成2位小数"};

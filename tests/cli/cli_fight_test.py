@@ -107,18 +107,59 @@ def read_table(name):
 
 HEROES = {row["key"]: row for row in read_table("heroes.tsv")}
 FIGHT_ROWS = read_table("items-fight.tsv")
+SKILL_ROWS = read_table("skills.tsv")
+ITEM_COSTS = {row["key"]: int(row["cost"]) for row in read_table("items.tsv")}
+SKILL_COLUMNS = ("crit_chance", "crit_multiplier", "evasion_pct", "damage_block", "lifesteal_pct")
 
 
-def effects_of(hero, items):
-    """What a hero and its items (keys, slot order) bring to a fight, read
-    from the tables: every copy's crits, evasions, blocks and procs, the
-    first lifesteal orb and one aura, True Strike, the attack kind and the
-    hero's own base regeneration."""
+def skill_picks(skills):
+    """key -> (level, on) of skill texts "full_key:level" and "full_key:on"."""
+    picks = {}
+    for text in skills:
+        key, value = text.rsplit(":", 1)
+        level, on = picks.get(key, (0, False))
+        picks[key] = (level, True) if value == "on" else (int(value), on)
+    return picks
+
+
+def add_skill_effects(effects, skills):
+    """The fight columns of the skills in force, read from the skill table:
+    a crit an ability (chance 100 where only a multiplier is written), the
+    evasion group's evasion apart from the others, a block at every attack
+    against both kinds, lifesteal added."""
+    crits = {}
+    for key, (level, on) in skill_picks(skills).items():
+        for row in SKILL_ROWS:
+            if row["key"] != key or row["box"] not in SKILL_COLUMNS or row["fed"] != "yes":
+                continue
+            if level == 0 or (row["kind"] in ("active", "condition") and not on):
+                continue
+            value = int(row["values"].split()[level - 1])
+            if row["box"].startswith("crit_"):
+                crits.setdefault(key, {})[row["box"]] = value
+            elif row["box"] == "evasion_pct":
+                apart = row["stack_group"] == "evasion"
+                effects["alone_evasions" if apart else "evasions"].append(value)
+            elif row["box"] == "damage_block":
+                for kind in (True, False):
+                    effects["blocks"][kind].append((100, value))
+            else:
+                effects["lifesteal"] += value
+    for crit in crits.values():
+        if "crit_multiplier" in crit:
+            effects["crits"].append((crit.get("crit_chance", 100), crit["crit_multiplier"]))
+
+
+def effects_of(hero, items, skills=()):
+    """What a hero, its items (keys, slot order) and its skills bring to a
+    fight, read from the tables: every copy's crits, evasions, blocks and
+    procs, the first lifesteal orb and one aura, True Strike, the attack
+    kind and the hero's own base regeneration, then the skills'."""
     melee = HEROES[hero]["attack"] == "melee" if hero else True
     regen = HEROES[hero]["hp_regen"] if hero else "0.25"
-    effects = {"melee": melee, "crits": [], "evasions": [], "true_strike": False,
-               "blocks": {True: [], False: []}, "procs": [], "lifesteal": 0,
-               "base_regen": None if regen == "0.25" else Fraction(regen)}
+    effects = {"melee": melee, "crits": [], "evasions": [], "alone_evasions": [],
+               "true_strike": False, "blocks": {True: [], False: []}, "procs": [],
+               "lifesteal": 0, "base_regen": None if regen == "0.25" else Fraction(regen)}
     orb = aura = False
     for item in items:
         for row in FIGHT_ROWS:
@@ -146,6 +187,7 @@ def effects_of(hero, items):
                 elif row["lifesteal_orb"] == "no" and not aura:
                     effects["lifesteal"] += int(row["lifesteal_pct"])
                     aura = True
+    add_skill_effects(effects, skills)
     return effects
 
 
@@ -188,15 +230,17 @@ def link_args(link):
 
 
 def link_build(link):
-    """(hero, items) of a fragment."""
-    hero, items = None, []
+    """(hero, items, skills) of a fragment."""
+    hero, items, skills = None, [], []
     for part in link.split("&"):
         name, value = part.split("=")
         if name == "hero":
             hero = value
         elif name == "item":
             items.append(value)
-    return hero, items
+        elif name == "skill":
+            skills.append(value)
+    return hero, items, skills
 
 
 # ---------------------------------------------------------------- the figures
@@ -244,12 +288,16 @@ def figures(mine, effects, target, target_effects):
     if target is not None:
         armor = num(target, "armor_reduction_pct")
         resist = num(target, "magic_resist_pct")
-        if target_effects["evasions"] and not effects["true_strike"]:
-            through = None
+        if not effects["true_strike"]:
+            stacked = None
             for pct in target_effects["evasions"]:
                 miss = sub(1, div(pct, 100))
-                through = miss if through is None else mul(through, miss)
-            evasion = sub(1, through)
+                stacked = miss if stacked is None else mul(stacked, miss)
+            if stacked is not None:
+                evasion = stacked = sub(1, stacked)
+            if target_effects["alone_evasions"]:
+                own = div(max(target_effects["alone_evasions"]), 100)
+                evasion = own if stacked is None else max(stacked, own)
         blocks = sorted(target_effects["blocks"][effects["melee"]], key=lambda b: -b[1])
         if blocks:
             block_terms = []
@@ -306,6 +354,8 @@ LABELS = {
 
 # Builds as share-link fragments, and their targets ("" for the plain target).
 PA_BUTTERFLY = "hero=phantom_assassin&item=butterfly&level=16"
+COUP_3 = "skill=phantom_assassin_coup_de_grace:3"
+BLUR_4 = "skill=phantom_assassin_blur:4"
 CASES = [
     ("pudge against a butterfly", "hero=pudge&level=16", PA_BUTTERFLY),
     ("pudge with vanguard against a butterfly", "hero=pudge&item=vanguard&level=16",
@@ -324,6 +374,45 @@ CASES = [
      "hero=nyx_assassin&level=18"),
     ("procs against magic resistance", "hero=razor&item=maelstrom&item=javelin&level=9",
      "hero=pudge&item=hood_of_defiance&level=9"),
+    # Skills: their crits chain with the items', Blur does not stack with
+    # item evasion, Backtrack does, skill lifesteal adds to the orb, a skill
+    # block joins the items' blocks, a multiplier without a chance is 100%.
+    ("coup de grace against axe", "hero=phantom_assassin&level=16&" + COUP_3, "hero=axe&level=16"),
+    ("coup de grace and daedalus",
+     "hero=phantom_assassin&item=greater_crit&item=lesser_crit&level=16&" + COUP_3, ""),
+    ("coup de grace at level 1 under daedalus's multiplier",
+     "hero=phantom_assassin&item=greater_crit&level=6&skill=phantom_assassin_coup_de_grace:1",
+     "hero=axe&level=6"),
+    ("blur above a butterfly", "hero=axe&level=16", PA_BUTTERFLY + "&" + BLUR_4),
+    ("butterfly and halberd above blur", "hero=axe&level=16",
+     PA_BUTTERFLY + "&item=heavens_halberd&" + BLUR_4),
+    ("blur alone against a ranged hero", "hero=sniper&level=16",
+     "hero=phantom_assassin&level=16&" + BLUR_4),
+    ("monkey king bar against blur and butterfly", "hero=sniper&item=monkey_king_bar&level=16",
+     PA_BUTTERFLY + "&" + BLUR_4),
+    ("drunken brawler's crit and evasion both ways",
+     "hero=brewmaster&level=16&skill=brewmaster_drunken_brawler:4",
+     "hero=brewmaster&item=butterfly&level=16&skill=brewmaster_drunken_brawler:4"),
+    ("backtrack stacks with butterfly", "hero=axe&level=16",
+     "hero=faceless_void&item=butterfly&level=16&skill=faceless_void_backtrack:4"),
+    ("vampiric aura with a lifesteal orb and mortal strike",
+     "hero=skeleton_king&item=satanic&item=vladmir&level=16"
+     "&skill=skeleton_king_vampiric_aura:4&skill=skeleton_king_mortal_strike:4", "hero=axe&level=16"),
+    ("insatiable hunger on with helm of the dominator",
+     "hero=broodmother&item=helm_of_the_dominator&level=16"
+     "&skill=broodmother_insatiable_hunger:3&skill=broodmother_insatiable_hunger:on",
+     "hero=pudge&level=16"),
+    ("kraken shell with vanguard against melee and ranged", "hero=axe&level=16",
+     "hero=tidehunter&item=vanguard&level=16&skill=tidehunter_kraken_shell:4"),
+    ("kraken shell against a ranged hero", "hero=sniper&level=16",
+     "hero=tidehunter&item=vanguard&level=16&skill=tidehunter_kraken_shell:4"),
+    ("jinada on: a crit without a chance", "hero=bounty_hunter&item=greater_crit&level=16"
+     "&skill=bounty_hunter_jinada:4&skill=bounty_hunter_jinada:on", "hero=axe&level=16"),
+    ("shapeshift off brings no crit", "hero=lycan&level=16&skill=lycan_shapeshift:3",
+     "hero=axe&level=16"),
+    ("chaos strike against a target with skills", "hero=chaos_knight&level=16"
+     "&skill=chaos_knight_chaos_strike:4", "hero=phantom_assassin&item=butterfly&level=16&"
+     + BLUR_4 + "&" + COUP_3),
 ]
 
 
@@ -410,6 +499,78 @@ class FightReport(CliTestCase):
         self.assertEqual(swapped.get(who, who), other_who)
         self.assertEqual(by, other_by)
 
+    def test_skill_rules_are_said(self):
+        # A figure that takes a skill's crit, evasion, block or lifesteal
+        # says the rule it reads for it after its own; without skills only
+        # its own.
+        def rules(out, key):
+            section, inside = [], False
+            for line in out.split("\n"):
+                heading = VALUE_HEADING.match(line)
+                if heading:
+                    inside = heading.group(2) == key
+                elif inside and line.startswith("  说明: "):
+                    section.append(line)
+            return section
+
+        for name, link, target_link, key, skill_rule in (
+                ("a skill's crit", "hero=phantom_assassin&level=16&" + COUP_3, "", "crit_factor",
+                 "Jinada"),
+                ("no skill's crit", "hero=phantom_assassin&item=greater_crit&level=16", "",
+                 "crit_factor", None),
+                ("a skill's evasion", "hero=axe&level=16", PA_BUTTERFLY + "&" + BLUR_4,
+                 "hit_on_target", "Blur"),
+                ("a skill's block", "hero=axe&level=16",
+                 "hero=tidehunter&level=16&skill=tidehunter_kraken_shell:4", "hit_on_target",
+                 "Kraken Shell"),
+                ("a skill's lifesteal", "hero=skeleton_king&level=16&"
+                 "skill=skeleton_king_vampiric_aura:4", "", "lifesteal_per_second",
+                 "Vampiric Aura")):
+            with self.subTest(name):
+                args = link_args(link) + ["--fight", "--explain"]
+                code, out, _ = run_cli(args + (["--target=" + target_link] if target_link else []))
+                self.assertEqual(code, 0, out)
+                said = rules(out.split("战斗:\n", 1)[1].split("对方对本方:\n")[0], key)
+                self.assertEqual(len(said), 2 if skill_rule else 1, said)
+                if skill_rule:
+                    self.assertIn(skill_rule, said[1])
+                    self.assertTrue(said[1].endswith("此为本计算器的读法"), said[1])
+
+    def test_bashes_are_named_once(self):
+        for name, link, named in (
+                ("a hero's bash with an item's", "hero=faceless_void&item=basher&level=16"
+                 "&skill=faceless_void_time_lock:4", "重击"),
+                ("a hero's bash alone", "hero=slardar&level=16&skill=slardar_bash:4", "重击"),
+                ("berserker's rage on", "hero=troll_warlord&level=16&skill=troll_warlord_berserkers_rage:4"
+                 "&skill=troll_warlord_berserkers_rage:on", "重击"),
+                ("berserker's rage off", "hero=troll_warlord&level=16"
+                 "&skill=troll_warlord_berserkers_rage:4", None),
+                ("headshot is apart from the bash", "hero=sniper&item=basher&level=16"
+                 "&skill=sniper_headshot:4", "重击, 不与重击同组的击晕")):
+            with self.subTest(name):
+                code, out, _ = run_cli(link_args(link) + ["--fight"])
+                self.assertEqual(code, 0, out)
+                lines = [line for line in out.split("\n") if line.startswith("未计入:")]
+                self.assertEqual(lines, ["未计入:" + named] if named else [])
+
+    def test_the_build_cost_is_the_last_figure(self):
+        # The items' costs summed from the item table, after every figure
+        # line and before what is not counted and the duel.
+        for link, target_link in (("hero=pudge&item=vanguard&item=basher&level=16", PA_BUTTERFLY),
+                                  ("hero=pudge&level=16", ""),
+                                  ("hero=sniper&item=power_treads&item=power_treads&level=16", "")):
+            with self.subTest(link):
+                _, items, _ = link_build(link)
+                cost = sum(ITEM_COSTS[item] for item in items)
+                code, out, _ = run_cli(link_args(link) + ["--fight"] +
+                                       (["--target=" + target_link] if target_link else []))
+                self.assertEqual(code, 0, out)
+                block = out.split("战斗:\n", 1)[1].split("对决:\n")[0].split("\n")
+                figure_labels = [i for i, line in enumerate(block)
+                                 if line.split(":", 1)[0] in LABELS.values()]
+                at = block.index("物品总价:%d" % cost)
+                self.assertEqual(at, max(figure_labels) + 1)
+
     def test_duel_margin_worked_out(self):
         a, b = "hero=pudge&item=vanguard&level=16", PA_BUTTERFLY
         mine, other = report_numbers(link_args(a)), report_numbers(link_args(b))
@@ -442,6 +603,14 @@ class FightFields(CliTestCase):
                     self.assertIn('"%s": %s' % (key, shown[label]), line)
                     self.assertEqual(Fraction(str(obj["fight"][key])), Fraction(shown[label]))
             self.assertEqual(record["fight_target"], PA_BUTTERFLY)
+            cost = ITEM_COSTS["vanguard"]
+            self.assertEqual(record["build_cost"], str(cost))
+            self.assertEqual(list(record)[-1], "build_cost")
+            self.assertEqual(obj["fight"]["build_cost"], cost)
+            self.assertEqual(list(obj["fight"])[-1], "build_cost")
+        _, table, _ = run_cli(args + ["--format=table"])
+        self.assertTrue(table.split("\n")[0].endswith("物品总价"), table)
+        self.assertTrue(table.split("\n")[1].endswith(" %d" % ITEM_COSTS["vanguard"]), table)
 
     def test_any_target_link_reads_back(self):
         # The link is echoed as given: CSV quotes it with its quotes doubled
