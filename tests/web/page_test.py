@@ -903,6 +903,30 @@ class Skills(PageCase):
         self.assertEqual(by_id("Label12").text, "当前等级3")
         self.assertTrue(by_id("RadioButton1").is_selected())
 
+    def test_the_readmes_show_the_pages_skill_build(self):
+        # Dragon Knight at 16 with Dragon Blood 4, Elder Dragon Form 1 and
+        # on, Attribute Bonus 3: the link the page writes and each stepper's
+        # level, as both READMEs show them beside the panel's picture.
+        open_page(driver, PAGE, "level=16&hero=dragon_knight")
+        press_skill("dragon_blood", "+", 4)
+        press_skill("elder_dragon_form", "+", 1)
+        js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
+            By.CSS_SELECTOR, ".skill-on"))
+        press_skill("attribute_bonus", "+", 3)
+        fragment = settled_fragment()
+        by_id("Picker").screenshot(str(pathlib.Path(OUT_DIR, "page-skills-1280x800.png")))
+        rows = js("""return [...document.querySelectorAll('#SkillList .skill')]
+                     .map((row) => [row.dataset.skill, row.querySelector('.skill-name').textContent]);""")
+        steppers = [(name, skill_stepper(skill)[0]) for skill, name in rows]
+        self.assertIn(("Elder Dragon Form", "1/3"), steppers)
+        for readme in ("README.md", "README.zh-CN.md"):
+            with self.subTest(readme):
+                text = (DATA_DIR.parent / readme).read_text(encoding="utf-8")
+                self.assertIn(f"dotacalc.html#{fragment}", text)
+                self.assertIn(by_id("SkillPoints").text, text)
+                for name, level in steppers:
+                    self.assertRegex(text, rf"\n{name} +− {level} \+", name)
+
     def test_what_no_box_holds_is_noted_beside_the_skill(self):
         open_page(driver, PAGE, "level=3&hero=pudge&skill=flesh_heap:2&skill=flesh_heap:stacks=3")
         self.assertEqual(skill_row("flesh_heap").find_element(By.CSS_SELECTOR, ".skill-stacks")
