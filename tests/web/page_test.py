@@ -915,8 +915,8 @@ class Skills(PageCase):
         press_skill("attribute_bonus", "+", 3)
         fragment = settled_fragment()
         by_id("Picker").screenshot(str(pathlib.Path(OUT_DIR, "page-skills-1280x800.png")))
-        rows = js("""return [...document.querySelectorAll('#SkillList .skill')]
-                     .map((row) => [row.dataset.skill, row.querySelector('.skill-name').textContent]);""")
+        rows = js("""return [...document.querySelectorAll('#SkillList .skill')].map((row) =>
+                     [row.dataset.skill, row.querySelector('.skill-name').textContent]);""")
         steppers = [(name, skill_stepper(skill)[0]) for skill, name in rows]
         self.assertIn(("Elder Dragon Form", "1/3"), steppers)
         for readme in ("README.md", "README.zh-CN.md"):
@@ -925,7 +925,7 @@ class Skills(PageCase):
                 self.assertIn(f"dotacalc.html#{fragment}", text)
                 self.assertIn(by_id("SkillPoints").text, text)
                 for name, level in steppers:
-                    self.assertRegex(text, rf"\n{name} +− {level} \+", name)
+                    self.assertRegex(text, rf"\n{re.escape(name)} +− {level} \+", name)
 
     def test_what_no_box_holds_is_noted_beside_the_skill(self):
         open_page(driver, PAGE, "level=3&hero=pudge&skill=flesh_heap:2&skill=flesh_heap:stacks=3")
