@@ -10,7 +10,8 @@ calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
 sees it with a pinned baseline and a chosen value (the comparison and the
 explanation besides, the chart drawn and the page laid out), the 10th and the
 1,000th press into a pane that keeps every line, a skill stepper's step (the
-boxes, steppers, chart and table redrawn), a key press in the hero
+boxes, steppers, chart and table redrawn; and with the address it writes
+after its frame, all the work a step makes), a key press in the hero
 picker and in an item slot (the core's search over every hero or item, the
 list redrawn and laid out), and the time from the start of navigation until
 the page is interactive (boxes filled, handlers connected). Each figure is
@@ -99,11 +100,12 @@ PANE_PRESSES = 1000
 
 # A skill stepper's "+" and "−" of Dragon Blood at level 16, one after the
 # other, each as a frame gets it, in microseconds: the core's moves and
-# boxes, the steppers, the address, the chart and the table redrawn, and the
-# page laid out; the median step.
+# boxes, the steppers, the chart and the table redrawn, and the page laid
+# out; the median step. With `withAddress` the address the step writes once
+# its frame is drawn is written at once and timed with it.
 SKILL_STEP_BUILD = "level=16&hero=dragon_knight"
 SKILL_STEP_SCRIPT = """
-const [steps] = arguments;
+const [steps, withAddress] = arguments;
 const done = arguments[arguments.length - 1];
 const button = (sign) => document.querySelector(
   `#SkillList [data-skill="dragon_blood"] button:${sign === '+' ? 'last' : 'first'}-of-type`);
@@ -113,6 +115,7 @@ const button = (sign) => document.querySelector(
     await new Promise((resolve) => setTimeout(resolve, 0));
     const start = performance.now();
     button(i % 2 === 0 ? '+' : '-').click();
+    if (withAddress) window.dotacalcPage.page.flushAddress();
     await Promise.resolve();
     void document.body.offsetHeight;
     times.push((performance.now() - start) * 1000);
@@ -257,7 +260,12 @@ def main():
             "return [core.heroEntries().length, core.itemEntries().length];")
         figures["compared_frame"] = compared_frame_us(driver, page)
         open_page(driver, page, SKILL_STEP_BUILD)
-        figures["skill_step"] = driver.execute_async_script(SKILL_STEP_SCRIPT, SKILL_STEPS)
+        figures["skill_step"] = statistics.median(
+            driver.execute_async_script(SKILL_STEP_SCRIPT, SKILL_STEPS, False)
+            for _ in range(ROUNDS))
+        figures["skill_step_address"] = statistics.median(
+            driver.execute_async_script(SKILL_STEP_SCRIPT, SKILL_STEPS, True)
+            for _ in range(ROUNDS))
         open_page(driver, page)
         driver.set_script_timeout(300)
         figures["tenth_press"], figures["last_press"] = driver.execute_async_script(
@@ -275,6 +283,7 @@ def main():
         ("the press as a frame: drawn and laid out", "frame", None),
         ("the press as a frame with a comparison and an explanation", "compared_frame", None),
         ("a skill stepper's step as a frame, chart and table redrawn", "skill_step", None),
+        ("the same step with the address it writes after its frame", "skill_step_address", None),
         (f"a key press in the hero picker (search of all {heroes} heroes, list)", "hero_key",
          None),
         (f"a key press in an item slot (search of all {items} items, list)", "item_key", None),

@@ -24,7 +24,7 @@ import urllib.parse
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
-from selenium.webdriver.support.ui import Select
+from selenium.webdriver.support.ui import Select, WebDriverWait
 
 from browser import chromium, open_page, set_viewport
 
@@ -770,6 +770,38 @@ def press_skill(name, sign, times=1):
         js("arguments[0].click()", button)
 
 
+def settled_fragment():
+    """The address's fragment once the page wrote it: a skill's move writes
+    it after the frame that shows the move (an animation frame, then a task),
+    so this waits for the same."""
+    return driver.execute_async_script("""
+        const done = arguments[arguments.length - 1];
+        requestAnimationFrame(() => setTimeout(() => done(location.hash.slice(1)), 0));""")
+
+
+# Dragon Blood to 4 and Attribute Bonus to 3 within one task, faster than
+# any frame; the script goes on with what the case does right after them.
+FAST_MOVES_SCRIPT = """
+const press = (name, times) => {
+  for (let i = 0; i < times; ++i) {
+    document.querySelector(`#SkillList [data-skill="${name}"] button:last-of-type`).click();
+  }
+};
+press('dragon_blood', 4);
+press('attribute_bonus', 3);
+"""
+
+# What follows the fast moves at once, and whether the address must hold
+# them right then (else once the frame is drawn).
+AFTER_FAST_MOVES = [
+    ("nothing", "", False),
+    ("the page left or reloaded",
+     "window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: false }));", True),
+    ("the tab hidden", "document.dispatchEvent(new Event('visibilitychange'));", True),
+    ("the link copied", "document.getElementById('CopyLink').click();", True),
+]
+
+
 # Hero, level, presses of "+" by skill, and the steppers and points then:
 # {skill: (level text, lower enabled, raise enabled)}.
 STEPPER_CASES = [
@@ -830,7 +862,7 @@ class Skills(PageCase):
         js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
             By.CSS_SELECTOR, ".skill-on"))
         press_skill("attribute_bonus", "+", 3)
-        fragment = js("return location.hash.slice(1)")
+        fragment = settled_fragment()
         self.assertIn("&skill=dragon_blood:4", fragment)
         self.assertIn("&skill=elder_dragon_form:on", fragment)
         boxes = all_boxes_by_option()
@@ -842,6 +874,58 @@ class Skills(PageCase):
             By.CSS_SELECTOR, ".skill-on").is_selected())
         self.assertEqual(all_boxes_by_option(), boxes)
         self.assertEqual(js("return location.hash.slice(1)"), fragment)
+
+    def test_the_address_holds_the_last_of_fast_moves(self):
+        for name, after, at_once in AFTER_FAST_MOVES:
+            with self.subTest(name):
+                open_page(driver, PAGE, "level=16&hero=dragon_knight")
+                fragment, expected = js(FAST_MOVES_SCRIPT + after + """
+                    return [location.hash.slice(1), dotacalcPage.page.fragment()];""")
+                self.assertIn("&skill=dragon_blood:4", expected)
+                self.assertIn("&skill=attribute_bonus:3", expected)
+                if not at_once:
+                    fragment = settled_fragment()
+                self.assertEqual(fragment, expected)
+                boxes = all_boxes_by_option()
+                driver.refresh()
+                WebDriverWait(driver, 10).until(lambda d: d.execute_script(
+                    "return document.documentElement.dataset.ready === 'true'"))
+                self.assertEqual(skill_stepper("dragon_blood"), ("4/4", True, False))
+                self.assertEqual(skill_stepper("attribute_bonus"), ("3/10", True, True))
+                self.assertEqual(all_boxes_by_option(), boxes)
+
+    def test_an_address_typed_right_after_a_move_is_not_undone(self):
+        open_page(driver, PAGE, "level=16&hero=dragon_knight")
+        js(FAST_MOVES_SCRIPT + "location.hash = 'level=3&primary=str';")
+        self.assertEqual(settled_fragment(), "level=3&primary=str")
+        time.sleep(0.2)
+        self.assertEqual(js("return location.hash.slice(1)"), "level=3&primary=str")
+        self.assertEqual(by_id("Label12").text, "当前等级3")
+        self.assertTrue(by_id("RadioButton1").is_selected())
+
+    def test_the_readmes_show_the_pages_skill_build(self):
+        # Dragon Knight at 16 with Dragon Blood 4, Elder Dragon Form 1 and
+        # on, Attribute Bonus 3: the link the page writes and each stepper's
+        # level, as both READMEs show them beside the panel's picture.
+        open_page(driver, PAGE, "level=16&hero=dragon_knight")
+        press_skill("dragon_blood", "+", 4)
+        press_skill("elder_dragon_form", "+", 1)
+        js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
+            By.CSS_SELECTOR, ".skill-on"))
+        press_skill("attribute_bonus", "+", 3)
+        fragment = settled_fragment()
+        by_id("Picker").screenshot(str(pathlib.Path(OUT_DIR, "page-skills-1280x800.png")))
+        rows = js("""return [...document.querySelectorAll('#SkillList .skill')].map((row) =>
+                     [row.dataset.skill, row.querySelector('.skill-name').textContent]);""")
+        steppers = [(name, skill_stepper(skill)[0]) for skill, name in rows]
+        self.assertIn(("Elder Dragon Form", "1/3"), steppers)
+        for readme in ("README.md", "README.zh-CN.md"):
+            with self.subTest(readme):
+                text = (DATA_DIR.parent / readme).read_text(encoding="utf-8")
+                self.assertIn(f"dotacalc.html#{fragment}", text)
+                self.assertIn(by_id("SkillPoints").text, text)
+                for name, level in steppers:
+                    self.assertRegex(text, rf"\n{re.escape(name)} +− {level} \+", name)
 
     def test_what_no_box_holds_is_noted_beside_the_skill(self):
         open_page(driver, PAGE, "level=3&hero=pudge&skill=flesh_heap:2&skill=flesh_heap:stacks=3")

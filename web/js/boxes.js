@@ -32,10 +32,14 @@ export function writeInitialTexts(fields) {
 
 /**
  * Writes the texts the core gives for a pick, [{edit, text}], into their
- * boxes; the other boxes keep theirs.
+ * boxes; the other boxes keep theirs, and so does a box that already holds
+ * its text (nothing for the browser to draw again, its caret where it was).
  */
 export function writeBoxTexts(boxes) {
-  for (const { edit, text } of boxes) boxOf(edit).value = text;
+  for (const { edit, text } of boxes) {
+    const box = boxOf(edit);
+    if (box.value !== text) box.value = text;
+  }
 }
 
 /** The texts of one calculation: element n - 1 is the whole text of box n. */

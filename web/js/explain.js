@@ -51,7 +51,9 @@ export function showFigureExplanation(pane, lines) {
   pane.replaceChildren(...parts);
 }
 
-/** Puts the pane back to its hint: nothing chosen yet. */
+/** Puts the pane back to its hint: nothing chosen yet (a pane showing it is left alone). */
 export function clearExplanation(pane) {
+  const only = pane.childElementCount === 1 ? pane.firstElementChild : null;
+  if (only !== null && only.className === 'hint' && pane.childNodes.length === 1) return;
   pane.replaceChildren(element('p', 'hint', '点击或用方向键与回车选择下表中的数值，这里显示它的计算步骤。'));
 }

@@ -41,6 +41,13 @@ class Page {
     // The build of the newest report, for the fight panel
     // ({level, primary, separator, heroKey, itemChoices, boxes}), or null.
     this.reported = null;
+    // A skill's move writes the address after its frame (scheduleAddress):
+    // whether a write is pending, and the address as the page last wrote or
+    // read it, which a fragment typed since replaces.
+    this.addressPending = false;
+    this.writtenHash = null;
+    // The item slots' choices whose gold BuildCost shows.
+    this.costOfItems = null;
     this.picks = new Picks(core, {
       onHero: () => this.pickHero(),
       onItems: () => this.pickItems(),
@@ -121,10 +128,13 @@ class Page {
   }
 
   // A stepper, switch or count changed: the bonus boxes take the skills,
-  // and the chart and table show the build they make.
+  // and the chart and table show the build they make. A skill changes
+  // neither the hero's and items' notes nor the items' gold; the address
+  // follows once the frame is drawn.
   pickSkills() {
     writeBoxTexts(this.itemPicks().boxes);
-    this.afterPicks();
+    this.showBuildCost();
+    this.scheduleAddress();
     this.drawLevels();
   }
 
@@ -163,8 +173,12 @@ class Page {
       this.skills.texts);
   }
 
-  // The gold of the items in the slots, beside them.
+  // The gold of the items in the slots, beside them; the text shown is
+  // kept while the slots hold the same items.
   showBuildCost() {
+    const items = this.picks.itemChoices().join('\n');
+    if (items === this.costOfItems) return;
+    this.costOfItems = items;
     byId('BuildCost').textContent = this.named().cost;
   }
 
@@ -200,6 +214,10 @@ class Page {
   // the parts it could not use are named in LinkNotice.
   applyLink(fragment) {
     const link = this.core.readLink(fragment);
+    // The address now is the page's: a write still pending for the build
+    // before would undo the fragment typed.
+    this.addressPending = false;
+    this.writtenHash = location.hash;
     this.useSeparator(link.separator);
     this.picks.set(link.hero, link.items);
     this.skills.show(this.picks.heroKey(), link.level ?? Number(byId('ScrollBar1').defaultValue),
@@ -233,12 +251,35 @@ class Page {
 
   // The address always holds the inputs; replacing it adds no history step.
   writeAddress() {
+    this.addressPending = false;
     const address = `#${this.fragment()}`;
     try {
       history.replaceState(null, '', address);
     } catch {
       location.replace(address);
     }
+    this.writtenHash = location.hash;
+  }
+
+  // The address after a skill's move, written once the frame that shows the
+  // move is drawn, and once for moves made within the same frame (a stepper
+  // pressed fast); whatever reads or keeps the link before then writes it
+  // at once (flushAddress).
+  scheduleAddress() {
+    if (this.addressPending) return;
+    this.addressPending = true;
+    requestAnimationFrame(() => setTimeout(() => this.flushAddress(), 0));
+  }
+
+  // Writes a pending address, unless a fragment typed since took the
+  // address (its hashchange, on its way, fills the page in from it).
+  flushAddress() {
+    if (!this.addressPending) return;
+    if (location.hash !== this.writtenHash) {
+      this.addressPending = false;
+      return;
+    }
+    this.writeAddress();
   }
 
   async copyLink() {
@@ -408,6 +449,10 @@ class Page {
       });
     }
     window.addEventListener('hashchange', () => this.applyLink(location.hash));
+    // A reload, a restored tab or a bookmark takes the address as the page
+    // is hidden or left: a pending one is written first.
+    window.addEventListener('pagehide', () => this.flushAddress());
+    document.addEventListener('visibilitychange', () => this.flushAddress());
     window.addEventListener('languagechange', () => this.followBrowserSeparator());
   }
 }
