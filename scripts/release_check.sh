@@ -5,7 +5,9 @@
 # from nothing; then, with the clone's own tests, tests/release/release_test.py
 # checks its dist/ (the four names and the version, SHA256SUMS, what each zip
 # holds, the zipped dotacalc-cli.exe under wine, in a pipe and in a
-# console), tests/web/web_app_test.py serves the web zip on the loopback
+# console, the MSI's tables, and under wine its install and removal and its
+# upgrade of an older version that wixl builds from the same source),
+# tests/web/web_app_test.py serves the web zip on the loopback
 # address and checks it in headless Chromium (manifest, service worker,
 # offline use, a new version taking over), and tests/web/web_app_speed.py
 # prints how quickly the installed app opens offline. Called by test.sh.

@@ -5,7 +5,11 @@ should and nothing else; the web app's index.html is the one-file page with
 only its head block added, and its worker's cache name follows the files;
 the zipped dotacalc-cli.exe runs under wine, prints the default report
 byte for byte as the release's native tool does, and shows it as Chinese in
-a console of any code page, which it leaves as it found it.
+a console of any code page, which it leaves as it found it; the MSI
+installs, runs and uninstalls under wine, replaces an older version of
+itself (an installer that wixl builds from the same source with a lower
+version) so that one product is left, refuses to be replaced by it, and
+leaves nothing behind once removed.
 
 /usr/bin/python3 release_test.py DIST DOTACALC_CLI [unittest arguments]
 
@@ -42,6 +46,13 @@ WINDOWS_TOOL_LICENSES = {"CLI11": "Redistributions in binary form must reproduce
                          "JSON for Modern C++": "Permission is hereby granted, free of charge",
                          "MinGW-w64 runtime": "2009-2016 the mingw-w64 project"}
 PROJECT_LICENSE = Path(__file__).resolve().parents[2] / "LICENSE"
+# The installer's source, which release.sh builds with wixl, and the files
+# it installs.
+WXS = Path(__file__).resolve().parents[2] / "packaging/windows/dotacalc.wxs"
+INSTALLED_FILES = ["dotacalc-cli.exe", "dotacalc.exe", "dotacalc.html"]
+# Where the entries to uninstall are kept, for the user and for the machine.
+UNINSTALL_ROOTS = ("HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall",
+                   "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall")
 # What build_site.mjs puts before the page's </head>, its two marks included.
 HEAD_BLOCK = re.compile(r"<!-- web app -->\n.*?<!-- end of web app -->\n", re.DOTALL)
 # The one-file page's three scripts: the packed module, its glue, the bundle.
@@ -294,45 +305,153 @@ class WindowsTool(unittest.TestCase):
                 self.assertTrue(shown.endswith(page_line), shown[-80:])
 
 
-def msi_table(table):
-    """The rows of one table of the release's MSI, as lists of columns."""
-    text = subprocess.run(["msiinfo", "export", dist_path("dotacalc-V-windows-x86_64.msi"), table],
+def msi_table(table, msi=None):
+    """The rows of one table of an MSI (the release's by default), as lists
+    of columns."""
+    msi = msi or dist_path("dotacalc-V-windows-x86_64.msi")
+    text = subprocess.run(["msiinfo", "export", msi, table],
                           capture_output=True, text=True, check=True).stdout
     return [line.split("\t") for line in text.splitlines()[3:]]
 
 
+def older_version(version):
+    """A version before `version`: its last non-zero field one lower, e.g.
+    "1.3.0" gives "1.2.0" and "1.3.2" gives "1.3.1"."""
+    fields = [int(field) for field in version.split(".")]
+    last = max(at for at, field in enumerate(fields) if field > 0)
+    fields[last] -= 1
+    return ".".join(str(field) for field in fields)
+
+
+def build_msi(folder, version, msi):
+    """wixl's installer of the files in `folder` as `version`, the way
+    release.sh builds the release's."""
+    subprocess.run(["wixl", "-a", "x64", "-D", f"Version={version}", "-o", str(msi), str(WXS)],
+                   cwd=folder, capture_output=True, check=True)
+
+
+def windows_path(path):
+    return "Z:" + str(path).replace("/", "\\")
+
+
+def registry_keys(root):
+    """What `reg query ROOT /s` prints, as {key: {value name: data}}; {}
+    when ROOT does not exist."""
+    result = wine_run("reg", "query", root, "/s", cwd=DIST)
+    keys, values = {}, None
+    for line in result.stdout.decode(errors="replace").splitlines():
+        if line.startswith("HKEY_"):
+            values = keys.setdefault(line.strip(), {})
+        elif line.startswith("    ") and values is not None:
+            name, _, data = line.strip().partition("    ")
+            values[name] = data.partition("    ")[2]
+    return keys
+
+
 class WindowsInstaller(unittest.TestCase):
-    """The MSI's tables, and an install, a run and a removal under wine."""
+    """The MSI's tables, an install, a run and a removal under wine, and an
+    older version that the release replaces."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.msi = dist_path("dotacalc-V-windows-x86_64.msi")
+        profile = Path(os.environ["WINEPREFIX"], "drive_c/users", os.environ.get("USER", "root"))
+        cls.installed = profile / "AppData/Local/dotacalc"
+        cls.entry = profile / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
+        zipped = zip_members("dotacalc-V-windows-x86_64.zip")
+        cls.release_files = {name: zipped[name][1] for name in INSTALLED_FILES}
+
+    def msiexec(self, *args):
+        """msiexec's exit status for `args`, an MSI path among them."""
+        args = [windows_path(arg) if isinstance(arg, Path) else arg for arg in args]
+        return wine_run("msiexec", *args, "/qn", cwd=DIST).returncode
+
+    def installed_products(self):
+        """The uninstall entries of the calculator, {product code: version}:
+        wine keeps a user's in the machine's list, Windows in the user's."""
+        products = {}
+        for root in UNINSTALL_ROOTS:
+            for key, values in registry_keys(root).items():
+                if values.get("DisplayName") == "TolvaDota Calculator":
+                    products[key.rpartition("\\")[2]] = values.get("DisplayVersion")
+        return products
+
+    def installed_files(self):
+        return {path.name: path.read_bytes() for path in self.installed.iterdir()}
+
+    def assert_nothing_left(self):
+        self.assertFalse(self.installed.exists())
+        self.assertFalse((self.entry / "TolvaDota Calculator.lnk").exists())
+        self.assertEqual(self.installed_products(), {})
+        self.assertEqual(registry_keys("HKCU\\Software\\Tolvaris"), {})
 
     def test_its_tables_name_the_version_the_files_and_the_start_menu_entry(self):
         properties = dict(row[:2] for row in msi_table("Property"))
         self.assertEqual(properties["ProductVersion"], VERSION)
         self.assertEqual(properties["ProductName"], "TolvaDota Calculator")
         self.assertIn("UpgradeCode", properties)
-        self.assertEqual({row[2] for row in msi_table("File")},
-                         {"dotacalc.exe", "dotacalc-cli.exe", "dotacalc.html"})
+        self.assertEqual({row[2] for row in msi_table("File")}, set(INSTALLED_FILES))
         shortcuts = msi_table("Shortcut")
         self.assertEqual([(row[1], row[4]) for row in shortcuts],
                          [("ProgramMenuFolder", "[INSTALLDIR]dotacalc.exe")])
 
+    def test_its_tables_replace_an_older_version_and_refuse_a_newer_one(self):
+        upgrade_code = dict(row[:2] for row in msi_table("Property"))["UpgradeCode"]
+        # UpgradeCode, VersionMin, VersionMax, Language, Attributes, Remove,
+        # ActionProperty: every version below this one is found and removed;
+        # one above it is only found, and the launch condition then stops.
+        self.assertEqual(sorted(msi_table("Upgrade")), [
+            [upgrade_code, "", VERSION, "", "1", "", "WIX_UPGRADE_DETECTED"],
+            [upgrade_code, VERSION, "", "", "2", "", "WIX_DOWNGRADE_DETECTED"],
+        ])
+        self.assertIn("NOT WIX_DOWNGRADE_DETECTED", [row[0] for row in msi_table("LaunchCondition")])
+        sequence = {row[0]: int(row[2]) for row in msi_table("InstallExecuteSequence")}
+        self.assertLess(sequence["FindRelatedProducts"], sequence["LaunchConditions"])
+        self.assertLess(sequence["InstallValidate"], sequence["RemoveExistingProducts"])
+        self.assertLess(sequence["RemoveExistingProducts"], sequence["InstallInitialize"])
+
     def test_it_installs_runs_and_uninstalls_under_wine(self):
-        msi = "Z:" + str(dist_path("dotacalc-V-windows-x86_64.msi")).replace("/", "\\")
-        prefix = Path(os.environ["WINEPREFIX"], "drive_c/users", os.environ.get("USER", "root"))
-        installed = prefix / "AppData/Local/dotacalc"
-        entry = prefix / "AppData/Roaming/Microsoft/Windows/Start Menu/Programs"
-        self.assertEqual(wine_run("msiexec", "/i", msi, "/qn", cwd=DIST).returncode, 0)
+        self.assertEqual(self.msiexec("/i", self.msi), 0)
         try:
-            self.assertEqual(sorted(path.name for path in installed.iterdir()),
-                             ["dotacalc-cli.exe", "dotacalc.exe", "dotacalc.html"])
-            self.assertTrue((entry / "TolvaDota Calculator.lnk").is_file())
+            self.assertEqual(sorted(path.name for path in self.installed.iterdir()),
+                             INSTALLED_FILES)
+            self.assertTrue((self.entry / "TolvaDota Calculator.lnk").is_file())
             listed = wine_run("uninstaller", "--list", cwd=DIST).stdout.decode(errors="replace")
             self.assertIn("TolvaDota Calculator", listed)
-            result = wine_run(str(installed / "dotacalc-cli.exe"), "--version", cwd=DIST)
+            result = wine_run(str(self.installed / "dotacalc-cli.exe"), "--version", cwd=DIST)
             self.assertEqual(result.stdout.decode(), f"dotacalc-cli {VERSION}\n")
         finally:
-            self.assertEqual(wine_run("msiexec", "/x", msi, "/qn", cwd=DIST).returncode, 0)
-        self.assertFalse(installed.exists())
-        self.assertFalse((entry / "TolvaDota Calculator.lnk").exists())
+            self.assertEqual(self.msiexec("/x", self.msi), 0)
+        self.assertFalse(self.installed.exists())
+        self.assertFalse((self.entry / "TolvaDota Calculator.lnk").exists())
+
+    def test_it_replaces_an_older_version_and_an_older_one_does_not_replace_it(self):
+        older = older_version(VERSION)
+        with tempfile.TemporaryDirectory() as scratch:
+            # The older installer, of the same source with stand-in files.
+            folder = Path(scratch, "older")
+            folder.mkdir()
+            older_files = {name: f"{name} {older}\n".encode() for name in INSTALLED_FILES}
+            for name, data in older_files.items():
+                (folder / name).write_bytes(data)
+            older_msi = Path(scratch, f"dotacalc-{older}-windows-x86_64.msi")
+            build_msi(folder, older, older_msi)
+            self.assertEqual(self.msiexec("/i", older_msi), 0)
+            try:
+                self.assertEqual(list(self.installed_products().values()), [older])
+                self.assertEqual(self.installed_files(), older_files)
+                self.assertEqual(self.msiexec("/i", self.msi), 0)
+                self.assertEqual(list(self.installed_products().values()), [VERSION])
+                self.assertEqual(self.installed_files(), self.release_files)
+                # The older installer run again is refused and changes nothing.
+                self.assertNotEqual(self.msiexec("/i", older_msi), 0)
+                self.assertEqual(list(self.installed_products().values()), [VERSION])
+                self.assertEqual(self.installed_files(), self.release_files)
+            finally:
+                # Whichever is still there; the other's removal has nothing to do.
+                self.msiexec("/x", self.msi)
+                self.msiexec("/x", older_msi)
+        self.assert_nothing_left()
 
 
 if __name__ == "__main__":

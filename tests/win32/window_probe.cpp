@@ -6,6 +6,10 @@
 //   text NAME                      prints the control's text (UTF-8, as is)
 //   set NAME TEXT                  sets the control's text (WM_SETTEXT)
 //   set-file NAME PATH             sets it to the UTF-8 contents of PATH
+//   set-clipboard PATH             puts the UTF-8 contents of PATH on the
+//                                  clipboard as text, for a paste
+//   wait-length NAME COUNT SECONDS waits until the control's text is COUNT
+//                                  characters (UTF-16 units) long
 //   checked NAME                   prints 1 when the radio button is checked
 //   focus                          prints the name of the focused control
 //   where NAME                     prints the screen point at its centre
@@ -52,6 +56,7 @@
 #include <io.h>
 
 #include <cstdio>
+#include <cstring>
 #include <cwchar>
 #include <fstream>
 #include <iterator>
@@ -125,6 +130,31 @@ HWND DialogControlNamed(const std::wstring& name) {
     }
     return nullptr;
   }
+}
+
+// The UTF-8 contents of the file at `path`, as UTF-16.
+std::wstring FileText(const wchar_t* path) {
+  std::ifstream file(path, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  return WideFromUtf8(bytes);
+}
+
+// Puts `text` on the clipboard as CF_UNICODETEXT; false when it cannot.
+bool SetClipboardText(const std::wstring& text) {
+  const std::size_t size = (text.size() + 1) * sizeof(wchar_t);
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (memory == nullptr) return false;
+  std::memcpy(GlobalLock(memory), text.c_str(), size);
+  GlobalUnlock(memory);
+  if (!OpenClipboard(nullptr)) {
+    GlobalFree(memory);
+    return false;
+  }
+  EmptyClipboard();
+  const bool set = SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+  if (!set) GlobalFree(memory);
+  CloseClipboard();
+  return set;
 }
 
 int Print(std::wstring_view text) {
@@ -307,6 +337,14 @@ int Run(int argc, wchar_t** argv) {
     const std::wstring name = argv[2];
     return WaitFor(_wtof(argv[3]), [&] { return FocusedName() == name; });
   }
+  if (command == L"set-clipboard" && argc == 3) return SetClipboardText(FileText(argv[2])) ? 0 : 1;
+  if (command == L"wait-length" && argc == 5) {
+    const LRESULT wanted = _wtoi(argv[3]);
+    return WaitFor(_wtof(argv[4]), [&] {
+      HWND target = control(2);
+      return target != nullptr && SendMessageW(target, WM_GETTEXTLENGTH, 0, 0) == wanted;
+    });
+  }
   if (command == L"wait-text" && argc == 5) {
     const std::wstring wanted = argv[3];
     return WaitFor(_wtof(argv[4]), [&] {
@@ -360,10 +398,7 @@ int Run(int argc, wchar_t** argv) {
     return 0;
   }
   if (command == L"set-file" && argc == 4) {
-    std::ifstream file(argv[3], std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)),
-                            std::istreambuf_iterator<char>());
-    const std::wstring text = WideFromUtf8(bytes);
+    const std::wstring text = FileText(argv[3]);
     SendMessageW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
     return 0;
   }

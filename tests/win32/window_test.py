@@ -287,17 +287,27 @@ class Reports(unittest.TestCase):
             self.assertEqual(window.pane(), lines_text(ABOUT_LINES + ERROR_LINES))
 
     def test_a_huge_box_is_read_and_the_window_answers_after_it(self):
-        # A million spaces before "15": the integer box reads 15. (Ten
-        # million, which the window takes on Windows, make wine's own text
-        # measuring fault inside the system call under wine 8.)
-        with tempfile.TemporaryDirectory() as folder, Window() as window:
+        # Ten million spaces before "16": the integer box reads 16. It comes
+        # from another program (WM_SETTEXT), and as a user gives it: pasted
+        # over the box's selected text with Ctrl+V.
+        text = " " * 10_000_000 + "16"
+        expected = cli_report({"Edit1": "16"}, 1, None)
+        with tempfile.TemporaryDirectory() as folder:
             path = Path(folder, "box.txt")
-            path.write_text(" " * 1_000_000 + "15")
-            probe("set-file", "Edit1", "Z:" + str(path).replace("/", "\\"))
-            expected = cli_report({}, 1, None)
-            window.press("Button1", expected.count("\n"))
-            window.press("Button3", len(ABOUT_LINES))
-            self.assertEqual(window.pane(), expected + lines_text(ABOUT_LINES))
+            path.write_text(text)
+            file = "Z:" + str(path).replace("/", "\\")
+            for way in ("set", "paste"):
+                with self.subTest(way), Window() as window:
+                    if way == "set":
+                        probe("set-file", "Edit1", file)
+                    else:
+                        probe("set-clipboard", file)
+                        window.wait_focus("Edit1")
+                        window.keys("ctrl+v")
+                    probe("wait-length", "Edit1", str(len(text)), str(LIMIT))
+                    window.press("Button1", expected.count("\n"))
+                    window.press("Button3", len(ABOUT_LINES))
+                    self.assertEqual(window.pane(), expected + lines_text(ABOUT_LINES))
 
 
 class PaneCommands(unittest.TestCase):
