@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "builds/build_fight.h"
+#include "builds/fight_rows.h"
 #include "cli/picked_boxes.h"
 #include "core/utf8.h"
 #include "rows/csv_output.h"
@@ -79,26 +79,13 @@ std::string JsonString(std::string_view text) {
 std::vector<std::optional<TFightFigures>> FightFiguresOfLevels(const TCliRequest& request,
                                                                const builds::TBuild& build,
                                                                std::string_view separator) {
-  std::optional<builds::TBuildFighter> target;
-  if (request.target != nullptr) {
-    target = builds::FighterOf(BuildOfRequest(*request.target),
-                               request.target->decimalSeparator.value_or(std::string(separator)));
+  if (request.target == nullptr) {
+    return builds::LevelFightFigures(build, separator, nullptr, {}, request.Levels());
   }
-  std::vector<std::optional<TFightFigures>> figures;
-  const rows::TLevelRange levels = request.Levels();
-  for (int32_t level = levels.first; level <= levels.last; ++level) {
-    builds::TBuild atLevel = build;
-    atLevel.level = level;
-    const builds::TBuildFighter mine = builds::FighterOf(atLevel, separator);
-    if (mine.Failed() || (target && target->Failed())) {
-      figures.emplace_back();
-      continue;
-    }
-    const TFighter opponent = target ? target->Fighter() : TFighter{};
-    figures.push_back(
-        ComputeFightFigures(mine.Fighter(), target ? &opponent : nullptr, separator, false));
-  }
-  return figures;
+  const builds::TBuild target = BuildOfRequest(*request.target);
+  return builds::LevelFightFigures(
+      build, separator, &target, request.target->decimalSeparator.value_or(std::string(separator)),
+      request.Levels());
 }
 
 std::string WithFightColumns(const std::string& table,

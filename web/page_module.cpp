@@ -7,6 +7,7 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <optional>
@@ -17,6 +18,7 @@
 #include "builds/build.h"
 #include "builds/build_caption.h"
 #include "builds/build_link.h"
+#include "builds/fight_rows.h"
 #include "builds/fight_text.h"
 #include "builds/link_names.h"
 #include "builds/skill_names.h"
@@ -874,6 +876,22 @@ val SkillPicks(const std::string& heroKey, const val& choices, int primary,
   return picks;
 }
 
+// The page's build in a fight (NamedBuild's arguments but the skills):
+// every box is typed as it stands, so the skills' sums are in the boxes
+// already.
+builds::TBuild FightBuild(int level, int primary, const std::string& heroKey,
+                          const val& itemChoices, const std::string& joinedTexts) {
+  return PageBuild(level, primary, heroKey, itemChoices, joinedTexts, val::array());
+}
+
+// The pinned baseline's build: `fragment` read as the page reads a link
+// over `initialPrimary`, at the level it names.
+builds::TBuild BaselineBuild(const std::string& fragment, int initialPrimary) {
+  rows::TShareLink link;
+  return builds::ReadBuildLink(fragment, heroes::DefaultGameData(),
+                               static_cast<PrimaryAttribute>(initialPrimary), link);
+}
+
 // The fight lines of the page's build (the same arguments as NamedBuild's)
 // against the pinned baseline when `hasBaseline` (the build of
 // `baselineFragment`, read as the page reads a link over `initialPrimary`,
@@ -885,14 +903,9 @@ builds::TFightLines PageFightLines(int level, int primary, const std::string& se
                                    const std::string& baselineFragment,
                                    const std::string& baselineSeparator, int initialPrimary,
                                    bool explain) {
-  // Every box is typed as it stands, so the skills' sums are in the boxes already.
-  const builds::TBuild build =
-      PageBuild(level, primary, heroKey, itemChoices, joinedTexts, val::array());
+  const builds::TBuild build = FightBuild(level, primary, heroKey, itemChoices, joinedTexts);
   if (!hasBaseline) return builds::FightLinesOf(build, separator, nullptr, {}, explain);
-  rows::TShareLink link;
-  const builds::TBuild baseline =
-      builds::ReadBuildLink(baselineFragment, heroes::DefaultGameData(),
-                            static_cast<PrimaryAttribute>(initialPrimary), link);
+  const builds::TBuild baseline = BaselineBuild(baselineFragment, initialPrimary);
   return builds::FightLinesOf(build, separator, &baseline, baselineSeparator, explain);
 }
 
@@ -943,6 +956,132 @@ val ExplainFightFigure(int level, int primary, const std::string& separator,
   return val::array();
 }
 
+// ---- The fight figures beside the report's values: the levels' chart's
+// ---- figures by level and the comparison's figure rows.
+
+// The figures the levels' chart offers beside the report's values, in the
+// order of its choice.
+constexpr std::array kChartFigures = {FightFigure::PhysicalEhp, FightFigure::MagicalEhp,
+                                      FightFigure::DamagePerSecond};
+
+// [{name, heading}] of the level and the chart's figures, as levelRows'
+// columns are: {"physical_ehp", "物理有效生命"}, ...
+val FightColumnArray() {
+  val columns = val::array();
+  val level = val::object();
+  level.set("name", std::string(Statistic(ReportValue::Level).key));
+  level.set("heading", std::string(PageHeading(Statistic(ReportValue::Level))));
+  columns.call<void>("push", level);
+  for (const FightFigure figure : kChartFigures) {
+    val entry = val::object();
+    entry.set("name", std::string(FigureInfo(figure).key));
+    entry.set("heading", std::string(FigureInfo(figure).label));
+    columns.call<void>("push", entry);
+  }
+  return columns;
+}
+
+// One level's row of the chart's figures as levelRows' rows are: {values,
+// numbers}, the level's text and number first, then each figure's text and
+// its number (ChartNumber); a figure not computed has neither (undefined and
+// null), and a level without figures (its report or the target's failed)
+// has its level alone.
+val FightRowObject(int32_t level, const std::optional<TFightFigures>& figures) {
+  val values = val::array();
+  val numbers = val::array();
+  values.call<void>("push", IntText(level));
+  numbers.call<void>("push", static_cast<double>(level));
+  if (figures) {
+    for (const FightFigure figure : kChartFigures) {
+      const TFigureResult& result = figures->Of(figure);
+      values.call<void>("push", result.computed ? val(result.text) : val::undefined());
+      numbers.call<void>("push", result.computed ? ChartNumber(result.number) : val::null());
+    }
+  }
+  val row = val::object();
+  row.set("values", values);
+  row.set("numbers", numbers);
+  return row;
+}
+
+// The rows of LevelFightFigures' levels 1 to 25.
+val FightRowArray(const std::vector<std::optional<TFightFigures>>& levels) {
+  val rows = val::array();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    rows.call<void>("push", FightRowObject(static_cast<int32_t>(i) + kMinLevel, levels[i]));
+  }
+  return rows;
+}
+
+// The chart's fight figures at levels 1 to 25 (fightLines' arguments):
+// {columns, missingValue, rows, baselineRows}. `rows` are the page's build
+// at each level against the pinned baseline at the baseline's own level
+// when `hasBaseline`, else against the plain target, as dotacalc-cli
+// --all-levels --fight --target writes them; `baselineRows` the baseline at
+// each level against the page's build at `level` (null without a
+// baseline). Texts are written with each build's separator. Pudge with
+// Vanguard against Phantom Assassin with Butterfly at 16: rows[15].values
+// {"16", ..., ..., "28.19"}, the fight panel's damage per second at 16.
+val LevelFights(int level, int primary, const std::string& separator, const std::string& heroKey,
+                const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
+                const std::string& baselineFragment, const std::string& baselineSeparator,
+                int initialPrimary) {
+  const builds::TBuild build = FightBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  val fights = val::object();
+  fights.set("columns", FightColumnArray());
+  fights.set("missingValue", std::string(rows::kMissingValueMarker));
+  if (!hasBaseline) {
+    fights.set("rows", FightRowArray(builds::LevelFightFigures(build, separator, nullptr, {},
+                                                               rows::kAllLevels)));
+    fights.set("baselineRows", val::null());
+    return fights;
+  }
+  const builds::TBuild baseline = BaselineBuild(baselineFragment, initialPrimary);
+  fights.set("rows", FightRowArray(builds::LevelFightFigures(build, separator, &baseline,
+                                                             baselineSeparator, rows::kAllLevels)));
+  fights.set("baselineRows",
+             FightRowArray(builds::LevelFightFigures(baseline, baselineSeparator, &build, separator,
+                                                     rows::kAllLevels)));
+  return fights;
+}
+
+// The comparison's figure rows (fightLines' arguments, then the level
+// `comparedLevel` of the comparison and the separator `shownSeparator` it
+// shows): the page's build and the pinned baseline both at `comparedLevel`,
+// each against the other, as dotacalc-cli --fight --target writes each
+// side's figures at that level: [{key, heading, thisText, otherText,
+// difference, verdict}] as compareBuilds' values, in the figures' order,
+// the texts and difference with `shownSeparator` ("" where a side has none)
+// and the verdict by the figure's own better way; empty without a baseline
+// or when either report fails. Pudge with Vanguard against Phantom Assassin
+// with Butterfly at 16: {"damage_per_second", "每秒伤害", "28.19", ..., ...,
+// "worse"}.
+val CompareFights(int level, int primary, const std::string& separator, const std::string& heroKey,
+                  const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
+                  const std::string& baselineFragment, const std::string& baselineSeparator,
+                  int initialPrimary, int comparedLevel, const std::string& shownSeparator) {
+  if (!hasBaseline) return val::array();
+  const std::vector<builds::TComparedFigure> compared = builds::CompareFightFigures(
+      FightBuild(level, primary, heroKey, itemChoices, joinedTexts), separator,
+      BaselineBuild(baselineFragment, initialPrimary), baselineSeparator, comparedLevel);
+  const auto shown = [&shownSeparator](const std::string& text) {
+    return rows::TextWithSeparator(text, shownSeparator);
+  };
+  val entries = val::array();
+  for (const builds::TComparedFigure& figure : compared) {
+    const TFigureInfo& info = FigureInfo(figure.figure);
+    val entry = val::object();
+    entry.set("key", std::string(info.key));
+    entry.set("heading", std::string(info.label));
+    entry.set("thisText", shown(figure.thisText));
+    entry.set("otherText", shown(figure.otherText));
+    entry.set("difference", shown(figure.difference.value_or("")));
+    entry.set("verdict", std::string(rows::VerdictName(figure.verdict)));
+    entries.call<void>("push", entry);
+  }
+  return entries;
+}
+
 }  // namespace
 }  // namespace dotacalc::web
 
@@ -977,4 +1116,6 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("skillPicks", &SkillPicks);
   emscripten::function("fightLines", &FightLines);
   emscripten::function("explainFightFigure", &ExplainFightFigure);
+  emscripten::function("levelFights", &LevelFights);
+  emscripten::function("compareFights", &CompareFights);
 }

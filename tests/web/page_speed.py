@@ -10,7 +10,11 @@ calculate(), texts in and fifteen lines out, as "开始计算" asks for it), all
 sees it with a pinned baseline and a chosen value (the comparison and the
 explanation besides, the chart drawn and the page laid out), the 10th and the
 1,000th press into a pane that keeps every line, a skill stepper's step (the
-boxes, steppers, chart and table redrawn), a key press in the hero
+boxes, steppers, chart and table redrawn), the fight figures of all 25 levels
+for the chart (levelFights(), against the plain target, and against a
+pinned baseline with the baseline's own series), a press of "开始计算" as
+one frame sees it with the duel, the chart's fight figures and the
+comparison's (a fight build against a pinned baseline), a key press in the hero
 picker and in an item slot (the core's search over every hero or item, the
 list redrawn and laid out), and the time from the start of navigation until
 the page is interactive (boxes filled, handlers connected). Each figure is
@@ -38,6 +42,7 @@ const boxes = window.dotacalcPage.page.boxesText();
 const run = {
   report: () => core.calculate(boxes, 1, 3, page.separator).split('\\n'),
   levels: () => core.levelRows(boxes, 3, page.separator),
+  fights: () => core.levelFights(...page.fightArguments(page.fightBuild(boxes))),
   press: () => document.getElementById('Button1').click(),
 }[what];
 run();
@@ -129,6 +134,11 @@ COMPARED_BUILD = "level=11&primary=str&hero=pudge&item=yasha&vs=" \
     "level%3D11%26primary%3Dstr%26hero%3Dpudge"
 FRAME_PRESSES = 20
 
+# The fight figures and the press with a duel: Pudge with Vanguard, against
+# the plain target and against Phantom Assassin with Butterfly pinned, level 16.
+FIGHT_BUILD = "level=16&hero=pudge&item=vanguard"
+FIGHT_BASELINE = "level%3D16%26hero%3Dphantom_assassin%26item%3Dbutterfly"
+
 # A hostile link applied to the open page: about 2 MB of distinct unknown
 # names read by the module and told in the bounded notice, the page laid
 # out; in microseconds.
@@ -181,7 +191,8 @@ PAGE_SIZE_GOAL = 400_000
 
 GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
          "hero_key": 2000.0, "item_key": 2000.0, "compared_frame": 16_000.0,
-         "hostile_link": 1_500_000.0, "skill_step": 16_000.0}
+         "hostile_link": 1_500_000.0, "skill_step": 16_000.0,
+         "fights": 1000.0, "fights_baseline": 1000.0, "fight_frame": 8000.0}
 
 
 def median_us(driver, what, calls):
@@ -205,6 +216,23 @@ def compared_frame_us(driver, page):
     open_page(driver, page, COMPARED_BUILD)
     driver.find_element("id", "Button1").click()
     driver.find_element("css selector", 'td[data-level="11"][data-value="hp"]').click()
+    return frame_us(driver)
+
+
+def fight_figures_us(driver, page):
+    """The chart's fight figures of 25 levels, against the plain target and
+    with a pinned baseline (both builds' series)."""
+    open_page(driver, page, FIGHT_BUILD)
+    plain = median_us(driver, "fights", 200)
+    open_page(driver, page, f"{FIGHT_BUILD}&vs={FIGHT_BASELINE}")
+    return plain, median_us(driver, "fights", 200)
+
+
+def fight_frame_us(driver, page):
+    """A press with the duel, the chart's fight figures and the comparison:
+    the fight build opened with its baseline pinned, then the presses."""
+    open_page(driver, page, f"{FIGHT_BUILD}&vs={FIGHT_BASELINE}")
+    driver.find_element("id", "Button1").click()
     return frame_us(driver)
 
 
@@ -256,6 +284,8 @@ def main():
             "const {core} = window.dotacalcPage;"
             "return [core.heroEntries().length, core.itemEntries().length];")
         figures["compared_frame"] = compared_frame_us(driver, page)
+        figures["fights"], figures["fights_baseline"] = fight_figures_us(driver, page)
+        figures["fight_frame"] = fight_frame_us(driver, page)
         open_page(driver, page, SKILL_STEP_BUILD)
         figures["skill_step"] = driver.execute_async_script(SKILL_STEP_SCRIPT, SKILL_STEPS)
         open_page(driver, page)
@@ -274,6 +304,11 @@ def main():
         ("a press of 开始计算, pane and chart", "press", None),
         ("the press as a frame: drawn and laid out", "frame", None),
         ("the press as a frame with a comparison and an explanation", "compared_frame", None),
+        ("25 levels' fight figures against the plain target (levelFights)", "fights", None),
+        ("25 levels' fight figures against a baseline, and the baseline's", "fights_baseline",
+         None),
+        ("the press as a frame with the duel, the chart's and the comparison's figures",
+         "fight_frame", None),
         ("a skill stepper's step as a frame, chart and table redrawn", "skill_step", None),
         (f"a key press in the hero picker (search of all {heroes} heroes, list)", "hero_key",
          None),
