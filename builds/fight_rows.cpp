@@ -7,16 +7,9 @@
 #include "builds/build_fight.h"
 #include "core/exact_decimal.h"
 #include "core/figure_better.h"
-#include "core/report.h"
 
 namespace dotacalc::builds {
 namespace {
-
-// The lines of the reports nobody reads: the figures take their values.
-class TDiscardingSink : public TReportSink {
- public:
-  void AddLine(std::string_view) override {}
-};
 
 // What one side shows of a figure: its text, or "" where it has none.
 std::string FigureText(const TFightFigures& figures, FightFigure figure) {
@@ -50,31 +43,35 @@ TComparedFigure ComparedFigure(const TDuel& duel, FightFigure figure) {
 
 }  // namespace
 
+std::vector<rows::TLevelValues> LevelValuesOf(const TBuild& build, std::string_view separator,
+                                              rows::TLevelRange levels) {
+  // The boxes do not change with the level: read once, as the level rows read them.
+  return rows::CalculateLevelValues(ReadHeroInputs(BoxTexts(build, separator), separator), levels,
+                                    build.primary, separator);
+}
+
 std::vector<std::optional<TFightFigures>> LevelFightFigures(const TBuild& build,
                                                             std::string_view separator,
                                                             const TBuild* target,
                                                             std::string_view targetSeparator,
                                                             rows::TLevelRange levels) {
+  return LevelFightFigures(build, LevelValuesOf(build, separator, levels), separator, target,
+                           targetSeparator);
+}
+
+std::vector<std::optional<TFightFigures>> LevelFightFigures(
+    const TBuild& build, const std::vector<rows::TLevelValues>& levels, std::string_view separator,
+    const TBuild* target, std::string_view targetSeparator) {
   std::optional<TBuildFighter> opponent;
   if (target != nullptr) opponent = FighterOf(*target, targetSeparator);
-  std::vector<std::optional<TFightFigures>> figures;
-  if (opponent && opponent->Failed()) {
-    figures.resize(static_cast<size_t>(levels.last - levels.first + 1));
-    return figures;
-  }
-  // The boxes do not change with the level: read once, as the level rows read them.
-  const THeroInputReading reading = ReadHeroInputs(BoxTexts(build, separator), separator);
-  TReportValues values;  // each level's in turn
-  const TFighter mine{&values, FightEffectsOf(build)};
+  std::vector<std::optional<TFightFigures>> figures(levels.size());
+  if (opponent && opponent->Failed()) return figures;
+  const TFightEffects effects = FightEffectsOf(build);
   const TFighter side = opponent ? opponent->Fighter() : TFighter{};
-  TDiscardingSink sink;
-  for (int32_t level = levels.first; level <= levels.last; ++level) {
-    RunCalculation(reading, level, build.primary, separator, sink, values);
-    if (values.failed) {
-      figures.emplace_back();
-      continue;
-    }
-    figures.push_back(ComputeFightFigures(mine, opponent ? &side : nullptr, separator, false));
+  for (size_t i = 0; i < levels.size(); ++i) {
+    if (levels[i].values.failed) continue;
+    figures[i] = ComputeFightFigures({&levels[i].values, effects}, opponent ? &side : nullptr,
+                                     separator, false);
   }
   return figures;
 }

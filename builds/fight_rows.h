@@ -16,6 +16,7 @@
 #include "core/fight.h"
 #include "rows/comparison.h"
 #include "rows/level_range.h"
+#include "rows/level_rows.h"
 
 namespace dotacalc::builds {
 
@@ -32,6 +33,18 @@ std::vector<std::optional<TFightFigures>> LevelFightFigures(const TBuild& build,
                                                             const TBuild* target,
                                                             std::string_view targetSeparator,
                                                             rows::TLevelRange levels);
+
+// The values of `build`'s report (its boxes read once with `separator`) at
+// each level of `levels`, as the level rows compute them.
+std::vector<rows::TLevelValues> LevelValuesOf(const TBuild& build, std::string_view separator,
+                                              rows::TLevelRange levels);
+
+// The same figures over reports already computed: `levels` the values of
+// `build`'s report at each of its levels (LevelValuesOf), one set of
+// figures (or none) for each.
+std::vector<std::optional<TFightFigures>> LevelFightFigures(
+    const TBuild& build, const std::vector<rows::TLevelValues>& levels, std::string_view separator,
+    const TBuild* target, std::string_view targetSeparator);
 
 // One figure of two builds, each against the other: the texts with "." as
 // separator ("" where that side has none: its report or the figure

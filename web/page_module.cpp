@@ -10,9 +10,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "builds/build.h"
@@ -206,6 +208,50 @@ std::string InputFailureText(const THeroInputReading& reading, const THeroInputT
          FailureReason(*reading.failure, texts);
 }
 
+// The level values of all 25 levels of the two readings asked for last,
+// most recent first, each with the key of the boxes' texts, primary
+// attribute and separator it was computed from: a press asks for the same
+// build's levels for the table and for the chart's fight figures, and for
+// the pinned baseline's at every press.
+using TLevelValuesOfReading = std::shared_ptr<const std::vector<rows::TLevelValues>>;
+std::array<std::pair<std::string, TLevelValuesOfReading>, 2> levelValuesAskedFor;
+
+// The key of a reading: each text with its length before it, so that no
+// two sets of texts share one.
+std::string ReadingKey(const THeroInputTexts& texts, PrimaryAttribute primary,
+                       std::string_view separator) {
+  std::string key = IntText(static_cast<int>(primary)) + ":" + std::string(separator);
+  for (const std::string& text : texts.edits) {
+    key += IntText(static_cast<int64_t>(text.size())) + ":" + text;
+  }
+  return key;
+}
+
+// The values of levels 1 to 25 of the boxes `texts` with `primary` and
+// `separator`, kept from the last two asked for, else computed by
+// `calculate` (which gives them from the same texts) and kept.
+TLevelValuesOfReading LevelValuesOfReading(
+    const THeroInputTexts& texts, PrimaryAttribute primary, std::string_view separator,
+    const std::function<std::vector<rows::TLevelValues>()>& calculate) {
+  std::string key = ReadingKey(texts, primary, separator);
+  if (levelValuesAskedFor[1].first == key)
+    std::swap(levelValuesAskedFor[0], levelValuesAskedFor[1]);
+  if (levelValuesAskedFor[0].first != key || !levelValuesAskedFor[0].second) {
+    levelValuesAskedFor[1] = std::move(levelValuesAskedFor[0]);
+    levelValuesAskedFor[0] = {std::move(key),
+                              std::make_shared<const std::vector<rows::TLevelValues>>(calculate())};
+  }
+  return levelValuesAskedFor[0].second;
+}
+
+// The level values of `build` in a fight, its boxes read with `separator`.
+TLevelValuesOfReading LevelValuesOfBuild(const builds::TBuild& build,
+                                         const std::string& separator) {
+  return LevelValuesOfReading(builds::BoxTexts(build, separator), build.primary, separator, [&] {
+    return builds::LevelValuesOf(build, separator, rows::kAllLevels);
+  });
+}
+
 // Levels 1 to 25 for the same boxes, as dotacalc-cli --all-levels writes
 // them: {columns, rows, table, csv, inputFailure, missingValue}. The boxes
 // are read once and each level computed once; the rows and the table show
@@ -225,8 +271,12 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
     levels.set("inputFailure", InputFailureText(reading, inputTexts));
     return levels;
   }
-  const std::vector<rows::TLevelValues> values = rows::CalculateLevelValues(
-      reading, rows::kAllLevels, static_cast<PrimaryAttribute>(primary), separator);
+  const TLevelValuesOfReading kept =
+      LevelValuesOfReading(inputTexts, static_cast<PrimaryAttribute>(primary), separator, [&] {
+        return rows::CalculateLevelValues(reading, rows::kAllLevels,
+                                          static_cast<PrimaryAttribute>(primary), separator);
+      });
+  const std::vector<rows::TLevelValues>& values = *kept;
   const std::vector<rows::TLevelRow> shown =
       rows::RowsOfValues(values, rows::TRowSeparator::AsReported);
   val rowObjects = val::array();
@@ -1030,18 +1080,19 @@ val LevelFights(int level, int primary, const std::string& separator, const std:
   val fights = val::object();
   fights.set("columns", FightColumnArray());
   fights.set("missingValue", std::string(rows::kMissingValueMarker));
+  const TLevelValuesOfReading levels = LevelValuesOfBuild(build, separator);
   if (!hasBaseline) {
-    fights.set("rows", FightRowArray(builds::LevelFightFigures(build, separator, nullptr, {},
-                                                               rows::kAllLevels)));
+    fights.set("rows",
+               FightRowArray(builds::LevelFightFigures(build, *levels, separator, nullptr, {})));
     fights.set("baselineRows", val::null());
     return fights;
   }
   const builds::TBuild baseline = BaselineBuild(baselineFragment, initialPrimary);
-  fights.set("rows", FightRowArray(builds::LevelFightFigures(build, separator, &baseline,
-                                                             baselineSeparator, rows::kAllLevels)));
-  fights.set("baselineRows",
-             FightRowArray(builds::LevelFightFigures(baseline, baselineSeparator, &build, separator,
-                                                     rows::kAllLevels)));
+  const TLevelValuesOfReading baselineLevels = LevelValuesOfBuild(baseline, baselineSeparator);
+  fights.set("rows", FightRowArray(builds::LevelFightFigures(build, *levels, separator, &baseline,
+                                                             baselineSeparator)));
+  fights.set("baselineRows", FightRowArray(builds::LevelFightFigures(
+                                 baseline, *baselineLevels, baselineSeparator, &build, separator)));
   return fights;
 }
 
