@@ -228,20 +228,22 @@ std::string ReadingKey(const THeroInputTexts& texts, PrimaryAttribute primary,
 }
 
 // The values of levels 1 to 25 of the boxes `texts` with `primary` and
-// `separator`, kept from the last two asked for, else computed by
+// `separator`, kept from the last two asked for, else (or always when
+// `afresh`: the table's, which every press computes) computed by
 // `calculate` (which gives them from the same texts) and kept.
 TLevelValuesOfReading LevelValuesOfReading(
     const THeroInputTexts& texts, PrimaryAttribute primary, std::string_view separator,
-    const std::function<std::vector<rows::TLevelValues>()>& calculate) {
+    const std::function<std::vector<rows::TLevelValues>()>& calculate, bool afresh = false) {
   std::string key = ReadingKey(texts, primary, separator);
   if (levelValuesAskedFor[1].first == key)
     std::swap(levelValuesAskedFor[0], levelValuesAskedFor[1]);
-  if (levelValuesAskedFor[0].first != key || !levelValuesAskedFor[0].second) {
+  if (levelValuesAskedFor[0].first != key) {
     levelValuesAskedFor[1] = std::move(levelValuesAskedFor[0]);
-    levelValuesAskedFor[0] = {std::move(key),
-                              std::make_shared<const std::vector<rows::TLevelValues>>(calculate())};
+    levelValuesAskedFor[0] = {std::move(key), nullptr};
   }
-  return levelValuesAskedFor[0].second;
+  TLevelValuesOfReading& kept = levelValuesAskedFor[0].second;
+  if (afresh || !kept) kept = std::make_shared<const std::vector<rows::TLevelValues>>(calculate());
+  return kept;
 }
 
 // The level values of `build` in a fight, its boxes read with `separator`.
@@ -271,11 +273,13 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
     levels.set("inputFailure", InputFailureText(reading, inputTexts));
     return levels;
   }
-  const TLevelValuesOfReading kept =
-      LevelValuesOfReading(inputTexts, static_cast<PrimaryAttribute>(primary), separator, [&] {
+  const TLevelValuesOfReading kept = LevelValuesOfReading(
+      inputTexts, static_cast<PrimaryAttribute>(primary), separator,
+      [&] {
         return rows::CalculateLevelValues(reading, rows::kAllLevels,
                                           static_cast<PrimaryAttribute>(primary), separator);
-      });
+      },
+      true);
   const std::vector<rows::TLevelValues>& values = *kept;
   const std::vector<rows::TLevelRow> shown =
       rows::RowsOfValues(values, rows::TRowSeparator::AsReported);
