@@ -3,13 +3,15 @@
 // its values, its fight effects and its figures against the plain target,
 // as --fight computes them after each report, and its parts (the values
 // record, the effects, the figures alone); the duel with a target build
-// (whose own report is computed too) beside them. Figures without a goal:
+// (whose own report is computed too) beside them; and the figures of all 25
+// levels, as the page's chart takes them. Figures without a goal:
 // --fight's goal is the tool's (bench/cli_fight_bench.py).
 #include <string>
 
 #include <benchmark/benchmark.h>
 
 #include "builds/build_fight.h"
+#include "builds/fight_rows.h"
 #include "comparisons.h"
 #include "core/fight.h"
 #include "heroes/default_game_data.h"
@@ -51,42 +53,55 @@ void PlainReport(benchmark::State& state) {
   }
 }
 
-void ReportWithFight(benchmark::State& state) {
+// Times `work(c, values)` after each report of Pudge with Vanguard into its
+// values record, as --fight takes the report's values: ReportWithValues's
+// work is nothing but keeping the record.
+template <typename Work>
+void AfterEachReport(benchmark::State& state, Work work) {
   static const TFightCase c = PudgeWithVanguard();
   ReusedLinesSink sink;
   TReportValues values;
   for (auto _ : state) {
     sink.Clear();
     RunCalculation(c.reading, c.build.level, c.build.primary, ".", sink, values);
-    const TFighter mine{&values, builds::FightEffectsOf(c.build)};
-    const TFightFigures figures = ComputeFightFigures(mine, nullptr, ".", false);
-    benchmark::DoNotOptimize(figures.figures.back().text.data());
+    work(c, values);
   }
 }
 
+void ReportWithFight(benchmark::State& state) {
+  AfterEachReport(state, [](const TFightCase& c, const TReportValues& values) {
+    const TFighter mine{&values, builds::FightEffectsOf(c.build)};
+    const TFightFigures figures = ComputeFightFigures(mine, nullptr, ".", false);
+    benchmark::DoNotOptimize(figures.figures.back().text.data());
+  });
+}
+
 void ReportWithDuel(benchmark::State& state) {
-  static const TFightCase c = PudgeWithVanguard();
   static const builds::TBuild target = BuildOf("phantom_assassin", "butterfly");
-  ReusedLinesSink sink;
-  TReportValues values;
-  for (auto _ : state) {
-    sink.Clear();
-    RunCalculation(c.reading, c.build.level, c.build.primary, ".", sink, values);
+  AfterEachReport(state, [](const TFightCase& c, const TReportValues& values) {
     const TFighter mine{&values, builds::FightEffectsOf(c.build)};
     const builds::TBuildFighter other = builds::FighterOf(target, ".");
     const TDuel duel = DuelOf(mine, other.Fighter(), ".", false);
     benchmark::DoNotOptimize(duel.margin.text.data());
-  }
+  });
 }
 
 void ReportWithValues(benchmark::State& state) {
-  static const TFightCase c = PudgeWithVanguard();
-  ReusedLinesSink sink;
-  TReportValues values;
-  for (auto _ : state) {
-    sink.Clear();
-    RunCalculation(c.reading, c.build.level, c.build.primary, ".", sink, values);
+  AfterEachReport(state, [](const TFightCase&, const TReportValues& values) {
     benchmark::DoNotOptimize(values.written);
+  });
+}
+
+// The figures of all 25 levels of Pudge with Vanguard, as the page's chart
+// and the tool's --all-levels --fight take them: against the plain target,
+// or against Phantom Assassin with Butterfly at 16 (its report included).
+void LevelFigures(benchmark::State& state, bool withTarget) {
+  static const TFightCase c = PudgeWithVanguard();
+  static const builds::TBuild target = BuildOf("phantom_assassin", "butterfly");
+  for (auto _ : state) {
+    const auto levels = builds::LevelFightFigures(c.build, ".", withTarget ? &target : nullptr, ".",
+                                                  rows::kAllLevels);
+    benchmark::DoNotOptimize(levels.back()->figures.back().text.data());
   }
 }
 
@@ -114,6 +129,8 @@ const bool kRegistered = [] {
   benchmark::RegisterBenchmark("FightParts/values", ReportWithValues);
   benchmark::RegisterBenchmark("FightParts/figures", FiguresAlone);
   benchmark::RegisterBenchmark("FightParts/effects", EffectsAlone);
+  benchmark::RegisterBenchmark("FightLevels/plain_target", LevelFigures, false);
+  benchmark::RegisterBenchmark("FightLevels/target", LevelFigures, true);
   benchmark::RegisterBenchmark(std::string(kFightReport.defaults).c_str(), PlainReport);
   benchmark::RegisterBenchmark(std::string(kFightReport.fourthExample).c_str(), ReportWithFight);
   benchmark::RegisterBenchmark(std::string(kFightDuel).c_str(), ReportWithDuel);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "builds/build_fight.h"
+#include "builds/fight_rows.h"
 #include "builds/fight_text.h"
 #include "cli/picked_boxes.h"
 #include "core/int_text.h"
@@ -81,26 +82,13 @@ std::string JsonString(std::string_view text) {
 std::vector<std::optional<TFightFigures>> FightFiguresOfLevels(const TCliRequest& request,
                                                                const builds::TBuild& build,
                                                                std::string_view separator) {
-  std::optional<builds::TBuildFighter> target;
-  if (request.target != nullptr) {
-    target = builds::FighterOf(BuildOfRequest(*request.target),
-                               request.target->decimalSeparator.value_or(std::string(separator)));
+  if (request.target == nullptr) {
+    return builds::LevelFightFigures(build, separator, nullptr, {}, request.Levels());
   }
-  std::vector<std::optional<TFightFigures>> figures;
-  const rows::TLevelRange levels = request.Levels();
-  for (int32_t level = levels.first; level <= levels.last; ++level) {
-    builds::TBuild atLevel = build;
-    atLevel.level = level;
-    const builds::TBuildFighter mine = builds::FighterOf(atLevel, separator);
-    if (mine.Failed() || (target && target->Failed())) {
-      figures.emplace_back();
-      continue;
-    }
-    const TFighter opponent = target ? target->Fighter() : TFighter{};
-    figures.push_back(
-        ComputeFightFigures(mine.Fighter(), target ? &opponent : nullptr, separator, false));
-  }
-  return figures;
+  const builds::TBuild target = BuildOfRequest(*request.target);
+  return builds::LevelFightFigures(
+      build, separator, &target, request.target->decimalSeparator.value_or(std::string(separator)),
+      request.Levels());
 }
 
 // `lines` (a heading, then one line a level) with a column: `label` over

@@ -33,12 +33,15 @@ TCells TableRow(const TComparedValue& value, std::string_view separator) {
 }  // namespace
 
 TVerdict VerdictOf(const TComparedValue& value) {
-  if (!value.difference || value.difference->empty()) return TVerdict::Unknown;
-  const char sign = value.difference->front();
+  return VerdictOf(value.difference, StatisticOfKey(value.key)->better);
+}
+
+TVerdict VerdictOf(const std::optional<std::string>& difference, TBetterWhen better) {
+  if (!difference || difference->empty()) return TVerdict::Unknown;
+  const char sign = difference->front();
   if (sign != '+' && sign != '-') return TVerdict::Same;
   const bool higher = sign == '+';
-  const bool higherIsBetter = StatisticOfKey(value.key)->better == TBetterWhen::Higher;
-  return higher == higherIsBetter ? TVerdict::Better : TVerdict::Worse;
+  return higher == (better == TBetterWhen::Higher) ? TVerdict::Better : TVerdict::Worse;
 }
 
 std::string_view VerdictName(TVerdict verdict) {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/statistics.h"
 #include "rows/level_rows.h"
 
 namespace dotacalc::rows {
@@ -45,6 +46,10 @@ std::vector<TComparedValue> CompareRows(const std::vector<TLevelRow>& thisRows,
 // Unknown where a build failed before the value.
 enum class TVerdict : uint8_t { Better, Worse, Same, Unknown };
 TVerdict VerdictOf(const TComparedValue& value);
+
+// The same for any difference (DecimalDifference's, or none) of a number
+// that is better `better`: ("+3.5", Higher) is Better, ("+1", Lower) Worse.
+TVerdict VerdictOf(const std::optional<std::string>& difference, TBetterWhen better);
 
 // The verdict as the page's styles and screen readers name it: "better",
 // "worse", "same", "" for Unknown.

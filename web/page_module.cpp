@@ -7,16 +7,20 @@
 #include <emscripten/val.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "builds/build.h"
 #include "builds/build_caption.h"
 #include "builds/build_link.h"
+#include "builds/fight_rows.h"
 #include "builds/fight_text.h"
 #include "builds/link_names.h"
 #include "builds/skill_names.h"
@@ -204,6 +208,52 @@ std::string InputFailureText(const THeroInputReading& reading, const THeroInputT
          FailureReason(*reading.failure, texts);
 }
 
+// The level values of all 25 levels of the two readings asked for last,
+// most recent first, each with the key of the boxes' texts, primary
+// attribute and separator it was computed from: a press asks for the same
+// build's levels for the table and for the chart's fight figures, and for
+// the pinned baseline's at every press.
+using TLevelValuesOfReading = std::shared_ptr<const std::vector<rows::TLevelValues>>;
+std::array<std::pair<std::string, TLevelValuesOfReading>, 2> levelValuesAskedFor;
+
+// The key of a reading: each text with its length before it, so that no
+// two sets of texts share one.
+std::string ReadingKey(const THeroInputTexts& texts, PrimaryAttribute primary,
+                       std::string_view separator) {
+  std::string key = IntText(static_cast<int>(primary)) + ":" + std::string(separator);
+  for (const std::string& text : texts.edits) {
+    key += IntText(static_cast<int64_t>(text.size())) + ":" + text;
+  }
+  return key;
+}
+
+// The values of levels 1 to 25 of the boxes `texts` with `primary` and
+// `separator`, kept from the last two asked for, else (or always when
+// `afresh`: the table's, which every press computes) computed by
+// `calculate` (which gives them from the same texts) and kept.
+TLevelValuesOfReading LevelValuesOfReading(
+    const THeroInputTexts& texts, PrimaryAttribute primary, std::string_view separator,
+    const std::function<std::vector<rows::TLevelValues>()>& calculate, bool afresh = false) {
+  std::string key = ReadingKey(texts, primary, separator);
+  if (levelValuesAskedFor[1].first == key)
+    std::swap(levelValuesAskedFor[0], levelValuesAskedFor[1]);
+  if (levelValuesAskedFor[0].first != key) {
+    levelValuesAskedFor[1] = std::move(levelValuesAskedFor[0]);
+    levelValuesAskedFor[0] = {std::move(key), nullptr};
+  }
+  TLevelValuesOfReading& kept = levelValuesAskedFor[0].second;
+  if (afresh || !kept) kept = std::make_shared<const std::vector<rows::TLevelValues>>(calculate());
+  return kept;
+}
+
+// The level values of `build` in a fight, its boxes read with `separator`.
+TLevelValuesOfReading LevelValuesOfBuild(const builds::TBuild& build,
+                                         const std::string& separator) {
+  return LevelValuesOfReading(builds::BoxTexts(build, separator), build.primary, separator, [&] {
+    return builds::LevelValuesOf(build, separator, rows::kAllLevels);
+  });
+}
+
 // Levels 1 to 25 for the same boxes, as dotacalc-cli --all-levels writes
 // them: {columns, rows, table, csv, inputFailure, missingValue}. The boxes
 // are read once and each level computed once; the rows and the table show
@@ -223,8 +273,14 @@ val LevelRows(const std::string& joinedTexts, int primary, const std::string& se
     levels.set("inputFailure", InputFailureText(reading, inputTexts));
     return levels;
   }
-  const std::vector<rows::TLevelValues> values = rows::CalculateLevelValues(
-      reading, rows::kAllLevels, static_cast<PrimaryAttribute>(primary), separator);
+  const TLevelValuesOfReading kept = LevelValuesOfReading(
+      inputTexts, static_cast<PrimaryAttribute>(primary), separator,
+      [&] {
+        return rows::CalculateLevelValues(reading, rows::kAllLevels,
+                                          static_cast<PrimaryAttribute>(primary), separator);
+      },
+      true);
+  const std::vector<rows::TLevelValues>& values = *kept;
   const std::vector<rows::TLevelRow> shown =
       rows::RowsOfValues(values, rows::TRowSeparator::AsReported);
   val rowObjects = val::array();
@@ -874,6 +930,22 @@ val SkillPicks(const std::string& heroKey, const val& choices, int primary,
   return picks;
 }
 
+// The page's build in a fight (NamedBuild's arguments but the skills):
+// every box is typed as it stands, so the skills' sums are in the boxes
+// already.
+builds::TBuild FightBuild(int level, int primary, const std::string& heroKey,
+                          const val& itemChoices, const std::string& joinedTexts) {
+  return PageBuild(level, primary, heroKey, itemChoices, joinedTexts, val::array());
+}
+
+// The pinned baseline's build: `fragment` read as the page reads a link
+// over `initialPrimary`, at the level it names.
+builds::TBuild BaselineBuild(const std::string& fragment, int initialPrimary) {
+  rows::TShareLink link;
+  return builds::ReadBuildLink(fragment, heroes::DefaultGameData(),
+                               static_cast<PrimaryAttribute>(initialPrimary), link);
+}
+
 // The fight lines of the page's build (the same arguments as NamedBuild's)
 // against the pinned baseline when `hasBaseline` (the build of
 // `baselineFragment`, read as the page reads a link over `initialPrimary`,
@@ -885,14 +957,9 @@ builds::TFightLines PageFightLines(int level, int primary, const std::string& se
                                    const std::string& baselineFragment,
                                    const std::string& baselineSeparator, int initialPrimary,
                                    bool explain) {
-  // Every box is typed as it stands, so the skills' sums are in the boxes already.
-  const builds::TBuild build =
-      PageBuild(level, primary, heroKey, itemChoices, joinedTexts, val::array());
+  const builds::TBuild build = FightBuild(level, primary, heroKey, itemChoices, joinedTexts);
   if (!hasBaseline) return builds::FightLinesOf(build, separator, nullptr, {}, explain);
-  rows::TShareLink link;
-  const builds::TBuild baseline =
-      builds::ReadBuildLink(baselineFragment, heroes::DefaultGameData(),
-                            static_cast<PrimaryAttribute>(initialPrimary), link);
+  const builds::TBuild baseline = BaselineBuild(baselineFragment, initialPrimary);
   return builds::FightLinesOf(build, separator, &baseline, baselineSeparator, explain);
 }
 
@@ -943,6 +1010,133 @@ val ExplainFightFigure(int level, int primary, const std::string& separator,
   return val::array();
 }
 
+// ---- The fight figures beside the report's values: the levels' chart's
+// ---- figures by level and the comparison's figure rows.
+
+// The figures the levels' chart offers beside the report's values, in the
+// order of its choice.
+constexpr std::array kChartFigures = {FightFigure::PhysicalEhp, FightFigure::MagicalEhp,
+                                      FightFigure::DamagePerSecond};
+
+// [{name, heading}] of the level and the chart's figures, as levelRows'
+// columns are: {"physical_ehp", "物理有效生命"}, ...
+val FightColumnArray() {
+  val columns = val::array();
+  val level = val::object();
+  level.set("name", std::string(Statistic(ReportValue::Level).key));
+  level.set("heading", std::string(PageHeading(Statistic(ReportValue::Level))));
+  columns.call<void>("push", level);
+  for (const FightFigure figure : kChartFigures) {
+    val entry = val::object();
+    entry.set("name", std::string(FigureInfo(figure).key));
+    entry.set("heading", std::string(FigureInfo(figure).label));
+    columns.call<void>("push", entry);
+  }
+  return columns;
+}
+
+// One level's row of the chart's figures as levelRows' rows are: {values,
+// numbers}, the level's text and number first, then each figure's text and
+// its number (ChartNumber); a figure not computed has neither (undefined and
+// null), and a level without figures (its report or the target's failed)
+// has its level alone.
+val FightRowObject(int32_t level, const std::optional<TFightFigures>& figures) {
+  val values = val::array();
+  val numbers = val::array();
+  values.call<void>("push", IntText(level));
+  numbers.call<void>("push", static_cast<double>(level));
+  if (figures) {
+    for (const FightFigure figure : kChartFigures) {
+      const TFigureResult& result = figures->Of(figure);
+      values.call<void>("push", result.computed ? val(result.text) : val::undefined());
+      numbers.call<void>("push", result.computed ? ChartNumber(result.number) : val::null());
+    }
+  }
+  val row = val::object();
+  row.set("values", values);
+  row.set("numbers", numbers);
+  return row;
+}
+
+// The rows of LevelFightFigures' levels 1 to 25.
+val FightRowArray(const std::vector<std::optional<TFightFigures>>& levels) {
+  val rows = val::array();
+  for (size_t i = 0; i < levels.size(); ++i) {
+    rows.call<void>("push", FightRowObject(static_cast<int32_t>(i) + kMinLevel, levels[i]));
+  }
+  return rows;
+}
+
+// The chart's fight figures at levels 1 to 25 (fightLines' arguments):
+// {columns, missingValue, rows, baselineRows}. `rows` are the page's build
+// at each level against the pinned baseline at the baseline's own level
+// when `hasBaseline`, else against the plain target, as dotacalc-cli
+// --all-levels --fight --target writes them; `baselineRows` the baseline at
+// each level against the page's build at `level` (null without a
+// baseline). Texts are written with each build's separator. Pudge with
+// Vanguard against Phantom Assassin with Butterfly at 16: rows[15].values
+// {"16", ..., ..., "28.19"}, the fight panel's damage per second at 16.
+val LevelFights(int level, int primary, const std::string& separator, const std::string& heroKey,
+                const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
+                const std::string& baselineFragment, const std::string& baselineSeparator,
+                int initialPrimary) {
+  const builds::TBuild build = FightBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  val fights = val::object();
+  fights.set("columns", FightColumnArray());
+  fights.set("missingValue", std::string(rows::kMissingValueMarker));
+  const TLevelValuesOfReading levels = LevelValuesOfBuild(build, separator);
+  if (!hasBaseline) {
+    fights.set("rows",
+               FightRowArray(builds::LevelFightFigures(build, *levels, separator, nullptr, {})));
+    fights.set("baselineRows", val::null());
+    return fights;
+  }
+  const builds::TBuild baseline = BaselineBuild(baselineFragment, initialPrimary);
+  const TLevelValuesOfReading baselineLevels = LevelValuesOfBuild(baseline, baselineSeparator);
+  fights.set("rows", FightRowArray(builds::LevelFightFigures(build, *levels, separator, &baseline,
+                                                             baselineSeparator)));
+  fights.set("baselineRows", FightRowArray(builds::LevelFightFigures(
+                                 baseline, *baselineLevels, baselineSeparator, &build, separator)));
+  return fights;
+}
+
+// The comparison's figure rows (fightLines' arguments, then the level
+// `comparedLevel` of the comparison and the separator `shownSeparator` it
+// shows): the page's build and the pinned baseline both at `comparedLevel`,
+// each against the other, as dotacalc-cli --fight --target writes each
+// side's figures at that level: [{key, heading, thisText, otherText,
+// difference, verdict}] as compareBuilds' values, in the figures' order,
+// the texts and difference with `shownSeparator` ("" where a side has none)
+// and the verdict by the figure's own better way; empty without a baseline
+// or when either report fails. Pudge with Vanguard against Phantom Assassin
+// with Butterfly at 16: {"damage_per_second", "每秒伤害", "28.19", ..., ...,
+// "worse"}.
+val CompareFights(int level, int primary, const std::string& separator, const std::string& heroKey,
+                  const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
+                  const std::string& baselineFragment, const std::string& baselineSeparator,
+                  int initialPrimary, int comparedLevel, const std::string& shownSeparator) {
+  if (!hasBaseline) return val::array();
+  const std::vector<builds::TComparedFigure> compared = builds::CompareFightFigures(
+      FightBuild(level, primary, heroKey, itemChoices, joinedTexts), separator,
+      BaselineBuild(baselineFragment, initialPrimary), baselineSeparator, comparedLevel);
+  const auto shown = [&shownSeparator](const std::string& text) {
+    return rows::TextWithSeparator(text, shownSeparator);
+  };
+  val entries = val::array();
+  for (const builds::TComparedFigure& figure : compared) {
+    const TFigureInfo& info = FigureInfo(figure.figure);
+    val entry = val::object();
+    entry.set("key", std::string(info.key));
+    entry.set("heading", std::string(info.label));
+    entry.set("thisText", shown(figure.thisText));
+    entry.set("otherText", shown(figure.otherText));
+    entry.set("difference", shown(figure.difference.value_or("")));
+    entry.set("verdict", std::string(rows::VerdictName(figure.verdict)));
+    entries.call<void>("push", entry);
+  }
+  return entries;
+}
+
 }  // namespace
 }  // namespace dotacalc::web
 
@@ -977,4 +1171,6 @@ EMSCRIPTEN_BINDINGS(dotacalc) {
   emscripten::function("skillPicks", &SkillPicks);
   emscripten::function("fightLines", &FightLines);
   emscripten::function("explainFightFigure", &ExplainFightFigure);
+  emscripten::function("levelFights", &LevelFights);
+  emscripten::function("compareFights", &CompareFights);
 }

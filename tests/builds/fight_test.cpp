@@ -14,22 +14,10 @@
 #include "builds/build_fight.h"
 #include "builds/build_link.h"
 #include "builds/fight_text.h"
-#include "heroes/default_game_data.h"
+#include "fight_builds.h"
 
 namespace dotacalc::builds {
 namespace {
-
-// A build of the shipped data set at `level`, its items by key.
-TBuild BuildOf(std::string_view hero, std::vector<std::string_view> items, int32_t level = 16) {
-  const heroes::TGameData& data = heroes::DefaultGameData();
-  TBuild build;
-  build.data = &data;
-  build.hero = data.HeroByKey(hero);
-  for (std::string_view item : items) build.items.push_back({data.ItemByKey(item), std::nullopt});
-  build.level = level;
-  build.primary = build.hero->primary;
-  return build;
-}
 
 TEST(FightEffects, WhatHeroesAndItemsBring) {
   const struct {

@@ -11,7 +11,11 @@ sees it with a pinned baseline and a chosen value (the comparison and the
 explanation besides, the chart drawn and the page laid out), the 10th and the
 1,000th press into a pane that keeps every line, a skill stepper's step (the
 boxes, steppers, chart and table redrawn; and with the address it writes
-after its frame, all the work a step makes), a key press in the hero
+after its frame, all the work a step makes), the fight figures of all 25 levels
+for the chart (levelFights(), against the plain target, and against a
+pinned baseline with the baseline's own series), a press of "开始计算" as
+one frame sees it with the duel, the chart's fight figures and the
+comparison's (a fight build against a pinned baseline), a key press in the hero
 picker and in an item slot (the core's search over every hero or item, the
 list redrawn and laid out), and the time from the start of navigation until
 the page is interactive (boxes filled, handlers connected). Each figure is
@@ -36,9 +40,17 @@ TIMING_SCRIPT = """
 const [what, calls] = arguments;
 const {core, page} = window.dotacalcPage;
 const boxes = window.dotacalcPage.page.boxesText();
+let fresh = 0;  // the bonus strength of a build no call asked for before
 const run = {
   report: () => core.calculate(boxes, 1, 3, page.separator).split('\\n'),
   levels: () => core.levelRows(boxes, 3, page.separator),
+  fights: () => core.levelFights(...page.fightArguments(page.fightBuild(boxes))),
+  fights_cold: () => {
+    fresh = (fresh + 1) % 1000;
+    const texts = boxes.split('\\n');
+    texts[13] = String(fresh);
+    return core.levelFights(...page.fightArguments(page.fightBuild(texts.join('\\n'))));
+  },
   press: () => document.getElementById('Button1').click(),
 }[what];
 run();
@@ -132,6 +144,18 @@ COMPARED_BUILD = "level=11&primary=str&hero=pudge&item=yasha&vs=" \
     "level%3D11%26primary%3Dstr%26hero%3Dpudge"
 FRAME_PRESSES = 20
 
+# The same presses, each after a box changed as a player changes one
+# (bonus strength, a value no press had before): nothing of this build is
+# kept from the press before, and the table, chart and comparison change.
+CHANGED_FRAME_SCRIPT = FRAME_SCRIPT.replace(
+    "    memo.value = '';\n",
+    "    memo.value = '';\n    document.getElementById('Edit14').value = String(i + 1);\n")
+
+# The fight figures and the press with a duel: Pudge with Vanguard, against
+# the plain target and against Phantom Assassin with Butterfly pinned, level 16.
+FIGHT_BUILD = "level=16&hero=pudge&item=vanguard"
+FIGHT_BASELINE = "level%3D16%26hero%3Dphantom_assassin%26item%3Dbutterfly"
+
 # A hostile link applied to the open page: about 2 MB of distinct unknown
 # names read by the module and told in the bounded notice, the page laid
 # out; in microseconds.
@@ -184,7 +208,8 @@ PAGE_SIZE_GOAL = 400_000
 
 GOALS = {"report": 50.0, "levels": 3000.0, "interactive": 300_000.0,
          "hero_key": 2000.0, "item_key": 2000.0, "compared_frame": 16_000.0,
-         "hostile_link": 1_500_000.0, "skill_step": 16_000.0}
+         "hostile_link": 1_500_000.0, "skill_step": 16_000.0,
+         "fights": 1000.0, "fights_cold": 1000.0, "fights_baseline": 1000.0, "fight_frame": 8000.0}
 
 
 def median_us(driver, what, calls):
@@ -209,6 +234,38 @@ def compared_frame_us(driver, page):
     driver.find_element("id", "Button1").click()
     driver.find_element("css selector", 'td[data-level="11"][data-value="hp"]').click()
     return frame_us(driver)
+
+
+def fight_figures_us(driver, page):
+    """The chart's fight figures of 25 levels, against the plain target and
+    with a pinned baseline (both builds' series), their reports those the
+    levels' table computed for the same boxes, as a press has them; and
+    against the plain target for boxes no call had before, the call
+    computing its own reports."""
+    open_page(driver, page, FIGHT_BUILD)
+    plain = median_us(driver, "fights", 200)
+    cold = median_us(driver, "fights_cold", 200)
+    open_page(driver, page, f"{FIGHT_BUILD}&vs={FIGHT_BASELINE}")
+    return plain, cold, median_us(driver, "fights", 200)
+
+
+def changed_frame_us(driver):
+    return statistics.median(driver.execute_async_script(CHANGED_FRAME_SCRIPT, FRAME_PRESSES)
+                             for _ in range(ROUNDS))
+
+
+def fight_frame_us(driver, page):
+    """A press with the duel, the chart's fight figures and the comparison:
+    the fight build opened with its baseline pinned, then the presses, as
+    the other frames are pressed, and each after a box changed; and the
+    press with a comparison after a box changed, beside it."""
+    open_page(driver, page, f"{FIGHT_BUILD}&vs={FIGHT_BASELINE}")
+    driver.find_element("id", "Button1").click()
+    same = frame_us(driver)
+    changed = changed_frame_us(driver)
+    open_page(driver, page, COMPARED_BUILD)
+    driver.find_element("id", "Button1").click()
+    return same, changed, changed_frame_us(driver)
 
 
 def interactive_us(driver, page):
@@ -259,6 +316,10 @@ def main():
             "const {core} = window.dotacalcPage;"
             "return [core.heroEntries().length, core.itemEntries().length];")
         figures["compared_frame"] = compared_frame_us(driver, page)
+        figures["fights"], figures["fights_cold"], figures["fights_baseline"] = \
+            fight_figures_us(driver, page)
+        figures["fight_frame"], figures["changed_fight_frame"], \
+            figures["changed_compared_frame"] = fight_frame_us(driver, page)
         open_page(driver, page, SKILL_STEP_BUILD)
         figures["skill_step"] = statistics.median(
             driver.execute_async_script(SKILL_STEP_SCRIPT, SKILL_STEPS, False)
@@ -282,6 +343,16 @@ def main():
         ("a press of 开始计算, pane and chart", "press", None),
         ("the press as a frame: drawn and laid out", "frame", None),
         ("the press as a frame with a comparison and an explanation", "compared_frame", None),
+        ("25 levels' fight figures against the plain target (levelFights)", "fights", None),
+        ("the same for boxes not yet calculated (their 25 reports too)", "fights_cold", None),
+        ("25 levels' fight figures against a baseline, and the baseline's", "fights_baseline",
+         None),
+        ("the press as a frame with the duel, the chart's and the comparison's figures",
+         "fight_frame", None),
+        ("the same press after a box changed (table, chart and comparison rewritten)",
+         "changed_fight_frame", None),
+        ("the press with a comparison (no fight build) after a box changed",
+         "changed_compared_frame", None),
         ("a skill stepper's step as a frame, chart and table redrawn", "skill_step", None),
         ("the same step with the address it writes after its frame", "skill_step_address", None),
         (f"a key press in the hero picker (search of all {heroes} heroes, list)", "hero_key",

@@ -9,6 +9,7 @@ tables (data/heroes.tsv, data/items.tsv), read here on their own.
 OUT_DIR receives the screenshots.
 """
 import csv
+import decimal
 import io
 import os
 import pathlib
@@ -971,7 +972,7 @@ class Levels(PageCase):
         by_id("Button1").click()
         series = js("""return dotacalcPage.levelCharts().map((chart) =>
                        chart.data.map((points) => points.length));""")
-        self.assertEqual(series, [[25, 25, 25]] * 3)
+        self.assertEqual(series, [[25, 25, 25]] * 3 + [[25, 25]])
         hp = js("return dotacalcPage.levelCharts()[0].data[1]")
         records = list(csv.DictReader(io.StringIO(cli_all_levels_csv("int", {}).decode())))
         self.assertEqual(hp, [int(record["hp"]) for record in records])
@@ -1044,15 +1045,22 @@ def choose_by_keyboard(level, key):
     driver.switch_to.active_element.send_keys(Keys.ENTER)
 
 
-def comparison_rows():
-    """CompareTable as [value key, this, baseline, difference], a failed
-    value's "出错" read as the empty text the tool writes."""
+def comparison_rows(group="tbody:not(.fight)"):
+    """CompareTable's values (or the rows of another `group`) as [value key,
+    this, baseline, difference], a failed value's "出错" read as the empty
+    text the tool writes."""
     rows = js("""const shown = (cell) => [...cell.childNodes]
                    .filter((node) => !node.classList?.contains('verdict'))
                    .map((node) => node.textContent).join('');
-                 return [...document.querySelectorAll('#CompareTable tbody tr')]
-                 .map((row) => [row.dataset.value, ...[...row.cells].slice(1).map(shown)]);""")
+                 return [...document.querySelectorAll(`#CompareTable ${arguments[0]} tr[data-value]`)]
+                 .map((row) => [row.dataset.value, ...[...row.cells].slice(1).map(shown)]);""",
+              group)
     return [[text if text != "出错" else "" for text in row] for row in rows]
+
+
+def figure_rows():
+    """CompareTable's fight figures, as comparison_rows gives the values."""
+    return comparison_rows("tbody.fight")
 
 
 def address_parts():
@@ -1513,6 +1521,177 @@ class FightPanel(PageCase):
                                       ...(steps ? steps.textContent.split('\\n') : [])];""")
                 self.assertEqual(shown, cli_figure_explanation(fragment, baseline, label))
                 self.assertEqual(pane(), memo)
+
+
+def cli_fight_csv(fragment, target):
+    """dotacalc-cli --link=FRAGMENT --all-levels --fight [--target=TARGET]
+    --format=csv: a record by level, the figures by their keys."""
+    extra = ["--all-levels", "--fight", "--format=csv"]
+    extra += [f"--target={target}"] if target is not None else []
+    status, out, err = cli_link(fragment, *extra)
+    assert status in (0, 1), err
+    return list(csv.DictReader(io.StringIO(out)))
+
+
+def block_figures(fragment, target):
+    """The figures' texts of dotacalc-cli --link=FRAGMENT --fight
+    --target=TARGET by their labels, a figure not computed as ""."""
+    lines = cli_fight(fragment, target)[1]
+    figures = dict(line.split(":", 1) for line in lines[2:lines.index("对决:")])
+    return {label: "" if text.startswith(("出错", "未算出")) else text
+            for label, text in figures.items()}
+
+
+def decimal_difference(minuend, subtrahend, separator):
+    """The exact difference of two printed numbers as the comparison writes
+    it ("+0.84", "-3", "0"), "" where either is missing or "∞"."""
+    if "" in (minuend, subtrahend) or "∞" in (minuend, subtrahend):
+        return ""
+    difference = (decimal.Decimal(minuend.replace(separator, "."))
+                  - decimal.Decimal(subtrahend.replace(separator, ".")))
+    if difference == 0:
+        return "0"
+    sign = "+" if difference > 0 else "-"
+    return sign + format(abs(difference), "f").replace(".", separator)
+
+
+def at_level(fragment, level):
+    """`fragment` with its level= set to `level`."""
+    return re.sub(r"(^|&)level=\d+", rf"\g<1>level={level}", fragment)
+
+
+FIGHT_FIGURE_KEYS = ["attacks_per_second", "average_hit", "physical_ehp", "magical_ehp",
+                     "crit_factor", "hit_on_target", "proc_damage", "damage_per_second",
+                     "lifesteal_per_second", "hits_to_kill", "time_to_kill"]
+
+
+class FightFiguresBesideTheValues(PageCase):
+    CHART_FIGURES = ["physical_ehp", "magical_ehp", "damage_per_second"]
+    # The build's link and the baseline pinned (None: none, the plain target).
+    CHART_CASES = [
+        ("Pudge with Vanguard against Phantom Assassin with Butterfly",
+         "level=16&hero=pudge&item=vanguard", "level=16&hero=phantom_assassin&item=butterfly"),
+        ("Daedalus and Crystalys against Axe at its own level",
+         "level=20&hero=phantom_assassin&item=greater_crit&item=lesser_crit", "level=12&hero=axe"),
+        ("Lina against the plain target", "level=6&hero=lina", None),
+        ("a report that faults from level 2 on", "level=1&str-growth=1E19", None),
+    ]
+
+    def chart_panel(self):
+        """The fight panel's series labels and data, but the levels."""
+        return js("""const chart = dotacalcPage.levelCharts()[3];
+                     return [chart.series.slice(1).map((line) => line.label),
+                             chart.data.slice(1)];""")
+
+    def module_fights(self):
+        """What the module gives the chart for the build the table shows."""
+        return js("""const {core, page} = dotacalcPage;
+                     return core.levelFights(...page.fightArguments(page.shown.fight));""")
+
+    def assert_series(self, series, rows, column, records, key):
+        """A chart series is the module's numbers, whose texts are the tool's
+        and which they round to."""
+        self.assertEqual(series, [row["numbers"][column] if column < len(row["numbers"]) else None
+                                  for row in rows])
+        texts = [row["values"][column] if column < len(row["values"]) else None for row in rows]
+        self.assertEqual([text or "" for text in texts], [record[key] for record in records])
+        for number, text in zip(series, texts):
+            self.assertEqual(number is None, text is None)
+            if number is not None:
+                self.assertAlmostEqual(number, float(text), delta=0.005 + 1e-9)
+
+    def test_each_chosen_figure_is_charted_at_every_level_as_the_tool_computes_it(self):
+        for name, fragment, baseline in self.CHART_CASES:
+            with self.subTest(name):
+                FightPanel.open_with(self, fragment, baseline)
+                current = address_parts()[0]
+                mine = cli_fight_csv(fragment, baseline)
+                theirs = cli_fight_csv(baseline, current) if baseline is not None else None
+                fights = self.module_fights()
+                self.assertEqual(fights["baselineRows"] is None, baseline is None)
+                choice = Select(by_id("ChartFigure"))
+                self.assertEqual([option.get_attribute("value") for option in choice.options],
+                                 self.CHART_FIGURES)
+                for column, key in enumerate(self.CHART_FIGURES, start=1):
+                    choice.select_by_value(key)
+                    heading = choice.first_selected_option.text
+                    labels, series = self.chart_panel()
+                    self.assertEqual(labels, [heading] + ([f"{heading}(基准)"] if baseline else []))
+                    self.assert_series(series[0], fights["rows"], column, mine, key)
+                    if baseline is not None:
+                        self.assert_series(series[1], fights["baselineRows"], column, theirs, key)
+
+    def test_the_legend_shows_the_chosen_figures_text_at_the_scroll_bars_level(self):
+        fragment, baseline = "level=16&hero=pudge&item=vanguard", "level=16&hero=axe"
+        FightPanel.open_with(self, fragment, baseline)
+        Select(by_id("ChartFigure")).select_by_value("damage_per_second")
+        mine = cli_fight_csv(fragment, baseline)[15]
+        theirs = cli_fight_csv(baseline, address_parts()[0])[15]
+        self.assertEqual(self.legend()[3], [["等级", "16"], ["每秒伤害", mine["damage_per_second"]],
+                                            ["每秒伤害(基准)", theirs["damage_per_second"]]])
+        self.assertEqual(mine["damage_per_second"],
+                         block_figures(fragment, baseline)["每秒伤害"], "the fight panel's")
+
+    legend = Levels.legend
+
+    # The build's link and the baseline's, pinned; the comparison at the
+    # build's level takes the baseline at that level too.
+    COMPARISON_CASES = [
+        ("Pudge with Vanguard against Phantom Assassin with Butterfly",
+         "level=16&hero=pudge&item=vanguard", "level=16&hero=phantom_assassin&item=butterfly"),
+        ("the baseline at the comparison's level, not its own",
+         "level=20&hero=phantom_assassin&item=greater_crit&item=lesser_crit", "level=12&hero=axe"),
+        ("Monkey King Bar against Butterfly",
+         "level=16&hero=sniper&item=monkey_king_bar", "level=16&hero=phantom_assassin&item=butterfly"),
+        ("a comma separator on both sides", "level=6&bonus-armor=1%2C5&decimal-separator=%2C",
+         "level=3&bonus-armor=2%2C5&decimal-separator=%2C"),
+        ("a baseline whose regeneration outpaces the damage", "level=6&hero=lina",
+         "level=6&hero=pudge&bonus-hp-regen=1000"),
+    ]
+
+    def test_the_comparisons_figures_are_the_tools_fight_figures_of_each_side(self):
+        for name, fragment, baseline in self.COMPARISON_CASES:
+            with self.subTest(name):
+                FightPanel.open_with(self, fragment, baseline)
+                current = address_parts()[0]
+                level = int(re.search(r"level=(\d+)", current).group(1))
+                separator = js("return dotacalcPage.page.separator")
+                mine = block_figures(current, at_level(baseline, level))
+                theirs = block_figures(at_level(baseline, level), current)
+                headings = js("""return [...document.querySelectorAll(
+                                   '#CompareTable tbody.fight tr[data-value] th')]
+                                 .map((cell) => cell.textContent);""")
+                self.assertEqual(len(headings), len(FIGHT_FIGURE_KEYS))
+                expected = []
+                for key, heading in zip(FIGHT_FIGURE_KEYS, headings):
+                    label = heading.removesuffix(f" {key}")
+                    expected.append([key, mine[label], theirs[label],
+                                     decimal_difference(mine[label], theirs[label], separator)])
+                self.assertEqual(figure_rows(), expected)
+                self.assertEqual(len(comparison_rows()), 20)
+
+    def test_a_figure_is_better_its_own_way_and_a_kill_without_end_is_worst(self):
+        FightPanel.open_with(self, "level=6&hero=lina", "level=6&hero=pudge&bonus-hp-regen=1000")
+        verdicts = js("""return Object.fromEntries([...document.querySelectorAll(
+                           '#CompareTable tbody.fight tr[data-value]')].map((row) =>
+                           [row.dataset.value, row.cells[3].dataset.verdict]));""")
+        rows = {row[0]: row for row in figure_rows()}
+        self.assertEqual(rows["time_to_kill"][1], "∞")
+        self.assertEqual(verdicts["time_to_kill"], "worse")
+        for key in ["physical_ehp", "damage_per_second", "hits_to_kill"]:
+            difference = rows[key][3]
+            higher_is_better = key != "hits_to_kill"
+            with self.subTest(key):
+                self.assertIn(difference[:1], "+-")
+                self.assertEqual(verdicts[key],
+                                 "better" if (difference[0] == "+") == higher_is_better else "worse")
+
+    def test_no_figures_are_compared_when_a_report_fails(self):
+        FightPanel.open_with(self, "level=2&str-growth=1E19", "level=2&hero=axe")
+        self.assertEqual(len(comparison_rows()), 20)
+        self.assertEqual(figure_rows(), [])
+        self.assertEqual(js("return document.querySelectorAll('#CompareTable tbody.fight').length"),
+                         0)
 
 
 _browser = None

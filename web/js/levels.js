@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The hero across levels 1 to 25 for the current boxes: a chart of hit
-// points, mana, armour, attack damage and attack interval (with a pinned
-// baseline's series dashed beside them), and the all-levels table with its
-// CSV download, whose value cells can be chosen to explain them. Every
-// value is the text its level's report printed, and every position on the
+// points, mana, armour, attack damage and attack interval, and of the fight
+// figure chosen in ChartFigure (with a pinned baseline's series dashed
+// beside them), and the all-levels table with its CSV download, whose value
+// cells can be chosen to explain them. Every value is the text its level's
+// report (or the core's fight figures) printed, and every position on the
 // chart the number the core computed that text from.
 import uPlot from 'uplot';
 
@@ -17,33 +18,57 @@ const kPanels = [
   { title: '护甲与攻击间隔', columns: ['armor', 'attack_interval'], labels: ['护甲', '攻击间隔 (秒)'],
     colours: ['#3a7d44', '#7d3a78'] },
 ];
+// The fight panel: one figure of the core's levelFights(), chosen in
+// ChartFigure, its columns and labels given when it is drawn.
+const kFightPanel = { title: '战斗', fight: true, colours: ['#b03a2e'] };
 const kBaselineDash = [6, 4];
 
 const charts = [];
-// The rows the chart shows, and the baseline's (null without one); the
-// legend reads the exact texts from them.
-let shown = null;
-let shownBaseline = null;
+// What the chart shows: {levels, baseline, fights, fightsBaseline}, the
+// rows of levelRows() and of levelFights() for this build and the
+// baseline's (null without one, and the fights null before the first); the
+// legend reads the exact texts from them. The figure the fight panel shows
+// is chosen by its key.
+let shown = { levels: null, baseline: null, fights: null, fightsBaseline: null };
+let chosenFigure = null;
 
 function columnIndex(levels, name) {
   return levels.columns.findIndex((column) => column.name === name);
 }
 
 // One column's numbers by level; a value a fault left out is null, a gap in
-// its line. A baseline whose boxes did not convert has no rows: all gaps.
+// its line. A baseline whose boxes did not convert has no rows, and rows
+// not given (null) none: all gaps.
 function seriesOf(levels, name, count) {
+  if (levels === null) return Array(count).fill(null);
   const at = columnIndex(levels, name);
   return Array.from({ length: count }, (_, i) => levels.rows[i]?.numbers[at] ?? null);
 }
 
+// The rows a panel's series take, this build's and the baseline's.
+const rowsOfPanel = (panel) => (panel.fight ? shown.fights : shown.levels);
+const baselineRowsOfPanel = (panel) => (panel.fight ? shown.fightsBaseline : shown.baseline);
+
 // One panel's data: x is the level number the core gave each row beside its
 // level text, then the current build's series, then the baseline's.
-function panelData(levels, baseline, panel) {
+function panelData(panel) {
+  const { levels } = shown;
   const count = levels.rows.length;
+  const mine = rowsOfPanel(panel);
+  const baseline = baselineRowsOfPanel(panel);
   const data = [seriesOf(levels, 'level', count),
-    ...panel.columns.map((name) => seriesOf(levels, name, count))];
+    ...panel.columns.map((name) => seriesOf(mine, name, count))];
   if (baseline !== null) data.push(...panel.columns.map((name) => seriesOf(baseline, name, count)));
   return data;
+}
+
+// The panels drawn: the report's three, and the fight panel with the chosen
+// figure once there are fight figures.
+function shownPanels() {
+  const { fights } = shown;
+  if (fights === null) return kPanels;
+  const column = fights.columns.find(({ name }) => name === chosenFigure) ?? fights.columns[1];
+  return [...kPanels, { ...kFightPanel, columns: [column.name], labels: [column.heading] }];
 }
 
 // The row of the level the page's scroll bar shows: the legend's level
@@ -70,11 +95,11 @@ function panelOptions(panel, width, withBaseline) {
     value: exactText(name, rowsOf), ...extra,
   });
   const series = [
-    { label: '等级', value: exactText('level', () => shown) },
-    ...panel.columns.map((name, i) => line(name, i, () => shown, {})),
+    { label: '等级', value: exactText('level', () => shown.levels) },
+    ...panel.columns.map((name, i) => line(name, i, () => rowsOfPanel(panel), {})),
   ];
   if (withBaseline) {
-    series.push(...panel.columns.map((name, i) => line(name, i, () => shownBaseline, {
+    series.push(...panel.columns.map((name, i) => line(name, i, () => baselineRowsOfPanel(panel), {
       label: `${panel.labels[i]}(基准)`, dash: kBaselineDash, width: 1.5,
     })));
   }
@@ -90,27 +115,45 @@ function panelOptions(panel, width, withBaseline) {
 }
 
 function chartWidth(container) {
-  const panels = window.innerWidth >= 1000 ? kPanels.length : 1;
+  const panels = window.innerWidth >= 1000 ? kPanels.length + 1 : 1;
   return Math.max(200, Math.floor(container.clientWidth / panels) - 16);
 }
 
+// The panels drawn last, by the columns each shows and with or without the
+// baseline: their series.
+let drawnShape = '';
+
 // The panels are made once and given new data afterwards; they are made
-// again only when a baseline comes or goes, which changes their series.
-function drawChart(levels, baseline) {
-  const rebuild = charts.length === 0 || (baseline !== null) !== (shownBaseline !== null);
-  shown = levels;
-  shownBaseline = baseline;
-  if (!rebuild) {
-    kPanels.forEach((panel, i) => charts[i].setData(panelData(levels, baseline, panel)));
+// again only when their series change: a baseline comes or goes, the fight
+// panel comes, or another figure is chosen.
+function drawChart() {
+  const panels = shownPanels();
+  const shape = JSON.stringify([shown.baseline !== null, panels.map(({ columns }) => columns)]);
+  if (charts.length !== 0 && shape === drawnShape) {
+    panels.forEach((panel, i) => charts[i].setData(panelData(panel)));
     return;
   }
+  drawnShape = shape;
   for (const chart of charts.splice(0)) chart.destroy();
   const container = document.getElementById('LevelChart');
   const width = chartWidth(container);
-  for (const panel of kPanels) {
-    charts.push(new uPlot(panelOptions(panel, width, baseline !== null),
-      panelData(levels, baseline, panel), container));
+  for (const panel of panels) {
+    charts.push(new uPlot(panelOptions(panel, width, shown.baseline !== null),
+      panelData(panel), container));
   }
+}
+
+// ChartFigure lists the fight panel's figures, the first chosen until
+// another is; a choice redraws the chart.
+function offerFigures(fights) {
+  const choice = document.getElementById('ChartFigure');
+  if (choice.options.length !== 0) return;
+  for (const { name, heading } of fights.columns.slice(1)) choice.add(new Option(heading, name));
+  chosenFigure = choice.value;
+  choice.addEventListener('change', () => {
+    chosenFigure = choice.value;
+    if (charts.length !== 0) drawChart();
+  });
 }
 
 // ---- The table, built once for its shape and written cell by cell in
@@ -271,9 +314,10 @@ let csvText = '';
 /**
  * Redraws the chart and the table for the rows of the core's levelRows(),
  * with `baseline` (levelRows() of the pinned build, or null) dashed on the
- * chart.
+ * chart, and the fight panel for `fights` (levelFights() of the same build,
+ * its baselineRows those of the pinned build; null draws no fight panel).
  */
-export function drawLevels(levels, baseline = null) {
+export function drawLevels(levels, baseline = null, fights = null) {
   const notice = document.getElementById('LevelsNotice');
   if (notice.textContent !== levels.inputFailure) notice.textContent = levels.inputFailure;
   notice.hidden = levels.inputFailure === '';
@@ -281,11 +325,14 @@ export function drawLevels(levels, baseline = null) {
   document.getElementById('DownloadCsv').disabled = csvText === '';
   if (levels.inputFailure !== '') {
     for (const chart of charts.splice(0)) chart.destroy();
-    shownBaseline = null;
+    shown = { levels: null, baseline: null, fights: null, fightsBaseline: null };
     clearTable();
     return;
   }
-  drawChart(levels, baseline);
+  if (fights !== null) offerFigures(fights);
+  const fightsBaseline = fights?.baselineRows ? { ...fights, rows: fights.baselineRows } : null;
+  shown = { levels, baseline, fights, fightsBaseline };
+  drawChart();
   drawTable(levels);
 }
 

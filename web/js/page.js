@@ -34,8 +34,9 @@ class Page {
     this.core = core;
     this.fields = [];
     this.separator = '.';
-    // The build the table shows ({texts, primary, separator}), and the
-    // pinned baseline ({fragment, texts, primary, separator, levels}), or null.
+    // The build the table shows ({texts, primary, separator, fight}, fight
+    // as `reported` below), and the pinned baseline ({fragment, texts,
+    // primary, separator, levels}), or null.
     this.shown = null;
     this.baseline = null;
     // The build of the newest report, for the fight panel
@@ -305,10 +306,7 @@ class Page {
     const lines = this.core.calculate(boxes, level, checkedPrimary(), this.separator).split('\n');
     appendPaneLines(byId('Memo1'), lines);
     byId('ReportCaption').textContent = this.named(boxes).caption;
-    this.reported = {
-      level, primary: checkedPrimary(), separator: this.separator,
-      heroKey: this.picks.heroKey() ?? '', itemChoices: this.picks.itemChoices(), boxes,
-    };
+    this.reported = this.fightBuild(boxes);
     this.drawFight();
     // The newest report in view; on a phone the pane is far below the bar
     // that holds the button.
@@ -320,16 +318,21 @@ class Page {
   // level when a baseline is pinned, and the chosen value explained again
   // for the boxes now shown.
   drawLevels(boxes = this.boxesText()) {
-    this.shown = { texts: boxes, primary: checkedPrimary(), separator: this.separator };
+    this.shown = {
+      texts: boxes, primary: checkedPrimary(), separator: this.separator,
+      fight: this.fightBuild(boxes),
+    };
     this.redrawLevels();
   }
 
-  // The same for the build the table shows, after the baseline changed.
+  // The same for the build the table shows, after the baseline changed;
+  // the chart's fight figures are that build's against the baseline.
   redrawLevels() {
-    const { texts, primary, separator } = this.shown;
+    const { texts, primary, separator, fight } = this.shown;
     const levels = this.core.levelRows(texts, primary, separator);
     this.missingValue = levels.missingValue;
-    drawLevels(levels, this.baseline?.levels ?? null);
+    const fights = this.core.levelFights(...this.fightArguments(fight));
+    drawLevels(levels, this.baseline?.levels ?? null, fights);
     if (this.baseline !== null) this.drawComparison();
     const chosen = chosenValue();
     if (chosen !== null) this.explain(chosen.level, chosen.key);
@@ -354,10 +357,20 @@ class Page {
     byId('Fight').hidden = false;
   }
 
-  // What the module takes of the fight: the newest report's build, the
-  // baseline (or none) and the page's initial primary attribute.
-  fightArguments() {
-    const { level, primary, separator, heroKey, itemChoices, boxes } = this.reported;
+  // The page's build in a fight, with the boxes `boxes`: {level, primary,
+  // separator, heroKey, itemChoices, boxes}.
+  fightBuild(boxes) {
+    return {
+      level: this.level(), primary: checkedPrimary(), separator: this.separator,
+      heroKey: this.picks.heroKey() ?? '', itemChoices: this.picks.itemChoices(), boxes,
+    };
+  }
+
+  // What the module takes of the fight: the build (the newest report's
+  // unless given), the baseline (or none) and the page's initial primary
+  // attribute.
+  fightArguments(build = this.reported) {
+    const { level, primary, separator, heroKey, itemChoices, boxes } = build;
     const base = this.baseline;
     return [level, primary, separator, heroKey, itemChoices, boxes, base !== null,
       base?.fragment ?? '', base?.separator ?? separator, Number(initiallyCheckedPrimary().value)];
@@ -376,7 +389,9 @@ class Page {
     const base = this.baseline;
     const comparison = this.core.compareBuilds(texts, primary, separator, base.texts,
       base.primary, base.separator, level, this.separator);
-    showComparison(byId('CompareTable'), level, comparison, this.missingValue);
+    const figures = this.core.compareFights(...this.fightArguments(this.shown.fight), level,
+      this.separator);
+    showComparison(byId('CompareTable'), level, comparison, this.missingValue, figures);
   }
 
   // Keeps `build` ({texts by box, primary, separator, caption}, the build of
