@@ -147,10 +147,13 @@ std::vector<std::string_view> NamedFightEffects(const TBuild& build) {
 }
 
 TBuildFighter FighterOf(const TBuild& build, std::string_view separator) {
+  return FighterAtLevel(build, separator, build.level);
+}
+
+TBuildFighter FighterAtLevel(const TBuild& build, std::string_view separator, int32_t level) {
   TBuildFighter fighter;
   TDiscardingSink sink;
-  RunCalculation(BoxTexts(build, separator), build.level, build.primary, separator, sink,
-                 fighter.values);
+  RunCalculation(BoxTexts(build, separator), level, build.primary, separator, sink, fighter.values);
   fighter.effects = FightEffectsOf(build);
   return fighter;
 }

@@ -52,6 +52,14 @@ struct TBuildFighter {
 // `build` calculated at its level with `separator`, the lines discarded.
 TBuildFighter FighterOf(const TBuild& build, std::string_view separator);
 
+// `build` as a comparison takes it at another hero level `level`: its
+// boxes, and its items' and skills' effects, as they stand at the build's
+// own level (the level its skills were learned for), its report at
+// `level`. Phantom Assassin at 16 with Coup de Grace 3, at level 5: the
+// hero of level 5 with the boxes and the crit of level 16, where moving
+// the build itself to level 5 would break its skill points.
+TBuildFighter FighterAtLevel(const TBuild& build, std::string_view separator, int32_t level);
+
 // `values` (a report already computed) with the build's effects.
 TBuildFighter FighterOf(const TBuild& build, const TReportValues& values);
 

@@ -79,12 +79,8 @@ std::vector<std::optional<TFightFigures>> LevelFightFigures(
 std::vector<TComparedFigure> CompareFightFigures(const TBuild& mine, std::string_view mineSeparator,
                                                  const TBuild& other,
                                                  std::string_view otherSeparator, int32_t level) {
-  TBuild mineAtLevel = mine;
-  TBuild otherAtLevel = other;
-  mineAtLevel.level = level;
-  otherAtLevel.level = level;
-  const TBuildFighter mineFighter = FighterOf(mineAtLevel, mineSeparator);
-  const TBuildFighter otherFighter = FighterOf(otherAtLevel, otherSeparator);
+  const TBuildFighter mineFighter = FighterAtLevel(mine, mineSeparator, level);
+  const TBuildFighter otherFighter = FighterAtLevel(other, otherSeparator, level);
   std::vector<TComparedFigure> compared;
   if (mineFighter.Failed() || otherFighter.Failed()) return compared;
   const TDuel duel = DuelOf(mineFighter.Fighter(), otherFighter.Fighter(), ".", false);

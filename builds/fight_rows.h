@@ -60,7 +60,8 @@ struct TComparedFigure {
   rows::TVerdict verdict = rows::TVerdict::Unknown;
 };
 
-// The duel of `mine` and `other` (each with its separator) both at `level`:
+// The duel of `mine` and `other` (each with its separator) both at `level`,
+// each taken there as FighterAtLevel takes it:
 // every figure of mine against the other beside the other's against mine,
 // in FightFigure order, as dotacalc-cli --fight --target writes each side
 // at that level; empty when either report fails. Pudge with Vanguard

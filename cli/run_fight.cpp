@@ -57,18 +57,23 @@ void WriteFightBlock(const TCliRequest& request, const builds::TBuild& build,
 }
 
 void WriteDuel(const TCliRequest& request, const builds::TBuild& build, const builds::TBuild& other,
-               std::string_view separator, std::string_view otherSeparator, std::ostream& out) {
-  const builds::TBuildFighter mine = builds::FighterOf(build, separator);
-  const builds::TBuildFighter opponent = builds::FighterOf(other, otherSeparator);
-  out << "对决: " << builds::FightBuildName(build) << " 对 " << builds::FightBuildName(other)
+               int32_t level, std::string_view separator, std::string_view otherSeparator,
+               std::ostream& out) {
+  const builds::TBuildFighter mine = builds::FighterAtLevel(build, separator, level);
+  const builds::TBuildFighter opponent = builds::FighterAtLevel(other, otherSeparator, level);
+  // The names say the level the two fight at.
+  builds::TBuild named = build;
+  builds::TBuild otherNamed = other;
+  named.level = otherNamed.level = level;
+  out << "对决: " << builds::FightBuildName(named) << " 对 " << builds::FightBuildName(otherNamed)
       << "\n";
   if (mine.Failed() || opponent.Failed()) {
     out << "出错: 报告未能算完, 没有战斗数据\n";
     return;
   }
   const TDuel duel = DuelOf(mine.Fighter(), opponent.Fighter(), separator, request.explain);
-  WriteFigures(request, build, duel.mineOnOther, builds::FightBuildName(other), out);
-  WriteFigures(request, other, duel.otherOnMine, builds::FightBuildName(build), out);
+  WriteFigures(request, build, duel.mineOnOther, builds::FightBuildName(otherNamed), out);
+  WriteFigures(request, other, duel.otherOnMine, builds::FightBuildName(named), out);
   WriteDuelOf(request, duel, out);
 }
 

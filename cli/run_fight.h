@@ -20,10 +20,12 @@ namespace dotacalc::cli {
 void WriteFightBlock(const TCliRequest& request, const builds::TBuild& build,
                      const TReportValues& values, std::string_view separator, std::ostream& out);
 
-// The duel of `build` with `other` at `build`'s level, after a comparison:
-// each one's figures against the other, then who falls first; each build's
+// The duel of `build` with `other` both at hero level `level`, after a
+// comparison (each taken there as builds::FighterAtLevel takes it): each
+// one's figures against the other, then who falls first; each build's
 // boxes read with its own separator, the figures written with `separator`.
 void WriteDuel(const TCliRequest& request, const builds::TBuild& build, const builds::TBuild& other,
-               std::string_view separator, std::string_view otherSeparator, std::ostream& out);
+               int32_t level, std::string_view separator, std::string_view otherSeparator,
+               std::ostream& out);
 
 }  // namespace dotacalc::cli

@@ -238,10 +238,7 @@ ExitStatus WriteComparison(const TCliRequest& request, const builds::TBuild& bui
     if (request.fight) {
       const rows::TLevelRange levels = request.Levels();
       for (int32_t level = levels.first; level <= levels.last; ++level) {
-        builds::TBuild mine = build;
-        builds::TBuild other = otherBuild;
-        mine.level = other.level = level;
-        WriteDuel(request, mine, other, separator, otherSeparator, out);
+        WriteDuel(request, build, otherBuild, level, separator, otherSeparator, out);
       }
     }
   } else {

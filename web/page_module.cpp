@@ -930,12 +930,13 @@ val SkillPicks(const std::string& heroKey, const val& choices, int primary,
   return picks;
 }
 
-// The page's build in a fight (NamedBuild's arguments but the skills):
-// every box is typed as it stands, so the skills' sums are in the boxes
-// already.
+// The page's build in a fight (NamedBuild's arguments): every box is typed
+// as it stands, so the skills' sums are in the boxes already, and the
+// skills bring what no box holds (their crits, evasion, block, lifesteal).
 builds::TBuild FightBuild(int level, int primary, const std::string& heroKey,
-                          const val& itemChoices, const std::string& joinedTexts) {
-  return PageBuild(level, primary, heroKey, itemChoices, joinedTexts, val::array());
+                          const val& itemChoices, const std::string& joinedTexts,
+                          const val& skillTexts) {
+  return PageBuild(level, primary, heroKey, itemChoices, joinedTexts, skillTexts);
 }
 
 // The pinned baseline's build: `fragment` read as the page reads a link
@@ -953,11 +954,12 @@ builds::TBuild BaselineBuild(const std::string& fragment, int initialPrimary) {
 // duel both ways; else against the plain target, which the lines name.
 builds::TFightLines PageFightLines(int level, int primary, const std::string& separator,
                                    const std::string& heroKey, const val& itemChoices,
-                                   const std::string& joinedTexts, bool hasBaseline,
-                                   const std::string& baselineFragment,
+                                   const std::string& joinedTexts, const val& skillTexts,
+                                   bool hasBaseline, const std::string& baselineFragment,
                                    const std::string& baselineSeparator, int initialPrimary,
                                    bool explain) {
-  const builds::TBuild build = FightBuild(level, primary, heroKey, itemChoices, joinedTexts);
+  const builds::TBuild build =
+      FightBuild(level, primary, heroKey, itemChoices, joinedTexts, skillTexts);
   if (!hasBaseline) return builds::FightLinesOf(build, separator, nullptr, {}, explain);
   const builds::TBuild baseline = BaselineBuild(baselineFragment, initialPrimary);
   return builds::FightLinesOf(build, separator, &baseline, baselineSeparator, explain);
@@ -969,12 +971,12 @@ builds::TFightLines PageFightLines(int level, int primary, const std::string& se
 // {"战斗:", ""}, {"目标:幻影刺客 16级 蝴蝶", ""}, {"每秒攻击次数:0.80",
 // "attacks_per_second"}, ...
 val FightLines(int level, int primary, const std::string& separator, const std::string& heroKey,
-               const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
-               const std::string& baselineFragment, const std::string& baselineSeparator,
-               int initialPrimary) {
+               const val& itemChoices, const std::string& joinedTexts, const val& skillTexts,
+               bool hasBaseline, const std::string& baselineFragment,
+               const std::string& baselineSeparator, int initialPrimary) {
   const builds::TFightLines fight =
-      PageFightLines(level, primary, separator, heroKey, itemChoices, joinedTexts, hasBaseline,
-                     baselineFragment, baselineSeparator, initialPrimary, false);
+      PageFightLines(level, primary, separator, heroKey, itemChoices, joinedTexts, skillTexts,
+                     hasBaseline, baselineFragment, baselineSeparator, initialPrimary, false);
   val lines = val::array();
   std::string_view text = fight.text;
   for (size_t i = 0; !text.empty(); ++i) {
@@ -993,12 +995,12 @@ val FightLines(int level, int primary, const std::string& separator, const std::
 // then its steps numbered. Empty for a key of no figure the panel shows.
 val ExplainFightFigure(int level, int primary, const std::string& separator,
                        const std::string& heroKey, const val& itemChoices,
-                       const std::string& joinedTexts, bool hasBaseline,
+                       const std::string& joinedTexts, const val& skillTexts, bool hasBaseline,
                        const std::string& baselineFragment, const std::string& baselineSeparator,
                        int initialPrimary, const std::string& key) {
   const builds::TFightLines fight =
-      PageFightLines(level, primary, separator, heroKey, itemChoices, joinedTexts, hasBaseline,
-                     baselineFragment, baselineSeparator, initialPrimary, true);
+      PageFightLines(level, primary, separator, heroKey, itemChoices, joinedTexts, skillTexts,
+                     hasBaseline, baselineFragment, baselineSeparator, initialPrimary, true);
   if (!fight.figures || key.empty()) return val::array();
   for (int i = 0; i < kFightFigureCount; ++i) {
     const TFigureInfo& info = FigureInfo(static_cast<FightFigure>(i));
@@ -1077,10 +1079,11 @@ val FightRowArray(const std::vector<std::optional<TFightFigures>>& levels) {
 // Vanguard against Phantom Assassin with Butterfly at 16: rows[15].values
 // {"16", ..., ..., "28.19"}, the fight panel's damage per second at 16.
 val LevelFights(int level, int primary, const std::string& separator, const std::string& heroKey,
-                const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
-                const std::string& baselineFragment, const std::string& baselineSeparator,
-                int initialPrimary) {
-  const builds::TBuild build = FightBuild(level, primary, heroKey, itemChoices, joinedTexts);
+                const val& itemChoices, const std::string& joinedTexts, const val& skillTexts,
+                bool hasBaseline, const std::string& baselineFragment,
+                const std::string& baselineSeparator, int initialPrimary) {
+  const builds::TBuild build =
+      FightBuild(level, primary, heroKey, itemChoices, joinedTexts, skillTexts);
   val fights = val::object();
   fights.set("columns", FightColumnArray());
   fights.set("missingValue", std::string(rows::kMissingValueMarker));
@@ -1112,12 +1115,13 @@ val LevelFights(int level, int primary, const std::string& separator, const std:
 // with Butterfly at 16: {"damage_per_second", "每秒伤害", "28.19", ..., ...,
 // "worse"}.
 val CompareFights(int level, int primary, const std::string& separator, const std::string& heroKey,
-                  const val& itemChoices, const std::string& joinedTexts, bool hasBaseline,
-                  const std::string& baselineFragment, const std::string& baselineSeparator,
-                  int initialPrimary, int comparedLevel, const std::string& shownSeparator) {
+                  const val& itemChoices, const std::string& joinedTexts, const val& skillTexts,
+                  bool hasBaseline, const std::string& baselineFragment,
+                  const std::string& baselineSeparator, int initialPrimary, int comparedLevel,
+                  const std::string& shownSeparator) {
   if (!hasBaseline) return val::array();
   const std::vector<builds::TComparedFigure> compared = builds::CompareFightFigures(
-      FightBuild(level, primary, heroKey, itemChoices, joinedTexts), separator,
+      FightBuild(level, primary, heroKey, itemChoices, joinedTexts, skillTexts), separator,
       BaselineBuild(baselineFragment, initialPrimary), baselineSeparator, comparedLevel);
   const auto shown = [&shownSeparator](const std::string& text) {
     return rows::TextWithSeparator(text, shownSeparator);

@@ -478,6 +478,24 @@ class FightReport(CliTestCase):
                 self.assertTrue(plain.startswith(report_part))
                 self.assertEqual(fight.replace(report_part, "", 1).startswith("战斗:\n"), True)
 
+    def test_a_comparison_below_the_skills_level_keeps_them(self):
+        # A baseline whose skills need level 16, compared at level 5: each
+        # side fights as the level-5 hero with the boxes and skills of its
+        # own level, as the comparison's values take its boxes.
+        baseline = "hero=phantom_assassin&level=16&" + COUP_3
+        code, out, err = run_cli(["--hero=pudge", "--level=5", "--fight",
+                                  "--compare-with=" + baseline])
+        self.assertEqual((code, err), (0, ""))
+        duel = out.split("对决: 帕吉 5级 对 幻影刺客 5级\n", 1)[1]
+        mine_block, other_block = duel.split("战斗:\n")[1:3]
+        _, plain, _ = run_cli(["--hero=pudge", "--level=5", "--fight",
+                               "--target=hero=phantom_assassin&level=5"])
+        self.assertEqual(mine_block, plain.split("战斗:\n", 1)[1].split("对决:\n")[0])
+        _, own_level, _ = run_cli(link_args(baseline) + ["--fight"])
+        self.assertEqual(figure_lines("战斗:\n" + other_block)[LABELS["crit_factor"]],
+                         figure_lines(own_level)[LABELS["crit_factor"]])
+        self.assertNotEqual(figure_lines(own_level)[LABELS["crit_factor"]], "1.00")
+
     def test_plain_target_said(self):
         code, out, _ = run_cli(["--hero=pudge", "--level=16", "--fight"])
         self.assertEqual(code, 0)

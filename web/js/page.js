@@ -358,11 +358,13 @@ class Page {
   }
 
   // The page's build in a fight, with the boxes `boxes`: {level, primary,
-  // separator, heroKey, itemChoices, boxes}.
+  // separator, heroKey, itemChoices, boxes, skills}; the skills bring what
+  // no box holds (their crits, evasion, block and lifesteal).
   fightBuild(boxes) {
     return {
       level: this.level(), primary: checkedPrimary(), separator: this.separator,
       heroKey: this.picks.heroKey() ?? '', itemChoices: this.picks.itemChoices(), boxes,
+      skills: this.skills.texts,
     };
   }
 
@@ -370,9 +372,9 @@ class Page {
   // unless given), the baseline (or none) and the page's initial primary
   // attribute.
   fightArguments(build = this.reported) {
-    const { level, primary, separator, heroKey, itemChoices, boxes } = build;
+    const { level, primary, separator, heroKey, itemChoices, boxes, skills } = build;
     const base = this.baseline;
-    return [level, primary, separator, heroKey, itemChoices, boxes, base !== null,
+    return [level, primary, separator, heroKey, itemChoices, boxes, skills, base !== null,
       base?.fragment ?? '', base?.separator ?? separator, Number(initiallyCheckedPrimary().value)];
   }
 
