@@ -527,8 +527,8 @@ void RequireLinesBeginWith(const Lines& fought, const Lines& plain, std::string_
 
 // The fight CSV against the plain one: each record the plain record's
 // fields and then the figures, every record as wide as the header, whose
-// last field is "fight_target", and that field of a level with figures
-// reading back as the target's link.
+// last fields are "fight_target" and "build_cost", the target of a level
+// with figures reading back as the target's link.
 void CheckFightCsv(const std::string& fought, const std::string& plain,
                    const TCliRequest& request) {
   const Lines records = CsvRecords(fought, "fight csv");
@@ -536,13 +536,16 @@ void CheckFightCsv(const std::string& fought, const std::string& plain,
   RequireLinesBeginWith(records, plainRecords, "fight csv");
   if (records.empty()) return;
   const Lines header = CsvFields(records.front());
-  fuzz::Require(header.back() == "fight_target", "a fight csv header without fight_target");
+  fuzz::Require(header.size() >= 2 && header[header.size() - 2] == "fight_target" &&
+                    header.back() == "build_cost",
+                "a fight csv header without fight_target and build_cost last");
   const std::string target = request.targetLink.value_or("plain");
   for (size_t r = 1; r < records.size(); ++r) {
     const Lines fields = CsvFields(records[r]);
     if (fields.size() != header.size())
       fuzz::Fail("a fight csv record of the wrong width", records[r]);
-    if (!fields.back().empty() && fields.back() != target) {
+    const std::string& fieldTarget = fields[fields.size() - 2];
+    if (!fieldTarget.empty() && fieldTarget != target) {
       fuzz::Fail("a fight csv target that does not read back", records[r]);
     }
   }
