@@ -780,6 +780,19 @@ def settled_fragment():
         requestAnimationFrame(() => setTimeout(() => done(location.hash.slice(1)), 0));""")
 
 
+def dragon_knights_skill_build():
+    """Dragon Knight at 16 on a new page, with Dragon Blood 4, Elder Dragon
+    Form 1 and on, and Attribute Bonus 3 learned on the steppers: the
+    address the page then holds."""
+    open_page(driver, PAGE, "level=16&hero=dragon_knight")
+    press_skill("dragon_blood", "+", 4)
+    press_skill("elder_dragon_form", "+", 1)
+    js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
+        By.CSS_SELECTOR, ".skill-on"))
+    press_skill("attribute_bonus", "+", 3)
+    return settled_fragment()
+
+
 # Dragon Blood to 4 and Attribute Bonus to 3 within one task, faster than
 # any frame; the script goes on with what the case does right after them.
 FAST_MOVES_SCRIPT = """
@@ -857,13 +870,7 @@ class Skills(PageCase):
         self.assertEqual(cli_output(16, "str", all_boxes_by_option()), tool)
 
     def test_a_skill_link_opens_back_to_the_same_steppers(self):
-        open_page(driver, PAGE, "level=16&hero=dragon_knight")
-        press_skill("dragon_blood", "+", 4)
-        press_skill("elder_dragon_form", "+", 1)
-        js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
-            By.CSS_SELECTOR, ".skill-on"))
-        press_skill("attribute_bonus", "+", 3)
-        fragment = settled_fragment()
+        fragment = dragon_knights_skill_build()
         self.assertIn("&skill=dragon_blood:4", fragment)
         self.assertIn("&skill=elder_dragon_form:on", fragment)
         boxes = all_boxes_by_option()
@@ -908,13 +915,7 @@ class Skills(PageCase):
         # Dragon Knight at 16 with Dragon Blood 4, Elder Dragon Form 1 and
         # on, Attribute Bonus 3: the link the page writes and each stepper's
         # level, as both READMEs show them beside the panel's picture.
-        open_page(driver, PAGE, "level=16&hero=dragon_knight")
-        press_skill("dragon_blood", "+", 4)
-        press_skill("elder_dragon_form", "+", 1)
-        js("arguments[0].click()", skill_row("elder_dragon_form").find_element(
-            By.CSS_SELECTOR, ".skill-on"))
-        press_skill("attribute_bonus", "+", 3)
-        fragment = settled_fragment()
+        fragment = dragon_knights_skill_build()
         by_id("Picker").screenshot(str(pathlib.Path(OUT_DIR, "page-skills-1280x800.png")))
         rows = js("""return [...document.querySelectorAll('#SkillList .skill')].map((row) =>
                      [row.dataset.skill, row.querySelector('.skill-name').textContent]);""")
